@@ -3,6 +3,7 @@
 #include "handles.h"
 
 #include <chrono>
+#include <cstring>
 
 namespace {
 thread_local DWORD lastError = 0;
@@ -44,6 +45,13 @@ DWORD WINAPI GetTickCount(void) {
 DWORD WINAPI GetVersion(void) {
     // NT family (top bit clear), version 6.1, build 7601: the word the platform reports.
     return 0x1DB10106u;
+}
+
+int WINAPI lstrlenA(LPCSTR lpString) {
+    if (!lpString) return 0;
+    // The platform's count is an int: a longer string reports what fits.
+    size_t n = std::strlen(lpString);
+    return n > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(n);
 }
 
 BOOL WINAPI GdiFlush(void) { return TRUE; }  // drawing is never batched

@@ -72,12 +72,14 @@ struct Pen : Object {
     COLORREF color = 0;
 };
 
+class FontFace;  // font_face.h: the installed face a logical font maps to, with its glyph cache
+
 struct Font : Object {
     Font() : Object(OBJ_FONT) {}
-    int32_t height = 0;
-    int32_t weight = 400;
-    bool fixedPitch = false;
-    char faceName[32] = {};
+    LOGFONTA lf{};  // as created: GetObjectA reports it unchanged
+    // The face is found on first use, once, whichever thread gets there first.
+    mutable std::once_flag faceOnce;
+    mutable std::shared_ptr<const FontFace> face;
 };
 
 struct Palette : Object {

@@ -18,12 +18,17 @@ std::shared_ptr<Pen> MakePen(UINT style, COLORREF color) {
     return p;
 }
 
-std::shared_ptr<Font> MakeFont(const char *face, int32_t height, bool fixed) {
+// The logical fonts the platform's stock fonts report (GetObjectA), mapped to installed faces
+// on first use like any other font.
+std::shared_ptr<Font> MakeFont(const char *face, int32_t height, int32_t width, int32_t weight, BYTE charSet,
+                               BYTE pitchAndFamily) {
     auto f = std::make_shared<Font>();
-    std::strncpy(f->faceName, face, sizeof f->faceName - 1);
-    f->height = height;
-    f->fixedPitch = fixed;
-    f->weight = 400;
+    std::strncpy(f->lf.lfFaceName, face, sizeof f->lf.lfFaceName - 1);
+    f->lf.lfHeight = height;
+    f->lf.lfWidth = width;
+    f->lf.lfWeight = weight;
+    f->lf.lfCharSet = charSet;
+    f->lf.lfPitchAndFamily = pitchAndFamily;
     return f;
 }
 
@@ -51,13 +56,13 @@ std::array<std::shared_ptr<Object>, kStockCount> MakeStock() {
     s[BLACK_PEN] = MakePen(0, RGB(0, 0, 0));
     s[NULL_PEN] = MakePen(kNullPenStyle, RGB(0, 0, 0));
     s[DC_PEN] = MakePen(0, RGB(0, 0, 0));
-    s[OEM_FIXED_FONT] = MakeFont("Terminal", 12, true);
-    s[ANSI_FIXED_FONT] = MakeFont("Courier", 13, true);
-    s[ANSI_VAR_FONT] = MakeFont("MS Sans Serif", 13, false);
-    s[SYSTEM_FONT] = MakeFont("System", 16, false);
-    s[DEVICE_DEFAULT_FONT] = MakeFont("System", 16, false);
-    s[SYSTEM_FIXED_FONT] = MakeFont("Fixedsys", 15, true);
-    s[DEFAULT_GUI_FONT] = MakeFont("MS Shell Dlg", 11, false);
+    s[OEM_FIXED_FONT] = MakeFont("", 12, 0, FW_NORMAL, OEM_CHARSET, FIXED_PITCH | FF_MODERN);
+    s[ANSI_FIXED_FONT] = MakeFont("Courier", 12, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN);
+    s[ANSI_VAR_FONT] = MakeFont("MS Sans Serif", 12, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS);
+    s[SYSTEM_FONT] = MakeFont("System", 16, 7, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS);
+    s[DEVICE_DEFAULT_FONT] = MakeFont("System", 16, 0, FW_BOLD, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS);
+    s[SYSTEM_FIXED_FONT] = MakeFont("Courier", 16, 0, FW_NORMAL, ANSI_CHARSET, FIXED_PITCH | FF_MODERN);
+    s[DEFAULT_GUI_FONT] = MakeFont("MS Shell Dlg", -11, 0, FW_NORMAL, ANSI_CHARSET, VARIABLE_PITCH | FF_SWISS);
     s[DEFAULT_PALETTE] = MakeDefaultPalette();
     for (auto &obj : s)
         if (obj) HandleTable::instance().addStock(obj);

@@ -1,5 +1,9 @@
 #include "support.h"
 
+// Fontconfig keeps a few hundred bytes of its own state where the leak checker cannot see
+// them from any root (any pattern made and destroyed shows it); that is not ours to free.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace zefx::test {
 
 bool DcSnapshot::operator==(const DcSnapshot &o) const {
