@@ -107,11 +107,8 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
 }
 
 HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
-    auto dc = Lookup<Dc>(hdc);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return nullptr;
     int depth;
     {
         DcLock lock(*dc);

@@ -39,11 +39,8 @@ extern "C" {
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
     uint8_t index = Rop3Index(rop);
     if (RopNeedsSource(index)) return FALSE;  // a pattern transfer has no source
-    auto dc = Lookup<Dc>(hdc);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return FALSE;
     if (w <= 0 || h <= 0) return TRUE;
     DcLock lock(*dc);
     Area area(*dc, ClampedRect(x, y, int64_t{x} + w, int64_t{y} + h));

@@ -172,11 +172,8 @@ HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
 }
 
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
-    auto bmp = Lookup<Bitmap>(hbm);
-    if (!bmp) {
-        SetError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
+    auto bmp = LookupOrFail<Bitmap>(hbm);
+    if (!bmp) return nullptr;
     auto b = std::make_shared<Brush>();
     b->style = BS_PATTERN;
     b->patBitmap = hbm;

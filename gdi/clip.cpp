@@ -55,11 +55,8 @@ int CombineClip(Dc &dc, const RECT &bounds, const Rgn &rgn, int mode) {
 }
 
 int ClipWithRect(HDC hdc, const RECT &rc, int mode) {
-    auto dc = Lookup<Dc>(hdc);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return ERROR;
-    }
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return ERROR;
     RECT screen = ScreenOf(hdc, *dc);
     DcLock lock(*dc);
     return CombineClip(*dc, Bounds(*dc, screen), Rgn(rc), mode);
@@ -72,11 +69,8 @@ extern "C" {
 int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) { return ExtSelectClipRgn(hdc, hrgn, RGN_COPY); }
 
 int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
-    auto dc = Lookup<Dc>(hdc);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return ERROR;
-    }
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return ERROR;
     if (mode < RGN_AND || mode > RGN_COPY) return ERROR;
     if (!hrgn) {
         // Only a copy of nothing is allowed: it removes the clip, leaving the whole surface.
@@ -136,11 +130,8 @@ int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
 }
 
 int WINAPI OffsetClipRgn(HDC hdc, int x, int y) {
-    auto dc = Lookup<Dc>(hdc);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return ERROR;
-    }
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return ERROR;
     DcLock lock(*dc);
     if (!dc->st.clip) return NULLREGION;  // what the platform answers when there is nothing to move
     OffsetRgnWrapped(*dc->st.clip, x, y);

@@ -20,16 +20,29 @@ namespace {
 
 using i128 = __int128;
 
-// Rows [high, low] of the upper half whose outline pixel is `inset` columns in from the edge
-// (`high` is the upper, smaller row number).
-struct Run {
-    int64_t low, high;
-    int64_t inset;
-};
+// The tip the walk did not reach takes the middle column(s).
+void AddTip(std::vector<EllipseRun> &runs, int64_t width) {
+    const int64_t middleInset = (width - 1) / 2;
+    if (runs.back().high > 0) {
+        if (runs.back().inset == middleInset)
+            runs.back().high = 0;
+        else
+            runs.push_back(EllipseRun{runs.back().high - 1, 0, middleInset});
+    }
+}
 
-// Walks the upper half of the outline of a width x height ellipse, from the middle row up to
-// the top row. Returns its rows as runs, the lowest (middle) run first.
-std::vector<Run> TraceUpperHalf(int64_t width, int64_t height) {
+void AddBand(std::vector<EllipseBand> &out, EllipseBand band) {
+    if (band.bottom <= band.top || band.right <= band.left) return;
+    if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&
+        out.back().right == band.right)
+        out.back().bottom = band.bottom;
+    else
+        out.push_back(band);
+}
+
+}  // namespace
+
+std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
     const int64_t a = width - 1, b = height - 1, oddRows = b & 1;
     const i128 a2 = i128{a} * a, b2 = i128{b} * b;
     const int32_t wrappedA2 = static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(a));
@@ -37,9 +50,9 @@ std::vector<Run> TraceUpperHalf(int64_t width, int64_t height) {
     i128 stepY = 4 * (oddRows + 1) * a2;  // what a row step outward adds
     i128 err = stepX + stepY + oddRows * i128{wrappedA2};
     const i128 growX = 8 * b2, growY = 8 * a2;
-    int64_t inset = 0, row = (b + 1) / 2 - oddRows;  // the upper of the middle rows
-    std::vector<Run> runs;
-    runs.push_back(Run{row, row, 0});
+    int64_t inset = 0, row = b / 2;  // the upper of the middle rows
+    std::vector<EllipseRun> runs;
+    runs.push_back(EllipseRun{row, row, 0});
     while (true) {
         const i128 twice = 2 * err;
         if (twice <= stepY) {
@@ -57,43 +70,25 @@ std::vector<Run> TraceUpperHalf(int64_t width, int64_t height) {
             if (runs.back().inset == inset)
                 runs.back().high = row;
             else
-                runs.push_back(Run{row, row, inset});
+                runs.push_back(EllipseRun{row, row, inset});
         }
-    }
-    // The tip the walk did not reach.
-    const int64_t middleInset = a / 2;
-    if (runs.back().high > 0) {
-        if (runs.back().inset == middleInset)
-            runs.back().high = 0;
-        else
-            runs.push_back(Run{runs.back().high - 1, 0, middleInset});
     }
     return runs;
 }
-
-void AddBand(std::vector<EllipseBand> &out, EllipseBand band) {
-    if (band.bottom <= band.top || band.right <= band.left) return;
-    if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&
-        out.back().right == band.right)
-        out.back().bottom = band.bottom;
-    else
-        out.push_back(band);
-}
-
-}  // namespace
 
 bool EllipseBands(int64_t left, int64_t top, int64_t width, int64_t height, std::vector<EllipseBand> &out) {
     out.clear();
     if (std::max(width, height) > kEllipseMaxSide || std::min(width, height) > kEllipseMaxShortSide) return false;
     if (width <= 0 || height <= 0) return true;
-    const std::vector<Run> runs = TraceUpperHalf(width, height);
+    std::vector<EllipseRun> runs = EllipseUpperRuns(width, height);
+    AddTip(runs, width);
     const int64_t middle = (height - 1) / 2;  // the last row of the upper half
     auto span = [&](int64_t rowTop, int64_t rowBottom, int64_t inset) {
         return EllipseBand{top + rowTop, top + rowBottom, left + inset, left + width - inset};
     };
     for (auto it = runs.rbegin(); it != runs.rend(); ++it) AddBand(out, span(it->high, it->low + 1, it->inset));
     // The lower half mirrors the upper one; an odd height shares the middle row.
-    for (const Run &run : runs) {
+    for (const EllipseRun &run : runs) {
         int64_t low = (height % 2 && run.low == middle) ? run.low - 1 : run.low;
         AddBand(out, span(height - 1 - low, height - run.high, run.inset));
     }

@@ -20,6 +20,19 @@ struct EllipseBand {
 constexpr int64_t kEllipseMaxSide = int64_t{1} << 25;
 constexpr int64_t kEllipseMaxShortSide = int64_t{1} << 20;
 
+// Rows [high, low] of the upper half whose outline pixel is `inset` columns in from the edge
+// (`high` is the upper, smaller row number).
+struct EllipseRun {
+    int64_t low, high;
+    int64_t inset;
+};
+
+// The outline walk of a width x height ellipse (both at least 1) over its upper half, from
+// the middle row up: its rows as runs, the middle run first. The walk ends where the left and
+// right outline meet, so the rows above the last run (the tips of tall, narrow ellipses) are
+// the ones it never reached.
+std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height);
+
 // The bands, top to bottom, of the ellipse whose pixels lie in the `width` x `height` pixels
 // from (left, top), as the platform's elliptic regions have them. Every row of the box takes
 // pixels; an empty box gives no bands. Returns false (and no bands) for a box past the limits

@@ -65,6 +65,17 @@ std::shared_ptr<T> Lookup(HGDIOBJ h) {
     return std::static_pointer_cast<T>(std::move(obj));
 }
 
+// Validation failures set the thread's last error the way the platform does.
+void SetError(DWORD code);
+
+// Lookup, setting the platform's error for a bad handle when it finds nothing.
+template <class T>
+std::shared_ptr<T> LookupOrFail(HGDIOBJ h) {
+    auto obj = Lookup<T>(h);
+    if (!obj) SetError(ERROR_INVALID_HANDLE);
+    return obj;
+}
+
 template <class T>
 std::pair<std::shared_ptr<T>, std::shared_ptr<T>> LookupPair(HGDIOBJ a, HGDIOBJ b) {
     std::shared_ptr<Object> oa, ob;
@@ -82,7 +93,5 @@ H Register(std::shared_ptr<T> obj) {
     return static_cast<H>(HandleTable::instance().add(std::move(obj)));
 }
 
-// Validation failures set the thread's last error the way the platform does.
-void SetError(DWORD code);
 
 }  // namespace zefx::gdi

@@ -1,6 +1,7 @@
 // Painting regions: the whole region with the selected or a given brush, or a frame inside
 // its edge. All three go through the surface's mix mode, as on the platform.
 #include "dclock.h"
+#include "figure.h"
 #include "handles.h"
 #include "raster.h"
 #include "region.h"
@@ -12,15 +13,36 @@
 
 using namespace zefx::gdi;
 
+namespace zefx::gdi {
+
 namespace {
 
-// Fills `shape` (device coordinates) on the surface with `brush` (null: the selected one).
-void PaintShape(Dc &dc, const Rgn &shape, const Brush *brush) {
-    DcLock lock(dc);
+void FillThrough(Dc &dc, const Rgn &shape, const Pattern &pat) {
     Rgn area;
     DrawableArea(dc, shape.extents(), area);
     pixman_region32_intersect(area.get(), area.get(), shape.mut());
-    FillArea(dc, area, RealizeBrush(dc, brush), Rop2ToRop3(dc.st.rop2));
+    FillArea(dc, area, pat, Rop2ToRop3(dc.st.rop2));
+}
+
+}  // namespace
+
+void FillShape(Dc &dc, const Rgn &shape, const Brush *brush) { FillThrough(dc, shape, RealizeBrush(dc, brush)); }
+
+void FillShapeSolid(Dc &dc, const Rgn &shape, uint32_t word) {
+    Pattern pat;
+    pat.kind = Pattern::Kind::Solid;
+    pat.solid = word;
+    FillThrough(dc, shape, pat);
+}
+
+}  // namespace zefx::gdi
+
+namespace {
+
+// Takes the surface's lock for one painting call.
+void PaintShape(Dc &dc, const Rgn &shape, const Brush *brush) {
+    DcLock lock(dc);
+    FillShape(dc, shape, brush);
 }
 
 // `rgn` moved by (dx, dy), with what would leave the 32-bit plane cut off.

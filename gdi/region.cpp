@@ -110,11 +110,8 @@ HRGN WINAPI CreateEllipticRgnIndirect(const RECT *lprect) {
 }
 
 BOOL WINAPI SetRectRgn(HRGN hrgn, int left, int top, int right, int bottom) {
-    auto region = Lookup<Region>(hrgn);
-    if (!region) {
-        SetError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    auto region = LookupOrFail<Region>(hrgn);
+    if (!region) return FALSE;
     Rgn shape(Normalised(left, top, right, bottom));
     std::lock_guard<SpinLock> lock(region->lock);
     region->rgn = shape;
@@ -155,11 +152,8 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
 }
 
 int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {
-    auto region = Lookup<Region>(hrgn);
-    if (!region) {
-        SetError(ERROR_INVALID_HANDLE);
-        return ERROR;
-    }
+    auto region = LookupOrFail<Region>(hrgn);
+    if (!region) return ERROR;
     std::lock_guard<SpinLock> lock(region->lock);
     OffsetRgnWrapped(region->rgn, x, y);
     return region->rgn.kind();

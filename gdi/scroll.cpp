@@ -58,11 +58,8 @@ extern "C" {
 
 BOOL WINAPI ScrollDC(HDC hDC, int dx, int dy, const RECT *lprcScroll, const RECT *lprcClip, HRGN hrgnUpdate,
                      LPRECT lprcUpdate) {
-    auto dc = Lookup<Dc>(hDC);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    auto dc = LookupOrFail<Dc>(hDC);
+    if (!dc) return FALSE;
     Rgn uncovered;
     {
         DcLock lock(*dc);

@@ -3,7 +3,9 @@
 #include "bitmap.h"
 #include "brush.h"
 #include "dclock.h"
+#include "font.h"
 #include "handles.h"
+#include "pen.h"
 #include "stock.h"
 
 #include <cstring>
@@ -123,6 +125,8 @@ int WINAPI GetObjectA(HANDLE h, int c, LPVOID pv) {
     switch (obj->type) {
     case OBJ_BITMAP: return BitmapGetObject(static_cast<const Bitmap &>(*obj), c, pv);
     case OBJ_BRUSH: return BrushGetObject(static_cast<const Brush &>(*obj), c, pv);
+    case OBJ_PEN: return PenGetObject(static_cast<const Pen &>(*obj), c, pv);
+    case OBJ_FONT: return FontGetObject(static_cast<const Font &>(*obj), c, pv);
     case OBJ_PAL: {
         // A palette reports its number of entries.
         if (!pv) return sizeof(WORD);

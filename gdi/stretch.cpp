@@ -404,20 +404,14 @@ extern "C" {
 BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                        int wSrc, int hSrc, DWORD rop) {
     uint8_t index = Rop3Index(rop);
-    auto dst = Lookup<Dc>(hdcDest);
-    if (!dst) {
-        SetError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    auto dst = LookupOrFail<Dc>(hdcDest);
+    if (!dst) return FALSE;
     StretchAxis ax = MakeStretchAxis(xDest, wDest, xSrc, wSrc);
     StretchAxis ay = MakeStretchAxis(yDest, hDest, ySrc, hSrc);
     // Without a source the source rectangle plays no part, not even its size.
     if (!RopNeedsSource(index)) return wDest == 0 || hDest == 0 ? TRUE : PatternOnly(*dst, ax, ay, index);
-    auto src = Lookup<Dc>(hdcSrc);
-    if (!src) {
-        SetError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    auto src = LookupOrFail<Dc>(hdcSrc);
+    if (!src) return FALSE;
     if (!src->isMemory) return FALSE;  // a display surface has no pixels to read
     if (wDest == 0 || hDest == 0 || wSrc == 0 || hSrc == 0) return TRUE;
 

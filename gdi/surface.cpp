@@ -30,11 +30,8 @@ HDC MakeDc(bool memory) {
 // Runs `change` on a valid surface under its lock; `bad` is the result for a bad handle.
 template <class R, class F>
 R WithDc(HDC hdc, R bad, F &&change) {
-    auto dc = Lookup<Dc>(hdc);
-    if (!dc) {
-        SetError(ERROR_INVALID_HANDLE);
-        return bad;
-    }
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return bad;
     DcLock lock(*dc);
     return change(*dc);
 }

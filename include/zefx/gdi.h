@@ -346,6 +346,8 @@ ZEFX_API DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags);
 ZEFX_API DWORD WINAPI GetLastError(void);
 ZEFX_API void WINAPI SetLastError(DWORD dwErrCode);
 ZEFX_API DWORD WINAPI GetTickCount(void);
+/* the length of a NUL-terminated string; 0 for NULL */
+ZEFX_API int WINAPI lstrlenA(LPCSTR lpString);
 ZEFX_API DWORD WINAPI GetVersion(void);
 ZEFX_API BOOL WINAPI GdiFlush(void);
 
@@ -458,5 +460,8 @@ ZEFX_API BOOL WINAPI PtInRect(const RECT *lprc, POINT pt);
 #ifdef __cplusplus
 }
 #endif
+
+#include <zefx/gdi_figures.h>
+#include <zefx/gdi_text.h>
 
 #endif /* ZEFX_GDI_H */

@@ -1,0 +1,50 @@
+// Ellipse: the brush fills it, the pen draws its edge over the brush. With no pen the ellipse
+// fills the whole box; a one-pixel pen takes the edge pixels of that same ellipse.
+// Boxes with a side of one or two pixels are drawn as the rectangles they almost are.
+#include "curves.h"
+#include "dclock.h"
+#include "handles.h"
+
+using namespace zefx::gdi;
+
+namespace zefx::gdi {
+
+bool MakeEllipseFigure(const CurveBox &box, const PenUse &pen, EllipseFigure &out) {
+    const int64_t w = box.width(), h = box.height();
+    if (pen.kind == PenUse::Kind::Null) {
+        // A thin box fills the rectangle one pixel smaller, as a null-pen rectangle does.
+        if (w <= 2 || h <= 2)
+            out.whole = RectShape(box.left, box.top, w - 1, h - 1);
+        else if (!EllipseShape(box.left, box.top, w, h, out.whole))
+            return false;
+        return true;
+    }
+    const CurveBox line = PenBox(box, pen);
+    const int64_t lw = line.width(), lh = line.height();
+    if (lw <= 2 || lh <= 2) {
+        if (lw * lh > 1) out.whole = RectShape(line.left, line.top, lw, lh);
+    } else if (!EllipseShape(line.left, line.top, lw, lh, out.whole)) {
+        return false;
+    }
+    ShapeEdgeChain(out.whole, line.top + (lh - 1) / 2, out.chain, out.closed);
+    return true;
+}
+
+}  // namespace zefx::gdi
+
+extern "C" {
+
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    auto dc = LookupOrFail<Dc>(hdc);
+    if (!dc) return FALSE;
+    const CurveBox box = NormalisedBox(left, top, right, bottom);
+    if (box.tooLarge()) return TRUE;  // drawn as nothing, as the platform does near the limits
+    DcLock lock(*dc);
+    const PenUse pen = RealizePen(*dc);
+    EllipseFigure figure;
+    if (!MakeEllipseFigure(box, pen, figure)) return TRUE;
+    PaintFigure(*dc, pen, figure.whole, figure.chain, figure.closed);
+    return TRUE;
+}
+
+}  // extern "C"

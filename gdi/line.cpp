@@ -1,0 +1,230 @@
+// The cosmetic line rasterizer, its dash walker and the painter that hands the pixels to the
+// figure fill in as few regions as the drawing order allows.
+#include "line.h"
+
+#include "figure.h"
+#include "raster.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_set>
+#include <vector>
+
+namespace zefx::gdi {
+
+bool DashPattern::on(int64_t pos) const {
+    if (count == 0) return true;
+    int64_t p = pos % period;
+    for (int k = 0; k < count; k++) {
+        if (p < runs[k]) return (k & 1) == 0;
+        p -= runs[k];
+    }
+    return true;
+}
+
+DashPattern CosmeticDashes(UINT style) {
+    DashPattern d;
+    auto set = [&d](std::initializer_list<int32_t> runs) {
+        for (int32_t r : runs) {
+            d.runs[d.count++] = r;
+            d.period += r;
+        }
+    };
+    switch (style) {
+    case PS_DASH: set({18, 6}); break;
+    case PS_DOT: set({3, 3}); break;
+    case PS_DASHDOT: set({9, 6, 3, 6}); break;
+    case PS_DASHDOTDOT: set({9, 3, 3, 3, 3, 3}); break;
+    default: break;
+    }
+    return d;
+}
+
+namespace {
+
+// ceil(a / b) for b > 0.
+int64_t CeilDiv(__int128 a, __int128 b) {
+    __int128 q = a / b;
+    if (q * b < a) q++;
+    return static_cast<int64_t>(q);
+}
+
+}  // namespace
+
+LinePixels::LinePixels(StrokePoint a, StrokePoint b) : x0_(a.x), y0_(a.y) {
+    int64_t dx = b.x - a.x, dy = b.y - a.y;
+    xMajor_ = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+    int64_t major = xMajor_ ? dx : dy;
+    dMajor_ = major < 0 ? -major : major;
+    majorStep_ = major < 0 ? -1 : 1;
+    dMinor_ = xMajor_ ? dy : dx;
+    n_ = dMajor_;
+}
+
+int64_t LinePixels::minorAt(int64_t i) const {
+    return CeilDiv(static_cast<__int128>(2 * i) * dMinor_ - dMajor_, static_cast<__int128>(2) * dMajor_);
+}
+
+StrokePoint LinePixels::at(int64_t i) const {
+    int64_t major = (xMajor_ ? x0_ : y0_) + majorStep_ * i;
+    int64_t minor = minorAt(i);
+    return xMajor_ ? StrokePoint{major, y0_ + minor} : StrokePoint{x0_ + minor, major};
+}
+
+void LinePixels::visible(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t &first, int64_t &last) const {
+    first = 0;
+    last = n_;
+    if (n_ == 0) return;
+    const int64_t majLo = xMajor_ ? x1 : y1, majHi = xMajor_ ? x2 : y2;
+    const int64_t minLo = (xMajor_ ? y1 : x1) - (xMajor_ ? y0_ : x0_);
+    const int64_t minHi = (xMajor_ ? y2 : x2) - (xMajor_ ? y0_ : x0_);
+    const int64_t start = xMajor_ ? x0_ : y0_;
+    // Along the major axis the position is start + step * i.
+    if (majorStep_ > 0) {
+        first = std::max(first, majLo - start);
+        last = std::min(last, majHi - start);
+    } else {
+        first = std::max(first, start - (majHi - 1));
+        last = std::min(last, start - majLo + 1);
+    }
+    if (first >= last) {
+        last = first;
+        return;
+    }
+    // The minor offset is monotonic in i: the first i at which it has entered [minLo, minHi)
+    // and the first at which it has left it again, by bisection.
+    const bool rising = dMinor_ >= 0;
+    auto firstWhere = [&](auto pred, int64_t lo, int64_t hi) {  // pred false..true over [lo, hi)
+        while (lo < hi) {
+            int64_t mid = lo + (hi - lo) / 2;
+            if (pred(minorAt(mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    int64_t in, out;
+    if (rising) {
+        in = firstWhere([&](int64_t m) { return m >= minLo; }, first, last);
+        out = firstWhere([&](int64_t m) { return m >= minHi; }, in, last);
+    } else {
+        in = firstWhere([&](int64_t m) { return m < minHi; }, first, last);
+        out = firstWhere([&](int64_t m) { return m < minLo; }, in, last);
+    }
+    first = in;
+    last = std::max(in, out);
+}
+
+namespace {
+
+// Whether drawing a pixel twice with `word` under `rop` leaves what drawing it once does:
+// true unless some bit is inverted (the destination bit's function is NOT D).
+bool DrawsIdempotently(uint8_t rop, uint32_t word) {
+    uint32_t fromZero = Rop3Eval(rop, word, 0, 0);
+    uint32_t fromOne = Rop3Eval(rop, word, 0, ~0u);
+    return (fromZero & ~fromOne) == 0;
+}
+
+// Collects pixels in drawing order into batches in which no pixel repeats; each batch is
+// painted as one region per colour (pen, gap). A pixel already in the batch starts a new one,
+// so that the surface sees every pixel as often and in the order the segments draw it.
+class Painter {
+public:
+    Painter(Dc &dc, const PenUse &pen, bool trackRepeats) : dc_(dc), pen_(pen), track_(trackRepeats) {}
+    ~Painter() { flush(); }
+
+    // `chain`: the pixel belongs to a one-pixel step of a curve, which takes each pixel once.
+    void plot(int64_t x, int64_t y, bool on, bool chain) {
+        if (track_) {
+            uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+            if (!seen_.insert(key).second) {
+                if (chain) return;
+                flush();
+                seen_.insert(key);
+            }
+        }
+        add(on ? pen : gap, static_cast<int32_t>(x), static_cast<int32_t>(y));
+    }
+
+    void flush() {
+        paint(pen, pen_.word);
+        paint(gap, pen_.bkWord);
+        seen_.clear();
+    }
+
+private:
+    enum { pen = 0, gap = 1 };
+
+    void add(int which, int32_t x, int32_t y) {
+        auto &boxes = boxes_[which];
+        if (!boxes.empty()) {
+            pixman_box32_t &b = boxes.back();
+            if (b.y1 == y && b.x2 == x) {
+                b.x2++;
+                return;
+            }
+            if (b.y1 == y && b.x1 == x + 1) {
+                b.x1--;
+                return;
+            }
+        }
+        boxes.push_back(pixman_box32_t{x, y, x + 1, y + 1});
+    }
+
+    void paint(int which, uint32_t word) {
+        auto &boxes = boxes_[which];
+        if (boxes.empty()) return;
+        // In band order, pixman takes the boxes in one pass instead of sorting out bands.
+        std::sort(boxes.begin(), boxes.end(), [](const pixman_box32_t &a, const pixman_box32_t &b) {
+            return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
+        });
+        Rgn shape;
+        pixman_region32_fini(shape.get());
+        pixman_region32_init_rects(shape.get(), boxes.data(), static_cast<int>(boxes.size()));
+        FillShapeSolid(dc_, shape, word);
+        boxes.clear();
+    }
+
+    Dc &dc_;
+    const PenUse &pen_;
+    bool track_;
+    std::unordered_set<uint64_t> seen_;
+    std::vector<pixman_box32_t> boxes_[2];
+};
+
+}  // namespace
+
+void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n, bool closed) {
+    if (!pts || n == 0) return;
+    // Only pixels inside the drawable area's bounds are walked; the clip's exact shape is left
+    // to the fill.
+    Area area(dc, RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+    if (area.empty()) return;
+    const RECT box = area.extents();
+    const DashPattern dashes = CosmeticDashes(pen.style);
+    const bool gaps = dashes.count != 0 && pen.opaqueGaps;
+    const bool dashed = dashes.count != 0;
+    // Repeats matter when the second drawing of a pixel differs from the first: an inverting
+    // mix mode, or dashes and gaps of two colours where the later one must win.
+    bool track = gaps || !DrawsIdempotently(pen.rop, pen.word);
+    Painter painter(dc, pen, track);
+    int64_t phase = 0;
+    const size_t segments = closed ? n : n - 1;
+    for (size_t s = 0; s < segments; s++) {
+        StrokePoint a = pts[s], b = pts[(s + 1) % n];
+        LinePixels line(a, b);
+        int64_t count = line.count();
+        if (count == 0) continue;
+        bool chain = count == 1;
+        int64_t first, last;
+        line.visible(box.left, box.top, box.right, box.bottom, first, last);
+        line.walk(first, last, [&](int64_t i, int64_t x, int64_t y) {
+            bool on = !dashed || dashes.on(phase + i);
+            if (on || gaps) painter.plot(x, y, on, chain);
+        });
+        phase = dashed ? (phase + count) % dashes.period : 0;
+    }
+}
+
+}  // namespace zefx::gdi
