@@ -48,8 +48,28 @@ int32_t Z_KrnAllocateBitmap(KernelBitmap *pBitmap, int32_t nWidth, int32_t nHeig
 
 void Z_KrnFreeBitmap(KernelBitmap *pBitmap) {
     if (pBitmap == nullptr) return;
-    if ((pBitmap->uFlags & KRN_BITMAP_ALLOCATED) != 0) Z_KrnFreeMemory(pBitmap->pBits);
+    if ((pBitmap->uFlags & KRN_BITMAP_ALLOCATED) != 0) {
+        Z_KrnFreeMemory(pBitmap->pBits);
+        if (pBitmap->hMask != nullptr) DeleteObject(pBitmap->hMask);
+    }
     std::memset(pBitmap, 0, sizeof(*pBitmap));
+}
+
+int32_t Z_KrnSetBitmapMask(KernelBitmap *pBitmap, HRGN hMask) {
+    if (!zefx::kernel::RecordUsable(pBitmap)) return EFX_ERR_PARAMETER;
+    if (hMask != nullptr && GetObjectType(hMask) != OBJ_REGION) return EFX_ERR_PARAMETER;
+    HRGN hCopy = nullptr;
+    if (hMask != nullptr) {
+        hCopy = CreateRectRgn(0, 0, 0, 0);
+        if (hCopy == nullptr) return EFX_ERR_RESOURCE;
+        if (CombineRgn(hCopy, hMask, nullptr, RGN_COPY) == ERROR) {
+            DeleteObject(hCopy);
+            return EFX_ERR_RESOURCE;
+        }
+    }
+    if (pBitmap->hMask != nullptr) DeleteObject(pBitmap->hMask);
+    pBitmap->hMask = hCopy;
+    return EFX_SUCCESS;
 }
 
 uint32_t *Z_KrnBitmapRow(const KernelBitmap *pBitmap, int32_t y) {

@@ -496,6 +496,52 @@ TEST(DisplayRegion, BitmapRectangleMappedOntoTheDestination) {
     }
 }
 
+// A record with a mask covers what its mask covers, scaled as its pixels are; the record
+// owns its copy of the mask and frees it with its pixels.
+TEST(DisplayRegion, MaskScaledWithThePixels) {
+    LeakGuard guard;
+    Record r(4, 4, kBlack);
+    HRGN mask = CreateRectRgn(0, 0, 2, 4);  // the left half
+    ASSERT_EQ(Z_KrnSetBitmapMask(&r.bm, mask), EFX_SUCCESS);
+    DeleteObject(mask);  // the record keeps its own copy
+    struct Case {
+        const RECT *src;
+        RECT dst, box;
+    };
+    RECT right{1, 0, 4, 4};
+    for (Case c : {
+             Case{nullptr, {10, 10, 18, 18}, {10, 10, 14, 18}},   // twice the size
+             Case{nullptr, {0, 0, 4, 4}, {0, 0, 2, 4}},           // one to one
+             Case{&right, {0, 0, 3, 4}, {0, 0, 1, 4}},            // a source that starts inside it
+         }) {
+        HRGN h = nullptr;
+        int32_t del = 0;
+        ASSERT_EQ(Z_DisBitmapRegion(&r.bm, c.src, &c.dst, &h, &del), EFX_SUCCESS);
+        RECT box = Box(h);
+        EXPECT_TRUE(EqualRect(&box, &c.box)) << box.left << "," << box.top << "," << box.right << "," << box.bottom;
+        EXPECT_EQ(CombineRgn(h, h, nullptr, RGN_COPY), SIMPLEREGION);
+        DeleteObject(h);
+    }
+    // Taking the mask away gives the whole rectangle again; a non-region is refused.
+    HBRUSH brush = CreateSolidBrush(0);
+    EXPECT_EQ(Z_KrnSetBitmapMask(&r.bm, reinterpret_cast<HRGN>(brush)), EFX_ERR_PARAMETER);
+    DeleteObject(brush);
+    EXPECT_EQ(Z_KrnSetBitmapMask(&r.bm, nullptr), EFX_SUCCESS);
+    HRGN h = nullptr;
+    int32_t del = 0;
+    RECT dst{0, 0, 4, 4};
+    ASSERT_EQ(Z_DisBitmapRegion(&r.bm, nullptr, &dst, &h, &del), EFX_SUCCESS);
+    RECT box = Box(h);
+    EXPECT_TRUE(EqualRect(&box, &dst));
+    DeleteObject(h);
+    // Freed with a mask still set: nothing is left behind (the guard counts it).
+    HRGN again = CreateRectRgn(1, 1, 3, 3);
+    EXPECT_EQ(Z_KrnSetBitmapMask(&r.bm, again), EFX_SUCCESS);
+    DeleteObject(again);
+    KernelBitmap unusable{};
+    EXPECT_EQ(Z_KrnSetBitmapMask(&unusable, nullptr), EFX_ERR_PARAMETER);
+}
+
 TEST(DisplayRegion, RefusalsAndFailuresLeaveNoRegion) {
     LeakGuard guard;
     Record r(4, 4, kBlack);

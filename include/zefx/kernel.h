@@ -73,7 +73,9 @@ typedef struct KernelBitmap {
                                 record's rectangles measure y from the bottom row; they go
                                 through Z_KrnConvertRect before mapping onto a surface */
     void *pBits;             /* 48: the pixel block */
-    uint32_t auReserved[8];  /* room for the record to grow within its 140 bytes */
+    HRGN hMask;              /* the record's own region (its mask) in top-down picture pixels,
+                                owned by the record; null: its whole rectangle */
+    uint32_t auReserved[6];  /* room for the record to grow within its 140 bytes */
 } KernelBitmap;
 
 /* Gives the record a zero-filled (black) bitmap of nWidth x nHeight pixels. nFlags holds
@@ -88,6 +90,12 @@ ZEFX_EXPORT int32_t Z_KrnAllocateBitmap(KernelBitmap *pBitmap, int32_t nWidth, i
  * so freeing twice is harmless. The record must be zero-filled or one that
  * Z_KrnAllocateBitmap has filled in (whatever its result). */
 ZEFX_EXPORT void Z_KrnFreeBitmap(KernelBitmap *pBitmap);
+/* Gives the record a mask: a copy of hMask (in top-down picture pixels) becomes the region
+ * the record covers, and what Z_DisBitmapRegion maps onto a surface; null removes the mask.
+ * The record owns its copy (Z_KrnFreeBitmap deletes it). Returns EFX_SUCCESS,
+ * EFX_ERR_PARAMETER for an unusable record or a handle that is not a region, or
+ * EFX_ERR_RESOURCE when the copy cannot be made (the record keeps its old mask then). */
+ZEFX_EXPORT int32_t Z_KrnSetBitmapMask(KernelBitmap *pBitmap, HRGN hMask);
 /* Row y of the picture counted from the top (whatever the storage order): nWidth pixels
  * 0x00RRGGBB. Null for a row outside the bitmap or an unusable record. */
 ZEFX_EXPORT uint32_t *Z_KrnBitmapRow(const KernelBitmap *pBitmap, int32_t y);
@@ -134,7 +142,9 @@ ZEFX_EXPORT int32_t Z_DisPaintBitmap(HDC hdc, const KernelBitmap *pBitmap, const
                                      const RECT *pDst, const RECT *pClip, DWORD dwRop);
 
 /* The region the record covers on a surface when pSrc (null: the whole record) is scaled
- * onto pDst: the record's own rectangle mapped into destination coordinates, within pDst.
+ * onto pDst: the record's own rectangle mapped into destination coordinates, within pDst;
+ * for a record with a mask, the part of that rectangle the mask covers, the mask scaled as
+ * the pixels are (a destination pixel is in when its centre maps into the mask).
  * *phRgn receives a new region and *pbDelete 1 (the caller deletes it). Returns
  * EFX_SUCCESS, EFX_ERR_PARAMETER (null record, destination or out-pointers, an unusable
  * record) or EFX_ERR_RESOURCE; on failure *phRgn is null and *pbDelete 0. */

@@ -17,6 +17,10 @@ Picture DecodeJpeg(std::span<const uint8_t> data, int64_t maxPixels);
 Picture DecodeBmp(std::span<const uint8_t> data, int64_t maxPixels);
 Picture DecodeWebp(std::span<const uint8_t> data, int64_t maxPixels);
 
+// PNG, JPEG and BMP through the library's picture-file reader; `format` names the kind in
+// the error thrown for a bad file.
+Picture DecodeWithKernel(std::span<const uint8_t> data, int64_t maxPixels, const char *format);
+
 // Throws Error unless width x height is a usable picture within maxPixels.
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels);
 // Pixels 0xAARRGGBB laid over black, in place, so that the alpha byte ends 0.

@@ -1,0 +1,118 @@
+// A bitmap record painted through a transition: the visible part is painted off-screen at
+// its final size with the display service, then revealed on the destination by the effect
+// blit. The destination is touched only by the effect blit.
+#include "paint/paint_rect.h"
+
+#include <zefx/kernel.h>
+#include <zefx/paint.h>
+
+#include <cstdlib>
+
+namespace {
+
+// A handle the paint can work with: a surface, or a metafile recording one.
+bool IsDrawable(HDC hdc) {
+    DWORD type = GetObjectType(hdc);
+    return type == OBJ_DC || type == OBJ_MEMDC || type == OBJ_METADC || type == OBJ_ENHMETADC;
+}
+
+// The clip the painted rectangle must stay within: the surface's clip box, narrowed by the
+// caller's clip; the caller's clip alone when the surface reports no box.
+const RECT *ChooseClip(HDC hdc, const RECT *pDstClipRect, RECT &box) {
+    int kind = GetClipBox(hdc, &box);
+    if (kind != SIMPLEREGION && kind != COMPLEXREGION) return pDstClipRect;
+    if (pDstClipRect != nullptr) {
+        RECT narrowed;
+        IntersectRect(&narrowed, &box, pDstClipRect);
+        box = narrowed;
+    }
+    return &box;
+}
+
+// The off-screen surface of the painted rectangle's size, released on every path.
+struct Offscreen {
+    HDC hdc = nullptr;
+    HBITMAP hbm = nullptr;
+    HGDIOBJ hbmOld = nullptr;
+    HPALETTE hpal = nullptr;
+    HPALETTE hpalOld = nullptr;
+    ~Offscreen() {
+        if (hpal != nullptr) {
+            SelectPalette(hdc, hpalOld, FALSE);
+            DeleteObject(hpal);
+        }
+        if (hbm != nullptr) {
+            SelectObject(hdc, hbmOld);
+            DeleteObject(hbm);
+        }
+        if (hdc != nullptr) DeleteDC(hdc);
+    }
+};
+
+}  // namespace
+
+extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap, const RECT *pSrcRect,
+                                            const RECT *pSrcClipRect, const RECT *pDstRect, const RECT *pDstClipRect,
+                                            int32_t nEffect, int32_t nStep, uint32_t nDelay, uint32_t nPass,
+                                            uint32_t nPasses, BOOL bColorKey, COLORREF crColorKey, int32_t nBarWidth,
+                                            COLORREF crBar, DWORD dwSrcRop) {
+    if (nPasses == 0) nPasses = 1;
+    if (pBitmap == nullptr || hdc == nullptr || pDstRect == nullptr || (pBitmap->uFlags & KRN_BITMAP_ALLOCATED) == 0 ||
+        nStep == 0) {
+        return EFX_ERR_PARAMETER;
+    }
+    // A deleted or foreign handle is refused before anything is made.
+    if (!IsDrawable(hdc)) return EFX_ERR_PARAMETER;
+
+    RECT box;
+    const RECT *pClip = ChooseClip(hdc, pDstClipRect, box);
+    RECT rcPaint;
+    int32_t result = zefx::paint::ComputePaintRect(pBitmap, pSrcRect, pSrcClipRect, pDstRect, pClip, &rcPaint);
+    if (result != EFX_SUCCESS) return result;
+    if (IsRectEmpty(&rcPaint)) return EFX_SUCCESS;
+
+    // Not empty: right is past left and bottom past top. The destination rectangle in the
+    // off-screen surface's coordinates, whose origin is the painted rectangle's top-left
+    // corner; with a huge destination and a small visible part its edges may not fit 32
+    // bits, and then the paint cannot be asked for.
+    const int64_t paintWidth = int64_t{rcPaint.right} - rcPaint.left;
+    const int64_t paintHeight = int64_t{rcPaint.bottom} - rcPaint.top;
+    const int64_t localLeft = int64_t{pDstRect->left} - rcPaint.left;
+    const int64_t localTop = int64_t{pDstRect->top} - rcPaint.top;
+    const int64_t localRight = localLeft + (int64_t{pDstRect->right} - pDstRect->left);
+    const int64_t localBottom = localTop + std::llabs(int64_t{pDstRect->bottom} - pDstRect->top);
+    auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (!(fits(paintWidth) && fits(paintHeight) && fits(localLeft) && fits(localTop) && fits(localRight) &&
+          fits(localBottom))) {
+        return EFX_ERR_PARAMETER;
+    }
+
+    Offscreen off;
+    off.hdc = CreateCompatibleDC(hdc);
+    if (off.hdc == nullptr) return EFX_ERR_RESOURCE;
+    off.hbm = CreateCompatibleBitmap(hdc, static_cast<int>(paintWidth), static_cast<int>(paintHeight));
+    if (off.hbm == nullptr) return EFX_ERR_RESOURCE;
+    off.hbmOld = SelectObject(off.hdc, off.hbm);
+
+    // The mode is the display library's; it is switched for the paint only, and put back
+    // before the transition runs.
+    const uint32_t uModeBefore = Z_DisSetModeBits(DIS_MODE_HALFTONE, 0);
+    off.hpal = Z_DisCreateBitmapPalette(hdc, pBitmap);
+    if (off.hpal != nullptr) {
+        off.hpalOld = SelectPalette(off.hdc, off.hpal, TRUE);
+        RealizePalette(off.hdc);
+    }
+    RECT rcLocalDst, rcLocalClip;
+    SetRect(&rcLocalDst, static_cast<int>(localLeft), static_cast<int>(localTop), static_cast<int>(localRight),
+            static_cast<int>(localBottom));
+    SetRect(&rcLocalClip, 0, 0, static_cast<int>(paintWidth), static_cast<int>(paintHeight));
+    result = Z_DisPaintBitmap(off.hdc, pBitmap, pSrcRect, pSrcClipRect, &rcLocalDst, &rcLocalClip, SRCCOPY);
+    Z_DisSetModeBits(0xFFFFFFFFu, uModeBefore);
+
+    if (result == EFX_SUCCESS) {
+        result = Z_EfxEffectBlt(hdc, rcPaint.left, rcPaint.top, static_cast<int32_t>(paintWidth),
+                                static_cast<int32_t>(paintHeight), off.hdc, 0, 0, nEffect, nStep, nDelay, nPass,
+                                nPasses, bColorKey, crColorKey, nBarWidth, crBar, dwSrcRop);
+    }
+    return result;
+}
