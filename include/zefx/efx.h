@@ -130,3 +130,10 @@ ZEFX_EXPORT int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDs
 #ifdef __cplusplus
 }
 #endif
+
+/* The drawing calls built on the same spine: fills and frames, 3D text, 3D shapes and the
+ * painting of kernel bitmaps. */
+#include <zefx/fills.h>
+#include <zefx/text3d.h>
+#include <zefx/shapes.h>
+#include <zefx/paint.h>

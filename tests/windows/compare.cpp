@@ -124,5 +124,135 @@ int main() {
     int32_t p = Z_DisPaintBitmap(out.dc, &kb, nullptr, nullptr, &dstRect, &clip, SRCCOPY);
     std::printf("paint bitmap alloc %d result %d dst %08X\n", a, p, out.hash());
     Z_KrnFreeBitmap(&kb);
+
+    // Kernel bitmap records painted through transitions, on the surface and inside the
+    // bitmap's region, on a surface with a clip region of its own.
+    {
+        KernelBitmap pb{};
+        Z_KrnAllocateBitmap(&pb, 9, 6, 1);
+        for (int y = 0; y < 6; y++)
+            for (int x = 0; x < 9; x++) Z_KrnBitmapRow(&pb, y)[x] = static_cast<uint32_t>((x * 28) << 16 | (y * 40) << 8 | 0x50);
+        struct PaintCase {
+            const char *name;
+            bool region, bitmap;
+            int32_t effect;
+            DWORD rop;
+            bool srcClip, dstClip;
+        };
+        const PaintCase paintCases[] = {
+            {"paint dc code 0", false, true, 0, SRCCOPY, false, false},
+            {"paint dc 2000 clips", false, true, 2000, SRCCOPY, true, true},
+            {"paint dc invert", false, true, 1000, SRCINVERT, false, true},
+            {"paint rgn 2000", true, true, 2000, SRCCOPY, true, false},
+            {"paint rgn 12000", true, true, 12000, SRCCOPY, false, true},
+            {"paint rgn no bitmap", true, false, 1000, SRCCOPY, false, false},
+        };
+        // The source reaches past the bitmap's right edge.
+        const RECT src{0, 0, 12, 6}, srcClip{2, 1, 8, 6}, dst{3, 2, 39, 20}, dstClip{5, 3, 30, 19};
+        for (const PaintCase &c : paintCases) {
+            Surface ps(41, 23, 9);
+            HRGN own = CreateRectRgn(1, 1, 35, 22);
+            SelectClipRgn(ps.dc, own);
+            DeleteObject(own);
+            Z_KrnSetStatusCallback(Record, &ps);
+            reports.clear();
+            stepsHash = 2166136261u;
+            auto call = c.region ? Z_PaintRgnDCEffect : Z_PaintDCEffect;
+            int32_t r = call(ps.dc, c.bitmap ? &pb : nullptr, &src, c.srcClip ? &srcClip : nullptr, &dst,
+                             c.dstClip ? &dstClip : nullptr, c.rop, c.effect);
+            RECT box;
+            int kind = GetClipBox(ps.dc, &box);
+            std::printf("%-20s result %d dst %08X steps %08X clip %d %d %d %d %d reports", c.name, r, ps.hash(),
+                        stepsHash, kind, static_cast<int>(box.left), static_cast<int>(box.top),
+                        static_cast<int>(box.right), static_cast<int>(box.bottom));
+            for (int32_t p : reports) std::printf(" %d", p);
+            std::printf("\n");
+        }
+        Z_KrnSetStatusCallback(nullptr, nullptr);
+        Z_KrnFreeBitmap(&pb);
+    }
+
+    // Fills and frames: every pattern, every gradient style, a frame and a few paint
+    // transitions, each with its result and a hash of what it drew.
+    {
+        const RECT fillRect{3, 2, 37, 20};
+        for (uint32_t p = 0; p <= 8; p++) {
+            Surface f(41, 23, 5);
+            int32_t res = Z_EfxPatternFillRect(f.dc, &fillRect, p, RGB(200, 30, 40), RGB(10, 220, 90));
+            std::printf("pattern %u result %d dst %08X\n", p, res, f.hash());
+        }
+        const uint32_t gradientStyles[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011,
+                                           1012, 1013, 1014, 1015, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007,
+                                           3000, 3001, 4000, 4001, 5000, 5001, 5002, 5003, 5004, 5005, 5006, 5007};
+        for (uint32_t style : gradientStyles) {
+            Surface g(41, 23, 5);
+            int32_t res = Z_EfxGradientFillRect(g.dc, &fillRect, style, RGB(250, 10, 0), RGB(0, 40, 250), 7);
+            std::printf("gradient %u result %d dst %08X\n", style, res, g.hash());
+        }
+        Surface fr(41, 23, 5);
+        RECT frameRect{1, 1, 40, 22};
+        int32_t res = Z_EfxDrawFrame(fr.dc, &frameRect, 0x111, 2, RGB(90, 90, 200), 3, RGB(255, 255, 255),
+                                     RGB(60, 60, 60), 4, RGB(250, 200, 0), RGB(0, 0, 0));
+        std::printf("frame result %d rect %d %d %d %d dst %08X\n", res, static_cast<int>(frameRect.left),
+                    static_cast<int>(frameRect.top), static_cast<int>(frameRect.right),
+                    static_cast<int>(frameRect.bottom), fr.hash());
+        for (uint32_t style : {0u, 3u, 1000u, 3000u, 4001u, 5004u}) {
+            Surface pt(41, 23, 1);
+            Z_KrnSetStatusCallback(Record, &pt);
+            reports.clear();
+            stepsHash = 2166136261u;
+            int32_t r = Z_EfxPaintTransition(pt.dc, style, RGB(200, 30, 40), RGB(10, 220, 90), 9, &fillRect, 2000, 5,
+                                             0, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
+            std::printf("paint transition %u result %d dst %08X steps %08X reports", style, r, pt.hash(), stepsHash);
+            for (int32_t p : reports) std::printf(" %d", p);
+            std::printf("\n");
+        }
+        Z_KrnSetStatusCallback(nullptr, nullptr);
+    }
+
+    // 3D shapes: every kind of figure, each background and fill style, both bevels, shadows.
+    struct ShapeCase {
+        uint32_t shape, backStyle, fillStyle, borderStyle;
+        int32_t borderWidth;
+        uint32_t innerMode;
+        int32_t inner;
+        uint32_t outerMode;
+        int32_t outer, shadowX, shadowY;
+    };
+    const ShapeCase shapeCases[] = {
+        {1000, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0},      {2000, 0, 1, 1, 2, 2, 2, 2, 2, 3, 3},
+        {1000, 2, 2, 1, 3, 1, 1, 1, 1, -2, 2},     {2000, 1, 5, 0, 0, 2, 2, 2, 3, 0, 0},
+        {1001, 3, 4, 2, 1, 0, 0, 2, 2, 2, -2},     {2001, 4, 7, 3, 1, 0, 0, 0, 0, 1, 1},
+        {3001, 0, 3, 4, 1, 0, 0, 2, 1, 2, 2},      {4002, 2, 6, 5, 1, 0, 0, 0, 0, -3, 0},
+        {5000, 1, 0, 1, 2, 0, 0, 2, 2, 0, 3},      {5003, 3, 1, 1, 1, 0, 0, 0, 0, 0, 0},
+        {6000, 4, 2, 1, 4, 0, 0, 2, 1, 2, 2},      {6002, 0, 1, 2, 1, 0, 0, 0, 0, 0, 0},
+        {6004, 1, 0, 1, 3, 0, 0, 0, 0, 2, 2},      {7000, 1, 0, 1, 2, 0, 0, 2, 2, 2, 2},
+        {7010, 2, 1, 1, 1, 0, 0, 0, 0, 0, 0},      {8000, 3, 5, 1, 1, 0, 0, 2, 1, 0, 0},
+        {8005, 1, 0, 1, 1, 0, 0, 0, 0, 2, 2},      {9000, 0, 1, 1, 1, 0, 0, 2, 2, 3, 3},
+        {9001, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0},      {9005, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+        {10001, 1, 4, 1, 1, 0, 0, 2, 1, 0, 0},     {11006, 0, 1, 1, 2, 0, 0, 0, 0, 2, 2},
+        {11014, 4, 0, 1, 1, 0, 0, 2, 1, -1, -1},   {999, 2, 1, 1, 1, 0, 0, 2, 2, 2, 2},
+    };
+    for (const ShapeCase &c : shapeCases) {
+        Surface dst(41, 23, 11), picture(5, 4, 13);
+        RECT rect{3, 2, 37, 21}, pictureRect{1, 0, 4, 3};
+        int32_t r = Z_EfxDraw3dShape(dst.dc, c.shape, &rect, RGB(0, 160, 0), picture.dc, &pictureRect, c.backStyle,
+                                     RGB(255, 0, 0), c.fillStyle, RGB(0, 0, 255), c.borderStyle, c.borderWidth,
+                                     RGB(255, 255, 0), RGB(0, 0, 96), c.innerMode, c.inner, RGB(255, 255, 255),
+                                     RGB(64, 64, 64), c.outerMode, c.outer, c.shadowX, c.shadowY,
+                                     RGB(128, 128, 128), nullptr);
+        std::printf("3d shape %-5u back %u fill %u border %u result %d dst %08X\n", c.shape, c.backStyle,
+                    c.fillStyle, c.borderStyle, r, dst.hash());
+    }
+    {
+        Surface dst(41, 23, 17);
+        RECT rect{3, 2, 37, 21};
+        HRGN source = CreateEllipticRgn(3, 2, 37, 21);
+        int32_t r = Z_EfxDraw3dShape(dst.dc, 6005, &rect, 0, nullptr, nullptr, 1, RGB(255, 0, 0), 0, RGB(0, 0, 255), 1,
+                                     2, 0, 0, 0, 0, RGB(255, 255, 255), RGB(64, 64, 64), 2, 2, 2, 2,
+                                     RGB(128, 128, 128), source);
+        DeleteObject(source);
+        std::printf("3d shape 6005 region result %d dst %08X\n", r, dst.hash());
+    }
     return 0;
 }
