@@ -18,31 +18,11 @@
 namespace {
 
 using zefx::test::LeakGuard;
+using Bitmap = zefx::test::KernelPicture;
+using Reports = zefx::test::ReportLog;
+using zefx::test::LogReport;
 using zefx::test::Snapshot;
 using zefx::test::Surface;
-
-// A bitmap record that frees itself; every pixel tells its own position.
-struct Bitmap {
-    KernelBitmap rec;
-    Bitmap(int32_t w, int32_t h, int32_t flags = KRN_ALLOC_MEMORY) {
-        EXPECT_EQ(Z_KrnAllocateBitmap(&rec, w, h, flags), EFX_SUCCESS);
-        for (int32_t y = 0; y < h; y++)
-            for (int32_t x = 0; x < w; x++) Z_KrnBitmapRow(&rec, y)[x] = Colour(x, y);
-    }
-    ~Bitmap() { Z_KrnFreeBitmap(&rec); }
-    // Picture row y from the top, column x; never white, so painted pixels stand out.
-    static uint32_t Colour(int32_t x, int32_t y) { return (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | 0x40; }
-};
-
-struct Reports {
-    std::vector<int32_t> percents;
-    int32_t stopAt = 1000, stopWith = 1;
-};
-int32_t WINAPI Record(int32_t nPercent, void *pUserData) {
-    auto *r = static_cast<Reports *>(pUserData);
-    r->percents.push_back(nPercent);
-    return nPercent >= r->stopAt ? r->stopWith : 1;
-}
 
 int32_t Paint(HDC hdc, const KernelBitmap *bmp, const RECT *src, const RECT *srcClip, const RECT *dst,
               const RECT *dstClip, int32_t effect = 1000, int32_t step = 1, uint32_t pass = 1, uint32_t passes = 1) {
@@ -53,7 +33,7 @@ int32_t Paint(HDC hdc, const KernelBitmap *bmp, const RECT *src, const RECT *src
 class PaintBitmap : public ::testing::Test {
 protected:
     Reports reports;
-    void SetUp() override { Z_KrnSetStatusCallback(Record, &reports); }
+    void SetUp() override { Z_KrnSetStatusCallback(LogReport, &reports); }
     void TearDown() override { Z_KrnSetStatusCallback(nullptr, nullptr); }
 };
 
@@ -416,7 +396,7 @@ TEST(PaintBitmapThreads, PaintsOnDifferentSurfacesAtOnce) {
     for (int t = 0; t < kThreads; t++) {
         threads.emplace_back([&, t] {
             Reports reports;
-            Z_KrnSetStatusCallback(Record, &reports);
+            Z_KrnSetStatusCallback(LogReport, &reports);
             Surface s(140, 110);
             results[t] = EFX_SUCCESS;
             for (int i = 0; i < 10 && results[t] == EFX_SUCCESS; i++)

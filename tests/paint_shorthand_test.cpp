@@ -13,34 +13,16 @@
 namespace {
 
 using zefx::test::LeakGuard;
+using Bitmap = zefx::test::KernelPicture;
+using Reports = zefx::test::ReportLog;
+using zefx::test::LogReport;
 using zefx::test::Snapshot;
 using zefx::test::Surface;
-
-struct Bitmap {
-    KernelBitmap rec;
-    Bitmap(int32_t w, int32_t h) {
-        EXPECT_EQ(Z_KrnAllocateBitmap(&rec, w, h, KRN_ALLOC_MEMORY), EFX_SUCCESS);
-        for (int32_t y = 0; y < h; y++)
-            for (int32_t x = 0; x < w; x++) Z_KrnBitmapRow(&rec, y)[x] = Colour(x, y);
-    }
-    ~Bitmap() { Z_KrnFreeBitmap(&rec); }
-    static uint32_t Colour(int32_t x, int32_t y) { return (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | 0x40; }
-};
-
-struct Reports {
-    std::vector<int32_t> percents;
-    int32_t stopWith = 1;
-};
-int32_t WINAPI Record(int32_t nPercent, void *pUserData) {
-    auto *r = static_cast<Reports *>(pUserData);
-    r->percents.push_back(nPercent);
-    return nPercent == 0 ? 1 : r->stopWith;
-}
 
 class PaintShorthand : public ::testing::Test {
 protected:
     Reports reports;
-    void SetUp() override { Z_KrnSetStatusCallback(Record, &reports); }
+    void SetUp() override { Z_KrnSetStatusCallback(LogReport, &reports); }
     void TearDown() override { Z_KrnSetStatusCallback(nullptr, nullptr); }
 };
 
@@ -82,7 +64,7 @@ TEST_F(PaintShorthand, RunTheFullPaintAtFullSpeed) {
         EXPECT_EQ(Z_EfxPaintBitmap(ref.dc, &bmp.rec, nullptr, &srcClip, &dst, nullptr, 1000, 1, 0, 1, 1, FALSE, 0, 0,
                                    0, SRCCOPY),
                   EFX_SUCCESS);
-        Z_KrnSetStatusCallback(Record, &reports);
+        Z_KrnSetStatusCallback(LogReport, &reports);
         EXPECT_EQ(Pixels(s), Pixels(ref)) << c.name;
         EXPECT_TRUE(Snapshot(s.dc) == before) << c.name;
     }
@@ -182,6 +164,7 @@ TEST_F(PaintShorthand, TheClipRegionIsPutBackWhateverThePaintReturned) {
                 DeleteObject(own);
             }
             auto before = Snapshot(s.dc);
+            reports.stopAt = 1;  // every report after the first
             reports.stopWith = c.stopWith;
             EXPECT_EQ(Z_PaintRgnDCEffect(s.dc, c.bmp, nullptr, nullptr, &dst, nullptr, SRCCOPY, 2000), c.result)
                 << c.name;

@@ -14,21 +14,12 @@
 namespace {
 
 using zefx::test::LeakGuard;
+using Reports = zefx::test::ReportLog;
+using zefx::test::LogReport;
 using zefx::test::Snapshot;
 using zefx::test::Surface;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
-
-// Reports of the running transition; answers `stopAt`'s value from that percent on.
-struct Reports {
-    std::vector<int32_t> percents;
-    int32_t stopAt = 1000, stopWith = 1;
-};
-int32_t WINAPI Record(int32_t nPercent, void *pUserData) {
-    auto *r = static_cast<Reports *>(pUserData);
-    r->percents.push_back(nPercent);
-    return nPercent >= r->stopAt ? r->stopWith : 1;
-}
 
 // The transition with a fixed step, no wait, one pass and no options.
 int32_t Paint(HDC hdc, uint32_t style, const RECT *r, int32_t effect = 2000, int32_t bands = 4, int32_t step = 2) {
@@ -38,7 +29,7 @@ int32_t Paint(HDC hdc, uint32_t style, const RECT *r, int32_t effect = 2000, int
 class PaintTransition : public ::testing::Test {
 protected:
     Reports reports;
-    void SetUp() override { Z_KrnSetStatusCallback(Record, &reports); }
+    void SetUp() override { Z_KrnSetStatusCallback(LogReport, &reports); }
     void TearDown() override { Z_KrnSetStatusCallback(nullptr, nullptr); }
 };
 

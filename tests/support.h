@@ -4,10 +4,13 @@
 
 #include "testkit.h"
 
+#include <zefx/kernel.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zefx::test {
 
@@ -33,5 +36,27 @@ struct DcSnapshot {
     bool operator==(const DcSnapshot &o) const;
 };
 DcSnapshot Snapshot(HDC dc);
+
+// The reports of a running transition, and what the callback answers: 1 until the percent
+// reaches `stopAt`, then `stopWith`. LogReport is the status callback that keeps them.
+struct ReportLog {
+    std::vector<int32_t> percents;
+    int32_t stopAt = INT32_MAX, stopWith = 1;
+};
+int32_t WINAPI LogReport(int32_t nPercent, void *pUserData);
+
+// A kernel bitmap record that frees itself; every pixel tells its own position and none is
+// white, so painted pixels stand out on a white surface.
+struct KernelPicture {
+    KernelBitmap rec;
+    KernelPicture(int32_t w, int32_t h, int32_t flags = KRN_ALLOC_MEMORY);
+    ~KernelPicture() { Z_KrnFreeBitmap(&rec); }
+    KernelPicture(const KernelPicture &) = delete;
+    KernelPicture &operator=(const KernelPicture &) = delete;
+    // Picture row y from the top, column x.
+    static uint32_t Colour(int32_t x, int32_t y) {
+        return (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) | 0x40;
+    }
+};
 
 }  // namespace zefx::test

@@ -2,6 +2,8 @@
 
 #include "core/maskcopy.h"
 
+#include <zefx/efx.h>
+
 #include <algorithm>
 
 namespace zefx::text {
@@ -45,6 +47,26 @@ int32_t TexturedFace::Paint(HDC hdc, HDC hdcTexture, const Box &caller) const {
     return MaskedCopy(hdc, static_cast<int32_t>(face_.left), static_cast<int32_t>(face_.top),
                       static_cast<int32_t>(face_.width()), static_cast<int32_t>(face_.height()), hdcTexture,
                       Clamp32(face_.left - caller.left), Clamp32(face_.top - caller.top), dc_, 0, 0, SRCCOPY);
+}
+
+int32_t DrawCopiesAndFace(HDC hdc, const StylePlan &plan, const CopyScene &scene, const TextPen &pen,
+                          const FaceColours &colours, HDC hdcTexture, const Box &caller) {
+    // The letters lie inside the ink box, so the mask and the masked copy need cover only
+    // the part of it on the surface, however large the rectangle.
+    const Box face = scene.ink.intersect(scene.work).intersect(scene.visible);
+    TexturedFace textured;
+    const bool useTexture = hdcTexture != nullptr && !face.empty();
+    if (useTexture && !textured.Prepare(hdc, face, scene.work, pen)) return EFX_ERR_RESOURCE;
+
+    DrawStyleCopies(hdc, plan, scene, colours.crShade1, colours.crShade2, pen);
+
+    if (hdcTexture == nullptr) {
+        SetTextColor(hdc, colours.crText);
+        pen.Draw(hdc, scene.work);
+    } else if (useTexture) {
+        return textured.Paint(hdc, hdcTexture, caller);
+    }
+    return EFX_SUCCESS;
 }
 
 }  // namespace zefx::text

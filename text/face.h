@@ -4,6 +4,7 @@
 
 #include "text/box.h"
 #include "text/copies.h"
+#include "text/styles.h"
 
 #include <zefx/platform.h>
 
@@ -34,5 +35,14 @@ private:
     HGDIOBJ oldBitmap_ = nullptr;
     HGDIOBJ oldFont_ = nullptr;
 };
+
+// The copies of the style's plan, then the face on top: in crText, or, with a texture, the
+// texture through the letters. The mask is made before anything is drawn, so that failing to
+// make it (EFX_ERR_RESOURCE) leaves the surface as it was.
+struct FaceColours {
+    COLORREF crText, crShade1, crShade2;
+};
+int32_t DrawCopiesAndFace(HDC hdc, const StylePlan &plan, const CopyScene &scene, const TextPen &pen,
+                          const FaceColours &colours, HDC hdcTexture, const Box &caller);
 
 }  // namespace zefx::text

@@ -78,22 +78,5 @@ extern "C" int32_t WINAPI Z_EfxDrawRotated3dText(HDC hdc, LPCSTR lpszText, const
     const Box box{work.left + place.boxX, work.top + place.boxY, work.left + place.boxX + place.boxWidth,
                   work.top + place.boxY + place.boxHeight};
     const CopyScene scene{work, box.grown(InkMargin(hdc)).intersect(work), VisibleBox(hdc)};
-    // The letters lie inside the ink box, so the mask and the masked copy need cover only
-    // the part of it on the surface, however large the rectangle.
-    const Box face = scene.ink.intersect(scene.work).intersect(scene.visible);
-
-    TexturedFace textured;
-    const bool useTexture = hdcTexture != nullptr && !face.empty();
-    if (useTexture && !textured.Prepare(hdc, face, scene.work, pen)) return EFX_ERR_RESOURCE;
-
-    DrawStyleCopies(hdc, plan, scene, crShade1, crShade2, pen);
-
-    if (hdcTexture == nullptr) {
-        SetTextColor(hdc, crText);
-        pen.Draw(hdc, scene.work);
-    } else if (useTexture) {
-        const int32_t painted = textured.Paint(hdc, hdcTexture, caller);
-        if (painted != EFX_SUCCESS) return painted;
-    }
-    return EFX_SUCCESS;
+    return DrawCopiesAndFace(hdc, plan, scene, pen, FaceColours{crText, crShade1, crShade2}, hdcTexture, caller);
 }

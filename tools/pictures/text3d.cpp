@@ -2,8 +2,8 @@
 // upright with a solid face and with a textured one, and turned by 30, 90 and 180 degrees.
 //
 //   zefx_picture_text3d [OUTPUT_FOLDER]    (default: docs)
-#include "tools/cli/encode_png.h"
 #include "tools/cli/error.h"
+#include "tools/pictures/canvas.h"
 
 #include <zefx/efx.h>
 
@@ -13,56 +13,7 @@
 
 namespace {
 
-// A memory surface over 32-bit top-down pixels, 0x00RRGGBB.
-class Canvas {
-public:
-    Canvas(int width, int height) : w_(width), h_(height) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = -height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        dc_ = CreateCompatibleDC(nullptr);
-        void *bits = nullptr;
-        bitmap_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (dc_ == nullptr || bitmap_ == nullptr) throw zefx::cli::Error("cannot make a drawing surface");
-        pixels_ = static_cast<uint32_t *>(bits);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    Canvas(const Canvas &) = delete;
-    Canvas &operator=(const Canvas &) = delete;
-    ~Canvas() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    int width() const { return w_; }
-    int height() const { return h_; }
-    uint32_t &at(int x, int y) { return pixels_[y * w_ + x]; }
-    void Save(const std::string &path) const {
-        FILE *f = std::fopen(path.c_str(), "wb");
-        if (f == nullptr) throw zefx::cli::Error("cannot write " + path);
-        GdiFlush();
-        try {
-            zefx::cli::WritePng(f, path, pixels_, w_, h_);
-        } catch (...) {
-            std::fclose(f);
-            throw;
-        }
-        if (std::fclose(f) != 0) throw zefx::cli::Error("cannot write " + path);
-        std::printf("wrote %s (%d x %d)\n", path.c_str(), w_, h_);
-    }
-
-private:
-    int w_, h_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    uint32_t *pixels_ = nullptr;
-};
+using zefx::pictures::Canvas;
 
 class Font {
 public:
