@@ -1,5 +1,6 @@
 // Transfer speed against memcpy of the same bytes, measured in one run and printed as
 // ratios at the end, with the cost per call and per pixel of small transfers.
+#include "table_reporter.h"
 #include "testkit.h"
 
 #include <benchmark/benchmark.h>
@@ -108,23 +109,11 @@ BENCHMARK(SrcCopyBlock8Hot);
 BENCHMARK(MaskedPattern1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EllipseClipped1080p)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (ns) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerIteration;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nsPerIteration[r.run_name.function_name] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    zefx::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto &t = reporter.nsPerIteration;
     auto ratio = [&](const char *name, const char *base) {

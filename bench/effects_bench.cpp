@@ -3,6 +3,7 @@
 // 1920 x 1080 frame with no wait, at steps 1 and 8 (and 32 for the plain copy), in milliseconds per transition and as a multiple of one full-frame SRCCOPY
 // measured in the same run; then the entry's own overhead: the composed source (colour
 // key, source raster operation) and one pass of a multi-pass stipple.
+#include "table_reporter.h"
 #include "testkit.h"
 
 #include "effects/dispatch.h"
@@ -97,18 +98,6 @@ void RegisterTransitions() {
     }
 }
 
-// Keeps each benchmark's time per iteration (ns) for the table.
-class TableReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> nsPerIteration;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
-                nsPerIteration[r.benchmark_name()] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(FullFrameSrcCopy)->Unit(benchmark::kMillisecond);
@@ -116,7 +105,7 @@ BENCHMARK(FullFrameSrcCopy)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     RegisterTransitions();
-    TableReporter reporter;
+    zefx::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto &t = reporter.nsPerIteration;
     const double base = t.count("FullFrameSrcCopy") ? t["FullFrameSrcCopy"] : 0;

@@ -1,5 +1,6 @@
 // Filled figures over a 1920 x 1080 frame next to a PatBlt of the whole frame, each in the
 // same run, printed at the end as each figure's cost in PatBlts (the aim: within 3).
+#include "table_reporter.h"
 #include "testkit.h"
 
 #include <benchmark/benchmark.h>
@@ -95,23 +96,11 @@ BENCHMARK(StarRegion1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rectangle1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RectangleNullPen1080p)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (ns) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerIteration;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                nsPerIteration[r.run_name.function_name] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    zefx::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto &t = reporter.nsPerIteration;
     std::printf("\n");

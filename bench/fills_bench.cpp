@@ -1,6 +1,7 @@
 // Fill speed: a 256-band gradient of every style over a full 1920 x 1080 frame, in
 // milliseconds per fill and as a multiple of one full-frame PatBlt measured in the same
 // run; then the pattern fill, the frame and the paint transition (plain copy) beside it.
+#include "table_reporter.h"
 #include "testkit.h"
 
 #include <zefx/fills.h>
@@ -92,17 +93,6 @@ void RegisterAll() {
     Register("PaintTransition/3000", "paint transition, plain copy", PaintTransition, 3000u);
 }
 
-class TableReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerIteration;
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0 && !r.error_occurred)
-                nsPerIteration[r.benchmark_name()] = r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(FullFramePatBlt)->Unit(benchmark::kMillisecond);
@@ -110,7 +100,7 @@ BENCHMARK(FullFramePatBlt)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     RegisterAll();
-    TableReporter reporter;
+    zefx::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto &t = reporter.nsPerIteration;
     const double base = t.count("FullFramePatBlt") ? t["FullFramePatBlt"] : 0;
