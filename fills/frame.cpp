@@ -80,14 +80,14 @@ extern "C" int32_t WINAPI Z_EfxDrawFrame(HDC hdc, RECT *pRect, uint32_t uFlags, 
     // Each band shrinks the rectangle by its width whether or not it drew anything; the
     // platform's rectangle arithmetic leaves an inverted rectangle past the centre.
     RECT working = *pRect;
-    struct BandSpec {
+    struct BandLook {
         uint32_t nWidth;
         COLORREF crTopLeft, crBottomRight;
     };
-    const BandSpec bands[3] = {{nOuterWidth, crOuterTopLeft, crOuterBottomRight},
+    const BandLook bands[3] = {{nOuterWidth, crOuterTopLeft, crOuterBottomRight},
                                {nMiddleWidth, crMiddle, crMiddle},
                                {nInnerWidth, crInnerTopLeft, crInnerBottomRight}};
-    for (const BandSpec &band : bands) {
+    for (const BandLook &band : bands) {
         if (!DrawFrameBand(hdc, &working, band.nWidth, band.crTopLeft, band.crBottomRight)) return EFX_ERR_RESOURCE;
         int nInset = static_cast<int>(0u - band.nWidth);  // -width, wrapping as a 32-bit value
         InflateRect(&working, nInset, nInset);

@@ -1,7 +1,7 @@
 // Polygons and the regions made from them. The pixels were drawn on the platform:
 // hand-picked and random polygons by tests/probes/polygon_pixels.cpp (where Polygon with the
 // null pen took exactly the region's pixels in every case), the figures' polygons at 100 x 60
-// by tests/probes/polygon_spec_shapes.cpp, results and far-reaching points by
+// by tests/probes/polygon_shape_points.cpp, results and far-reaching points by
 // tests/probes/polygon_limits.cpp and tests/probes/polygon_modes.cpp, and fills meeting
 // outlines by tests/probes/polygon_overlap.cpp.
 #include "support.h"
