@@ -1,8 +1,14 @@
 // Pies, chords and arcs: the part of an ellipse swept anticlockwise (on the screen) from the
 // radial through one point to the radial through another; the same radial twice sweeps the
-// whole ellipse. The arc is cut from the ellipse's own edge chain, so a pie's curved edge is
+// whole ellipse. The arc is cut from the ellipse's own edge pixels, so a pie's curved edge is
 // exactly the ellipse's; the brush fills the polygon through the arc (and, for a pie, the
 // centre) within the ellipse.
+//
+// The edge pixels form a ring of four quarters, each walked from one axis to the next as the
+// quarter of an ellipse is traced, and each pixel stands at its offset from the middle in
+// whole pixels (a side of even length has two middle pixels, both at offset 0). The arc runs
+// from the first pixel of the ring at or after the start radial to the last one at or before
+// the end radial.
 #include "curves.h"
 #include "dclock.h"
 #include "figure.h"
@@ -10,19 +16,113 @@
 #include "scan.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 using namespace zefx::gdi;
 
 namespace {
 
+using i128 = __int128;
+
 enum class Cut { Pie, Chord, Arc };
 
-// How far anticlockwise `a` lies from `from`, in [0, 2 pi).
-double Ahead(double from, double a) {
-    double d = std::fmod(a - from, 2 * std::numbers::pi);
-    return d < 0 ? d + 2 * std::numbers::pi : d;
+// An angle anticlockwise on the screen, as the quarter turn it lies in (0 from straight right
+// to straight up, 1 to straight left, 2 to straight down, 3 back to straight right; 4 is the
+// full turn) and a direction within that quarter: `s` along the quarter's first axis and `t`
+// along its second, s > 0 and t >= 0.
+struct Turn {
+    int quarter;
+    int64_t s, t;
+};
+
+// <0, 0 or >0 as `a` comes before, with or after `b`.
+int Compare(const Turn &a, const Turn &b) {
+    if (a.quarter != b.quarter) return a.quarter < b.quarter ? -1 : 1;
+    const i128 cross = i128{a.s} * b.t - i128{a.t} * b.s;  // > 0: b lies further round
+    return cross > 0 ? -1 : (cross < 0 ? 1 : 0);
+}
+
+// The quarter's axes, turned back onto the screen's x and y (y downwards).
+void QuarterAxes(int quarter, int64_t x, int64_t y, int64_t &s, int64_t &t) {
+    switch (quarter & 3) {
+    case 0: s = x, t = -y; break;
+    case 1: s = -y, t = -x; break;
+    case 2: s = -x, t = y; break;
+    default: s = y, t = x; break;
+    }
+}
+
+// The angle of a screen direction (not zero), in [0, 2 pi).
+Turn TurnOf(int64_t x, int64_t y) {
+    for (int q = 0; q < 4; q++) {
+        int64_t s, t;
+        QuarterAxes(q, x, y, s, t);
+        if (s > 0 && t >= 0) return Turn{q, s, t};
+    }
+    return Turn{0, 1, 0};  // not reached
+}
+
+struct Ring {
+    std::vector<StrokePoint> pixels;
+    std::vector<Turn> at;
+};
+
+// The ring of the edge pixels of `shape` (an ellipse in `box`), anticlockwise from straight
+// right round to straight right again. A pixel on an axis of a side of odd length belongs to
+// both quarters that meet there, so it comes twice; where several pixels lie along an axis
+// (the tips of a flat ellipse), a quarter walks inwards along its first axis and outwards
+// along its second, as a walk round the edge passes them.
+Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
+    struct Entry {
+        StrokePoint p;
+        int quarter;
+        int64_t s, t;
+    };
+    auto offset = [](int64_t v, int64_t lo, int64_t hi) {
+        int64_t twice = 2 * v + 1 - (lo + hi);
+        if ((hi - lo) % 2 == 0) twice -= twice > 0 ? 1 : -1;
+        return twice / 2;
+    };
+    const int64_t mx = box.left + box.right, my = box.top + box.bottom;
+    const bool narrow = box.width() <= 2;
+    std::vector<Entry> entries;
+    for (const CurveBand &band : ShapeEdge(shape).bands)
+        for (int64_t y = band.top; y < band.bottom; y++)
+            for (int64_t x = band.left; x < band.right; x++) {
+                const int64_t ox = offset(x, box.left, box.right), oy = offset(y, box.top, box.bottom);
+                // An ellipse at most two pixels wide has no quarter to walk up from its middle
+                // row: its ring is that row alone.
+                if (narrow && oy != 0) continue;
+                const bool right = 2 * x + 1 >= mx, left = 2 * x + 1 <= mx;
+                const bool upper = 2 * y + 1 <= my, lower = 2 * y + 1 >= my;
+                const bool in[4] = {right && upper, left && upper, left && lower, right && lower};
+                for (int q = 0; q < 4; q++) {
+                    if (!in[q]) continue;
+                    Entry e{StrokePoint{x, y}, q, 0, 0};
+                    QuarterAxes(q, ox, oy, e.s, e.t);
+                    entries.push_back(e);
+                }
+            }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.quarter != b.quarter) return a.quarter < b.quarter;
+        const i128 cross = i128{a.s} * b.t - i128{a.t} * b.s;
+        if (cross != 0) return cross > 0;
+        if (a.t == 0 && b.t == 0) return a.s > b.s;  // along the first axis: inwards
+        return a.t < b.t;                            // along the second axis: outwards
+    });
+    Ring ring;
+    ring.pixels.reserve(entries.size());
+    ring.at.reserve(entries.size());
+    for (const Entry &e : entries) {
+        ring.pixels.push_back(e.p);
+        // A pixel on the quarter's second axis lies where the next quarter begins. One at the
+        // middle itself (a side of two pixels) lies where the walk of its quarter puts it:
+        // at the end of an upper quarter, at the start of a lower one.
+        if (e.s == 0 && e.t == 0)
+            ring.at.push_back(e.quarter < 2 ? Turn{e.quarter + 1, 1, 0} : Turn{e.quarter, 1, 0});
+        else
+            ring.at.push_back(e.s == 0 ? Turn{e.quarter + 1, e.t, 0} : Turn{e.quarter, e.s, e.t});
+    }
+    return ring;
 }
 
 BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
@@ -36,56 +136,61 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
     PenUse edgePen = pen;
     if (edgePen.kind == PenUse::Kind::Null) edgePen.kind = PenUse::Kind::Cosmetic;
     EllipseFigure edge;
-    if (!MakeEllipseFigure(box, edgePen, edge) || edge.chain.empty()) return TRUE;
-    if (!edge.closed) edge.chain.pop_back();  // the extra point past a thin chain's end
+    if (!MakeEllipseFigure(box, edgePen, edge) || edge.whole.empty()) return TRUE;
+    const CurveBox line = PenBox(box, edgePen);
+    const Ring ring = MakeRing(line, edge.whole);
+    const size_t n = ring.pixels.size();
+    if (n == 0) return TRUE;
 
-    // Directions are taken from the middle of the box to the middles of pixels, in doubled
-    // coordinates so that a pixel lying exactly on a radial is known exactly. The pixels on
-    // the start radial belong to the arc unless it points straight down; those on the end
-    // radial only when it points straight down or straight right (as the platform has it).
-    using i128 = __int128;
-    const int64_t mx = box.left + box.right, my = box.top + box.bottom;
-    struct Dir {
-        int64_t x, y;
+    // The radials are measured from the box's middle pixel (the pie's apex). A pixel lying
+    // exactly on a radial counts as lying a hair to its left: after an upward radial, before
+    // a downward one. On the horizontal axis it belongs to the arc at the start, and at the
+    // end only where the end radial points straight right.
+    const int64_t cx = line.left + line.width() / 2, cy = line.top + line.height() / 2;
+    int64_t dx1 = int64_t{x1} - cx, dy1 = int64_t{y1} - cy, dx2 = int64_t{x2} - cx, dy2 = int64_t{y2} - cy;
+    if (dx1 == 0 && dy1 == 0) dx1 = 1;  // a radial through the middle itself points straight right
+    if (dx2 == 0 && dy2 == 0) dx2 = 1;
+    const Turn first = TurnOf(dx1, dy1);
+    Turn last = TurnOf(dx2, dy2);
+    const bool whole = Compare(first, last) == 0;
+    if (last.quarter == 0 && last.t == 0) last.quarter = 4;  // straight right ends the full turn
+    const bool startTie = dy1 <= 0;
+    const bool endTie = dy2 > 0 || (dy2 == 0 && dx2 > 0);
+    auto after = [&](size_t i) {
+        const int c = Compare(ring.at[i], first);
+        return c > 0 || (c == 0 && startTie);
     };
-    auto dirTo = [&](int64_t x, int64_t y) { return Dir{2 * x + 1 - mx, 2 * y + 1 - my}; };
-    auto angle = [](Dir d) { return std::atan2(static_cast<double>(-d.y), static_cast<double>(d.x)); };
-    auto onRay = [](Dir ray, Dir p) {
-        return i128{ray.x} * p.y == i128{ray.y} * p.x && i128{ray.x} * p.x + i128{ray.y} * p.y > 0;
+    auto before = [&](size_t i) {
+        const int c = Compare(ring.at[i], last);
+        return c < 0 || (c == 0 && endTie);
     };
-    const Dir first = dirTo(x1, y1), last = dirTo(x2, y2);
-    const double start = angle(first);
-    double sweep = Ahead(start, angle(last));
-    const bool whole = onRay(first, last) || (first.x == 0 && first.y == 0 && last.x == 0 && last.y == 0);
-    if (whole || sweep == 0) sweep = 2 * std::numbers::pi;
-    const bool keepOnFirst = !(first.x == 0 && first.y > 0);
-    const bool keepOnLast = (last.x == 0 && last.y > 0) || (last.y == 0 && last.x > 0);
-    // The chain runs anticlockwise, as the arc does.
-    struct Tagged {
-        double ahead;
-        StrokePoint p;
-    };
-    std::vector<Tagged> picked;
-    const size_t n = edge.chain.size();
-    for (size_t i = 0; i < n; i++) {
-        const StrokePoint p = edge.chain[i];
-        const Dir d = dirTo(p.x, p.y);
-        if (!whole && onRay(first, d)) {
-            if (keepOnFirst) picked.push_back(Tagged{0, p});
-        } else if (!whole && onRay(last, d)) {
-            if (keepOnLast) picked.push_back(Tagged{sweep, p});
-        } else {
-            const double ahead = Ahead(start, angle(d));
-            if (whole || ahead < sweep) picked.push_back(Tagged{ahead, p});
+    // Where no pixel lies between the radials (a sweep narrower than a pixel) the arc runs
+    // all the way round from the one to the other. Only an ellipse two pixels wide, with no pixel on the axis to the right, can lack a
+    // pixel after the start radial or one before the end radial. Without a start the arc
+    // starts at the ring's start, unless it would end straight right; without an end it
+    // runs to the ring's end, if it had a start.
+    size_t from = 0, to = n - 1;
+    while (from < n && !after(from)) from++;
+    const bool started = from < n;
+    if (!started) {
+        if (last.quarter == 4) return TRUE;
+        from = 0;
+    }
+    if (!whole) {
+        while (to > 0 && !before(to)) to--;
+        if (to == 0 && !before(0)) {
+            if (!started) return TRUE;
+            to = n - 1;
         }
     }
-    std::stable_sort(picked.begin(), picked.end(), [](const Tagged &a, const Tagged &b) { return a.ahead < b.ahead; });
+    const size_t count = whole ? n : (to + n - from) % n + 1;
     std::vector<StrokePoint> outline;
-    outline.reserve(picked.size() + 1);
-    for (const Tagged &t : picked)
-        if (outline.empty() || outline.back().x != t.p.x || outline.back().y != t.p.y) outline.push_back(t.p);
-    if (outline.empty()) return TRUE;
-    const StrokePoint centre{box.left + box.width() / 2, box.top + box.height() / 2};
+    outline.reserve(count + 1);
+    for (size_t k = 0; k < count; k++) {
+        const StrokePoint p = ring.pixels[(from + k) % n];
+        if (outline.empty() || outline.back().x != p.x || outline.back().y != p.y) outline.push_back(p);
+    }
+    const StrokePoint centre{cx, cy};
     if (cut == Cut::Pie) outline.push_back(centre);
 
     if (cut != Cut::Arc) {
@@ -99,7 +204,10 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
             }
         }
     }
-    if (pen.kind != PenUse::Kind::Null) StrokeOutline(*dc, pen, outline.data(), outline.size(), cut != Cut::Arc);
+    // An arc or chord of a single point of the ring has nothing to stroke: the platform draws
+    // nothing, even with a wide pen (which does draw a dot where the ring passes a pixel twice).
+    if (pen.kind != PenUse::Kind::Null && (cut == Cut::Pie || count > 1))
+        StrokeOutline(*dc, pen, outline.data(), outline.size(), cut != Cut::Arc);
     return TRUE;
 }
 
