@@ -76,6 +76,7 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
         StrokePoint p;
         int quarter;
         int64_t s, t;
+        double slope;  // t / (s + t): grows with the angle round the quarter
     };
     auto offset = [](int64_t v, int64_t lo, int64_t hi) {
         int64_t twice = 2 * v + 1 - (lo + hi);
@@ -97,18 +98,33 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
                 const bool in[4] = {right && upper, left && upper, left && lower, right && lower};
                 for (int q = 0; q < 4; q++) {
                     if (!in[q]) continue;
-                    Entry e{StrokePoint{x, y}, q, 0, 0};
+                    Entry e{StrokePoint{x, y}, q, 0, 0, 0};
                     QuarterAxes(q, ox, oy, e.s, e.t);
+                    e.slope = e.s + e.t > 0 ? static_cast<double>(e.t) / static_cast<double>(e.s + e.t) : 0;
                     entries.push_back(e);
                 }
             }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        if (a.quarter != b.quarter) return a.quarter < b.quarter;
-        const i128 cross = i128{a.s} * b.t - i128{a.t} * b.s;
-        if (cross != 0) return cross > 0;
+    // Round each quarter by angle. The offsets stay within a figure's largest side (2^20), so
+    // two pixels' slopes, quotients of integers below 2^21, are equal as doubles exactly when
+    // they are equal as fractions: the slope orders them as the cross product would.
+    auto tieBreak = [](const Entry &a, const Entry &b) {
         if (a.t == 0 && b.t == 0) return a.s > b.s;  // along the first axis: inwards
         return a.t < b.t;                            // along the second axis: outwards
-    });
+    };
+    const bool middlePixel = std::any_of(entries.begin(), entries.end(), [](const Entry &e) { return e.s == 0 && e.t == 0; });
+    if (!middlePixel)
+        std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+            if (a.quarter != b.quarter) return a.quarter < b.quarter;
+            if (a.slope != b.slope) return a.slope < b.slope;
+            return tieBreak(a, b);
+        });
+    else
+        std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+            if (a.quarter != b.quarter) return a.quarter < b.quarter;
+            const int64_t cross = a.s * b.t - a.t * b.s;
+            if (cross != 0) return cross > 0;
+            return tieBreak(a, b);
+        });
     Ring ring;
     ring.pixels.reserve(entries.size());
     ring.at.reserve(entries.size());
@@ -194,11 +210,17 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
     if (cut == Cut::Pie) outline.push_back(centre);
 
     if (cut != Cut::Arc) {
+        // The brush fills the ellipse the pen's edge was taken from, except where the pens
+        // differ: a wide pen's box, or no pen on a box one or two pixels thin.
+        const bool sameShape = pen.kind == edgePen.kind ||
+                               (pen.kind == PenUse::Kind::Null && box.width() > 2 && box.height() > 2);
         EllipseFigure body;
-        if (MakeEllipseFigure(box, pen, body) && !body.whole.empty()) {
+        if (!sameShape && !MakeEllipseFigure(box, pen, body)) body.whole = CurveShape{};
+        const CurveShape &whole = sameShape ? edge.whole : body.whole;
+        if (!whole.empty()) {
             Rgn polygon, inside;
             if (PolygonRegion({outline}, WINDING, polygon)) {
-                ShapeToRgn(body.whole, inside);
+                ShapeToRgn(whole, inside);
                 pixman_region32_intersect(polygon.get(), polygon.get(), inside.get());
                 FillShape(*dc, polygon);
             }

@@ -143,6 +143,35 @@ void SortCrossings(std::vector<Crossing> &xs) {
 
 }  // namespace
 
+namespace {
+
+// Sorts the stop rows (keeping each once) and the edges by their top row. A curve passed as
+// a chain of pixels has thousands of edges over a few thousand rows: then one counting pass
+// over the rows does it; far-flung polygons take the comparison sort.
+void SortRowsAndEdges(std::vector<int64_t> &stops, std::vector<Edge> &edges) {
+    const auto [lo, hi] = std::minmax_element(stops.begin(), stops.end());
+    const int64_t first = *lo, span = *hi - *lo + 1;
+    if (span > static_cast<int64_t>(4 * stops.size()) + 1024) {
+        std::sort(stops.begin(), stops.end());
+        stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
+        std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y1 < b.y1; });
+        return;
+    }
+    std::vector<uint32_t> count(static_cast<size_t>(span) + 1, 0);
+    for (int64_t y : stops) count[static_cast<size_t>(y - first)] = 1;
+    stops.clear();
+    for (int64_t i = 0; i < span; i++)
+        if (count[static_cast<size_t>(i)]) stops.push_back(first + i);
+    std::fill(count.begin(), count.end(), 0);
+    for (const Edge &e : edges) count[static_cast<size_t>(e.y1 - first) + 1]++;
+    for (size_t i = 1; i < count.size(); i++) count[i] += count[i - 1];
+    std::vector<Edge> sorted(edges.size());
+    for (const Edge &e : edges) sorted[count[static_cast<size_t>(e.y1 - first)]++] = e;
+    edges.swap(sorted);
+}
+
+}  // namespace
+
 bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
                          Rgn &out) {
     out = Rgn();
@@ -169,9 +198,7 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
         stops.push_back(e.y1);
         stops.push_back(e.y2);
     }
-    std::sort(stops.begin(), stops.end());
-    stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
-    std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y1 < b.y1; });
+    SortRowsAndEdges(stops, edges);
 
     // Runs of rows crossed only by vertical edges repeat one row; every other row is walked.
     // Count the walked rows first, so that a region too large to describe costs nothing.

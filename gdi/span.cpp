@@ -16,9 +16,12 @@ const pixman_box32_t *Boxes(const Rgn &area, int &count) {
 // A colour surface filled with one word: the common case of PatBlt, FillRect and frames.
 void FillSolid(Bitmap &bmp, const pixman_box32_t &b, uint32_t word) {
     word &= 0x00FFFFFF;
-    for (int32_t y = b.y1; y < b.y2; y++) {
+    // The bounds in locals: read through the box, every store into the row might change
+    // them, and the loop would neither unroll nor vectorise.
+    const int32_t x1 = b.x1, x2 = b.x2, y2 = b.y2;
+    for (int32_t y = b.y1; y < y2; y++) {
         uint32_t *row = bmp.row32(y);
-        for (int32_t x = b.x1; x < b.x2; x++) row[x] = word;
+        for (int32_t x = x1; x < x2; x++) row[x] = word;
     }
 }
 

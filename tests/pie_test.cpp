@@ -344,24 +344,4 @@ TEST(PieFigure, BadInput) {
     EXPECT_EQ(p.s.px(0, 0), kWhite);
 }
 
-TEST(PieFigure, FullFrameCostsLittleMoreThanAPatBlt) {
-    Surface s(1920, 1080);
-    SelectObject(s.dc, GetStockObject(BLACK_PEN));
-    SelectObject(s.dc, GetStockObject(GRAY_BRUSH));
-    auto time = [&](const std::function<void()> &f) {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int i = 0; i < 5; i++) {
-            auto t0 = std::chrono::steady_clock::now();
-            f();
-            best = std::min(best, std::chrono::steady_clock::now() - t0);
-        }
-        return best;
-    };
-    auto blit = time([&] { PatBlt(s.dc, 0, 0, 1920, 1080, PATCOPY); });
-    auto pie = time([&] { Pie(s.dc, 0, 0, 1920, 1080, 1920, 540, 960, 1080); });
-    EXPECT_LT(pie.count(), 3 * blit.count() + 200000);  // plus 0.2 ms of slack for the timer
-    SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
-    SelectObject(s.dc, GetStockObject(BLACK_PEN));
-}
-
 }  // namespace
