@@ -7,6 +7,7 @@
 #include <zefx/fills.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace zefx::fills {
@@ -78,7 +79,25 @@ extern "C" int32_t WINAPI Z_EfxDrawFrame(HDC hdc, RECT *pRect, uint32_t uFlags, 
     if (hdc != nullptr && !IsDrawableSurface(hdc)) return EFX_ERR_PARAMETER;
 
     // Each band shrinks the rectangle by its width whether or not it drew anything; the
-    // platform's rectangle arithmetic leaves an inverted rectangle past the centre.
+    // platform's rectangle arithmetic leaves an inverted rectangle past the centre. The
+    // insets are also taken wide: once an edge would pass the 32-bit range the rectangle is
+    // far past the centre (or beyond the plane), so the bands after it draw nothing rather
+    // than on a rectangle wrapped somewhere else, and it cannot be written back.
+    auto fits = [pRect](int64_t nInset) {
+        for (int64_t edge : {pRect->left + nInset, pRect->top + nInset, pRect->right - nInset, pRect->bottom - nInset})
+            if (edge < INT32_MIN || edge > INT32_MAX) return false;
+        return true;
+    };
+    size_t nBandsInRange = 0;
+    int64_t nTotalInset = 0;
+    for (uint32_t nWidth : {nOuterWidth, nMiddleWidth, nInnerWidth}) {
+        if (!fits(nTotalInset)) break;
+        nBandsInRange++;
+        nTotalInset -= static_cast<int32_t>(0u - nWidth);  // the inset below, taken wide
+    }
+    const bool bLeftInRange = nBandsInRange == 3 && fits(nTotalInset);
+    if ((uFlags & EFX_FRAME_WRITE_BACK) && !bLeftInRange) return EFX_ERR_PARAMETER;
+
     RECT working = *pRect;
     struct BandLook {
         uint32_t nWidth;
@@ -87,7 +106,8 @@ extern "C" int32_t WINAPI Z_EfxDrawFrame(HDC hdc, RECT *pRect, uint32_t uFlags, 
     const BandLook bands[3] = {{nOuterWidth, crOuterTopLeft, crOuterBottomRight},
                                {nMiddleWidth, crMiddle, crMiddle},
                                {nInnerWidth, crInnerTopLeft, crInnerBottomRight}};
-    for (const BandLook &band : bands) {
+    for (size_t i = 0; i < nBandsInRange; i++) {
+        const BandLook &band = bands[i];
         if (!DrawFrameBand(hdc, &working, band.nWidth, band.crTopLeft, band.crBottomRight)) return EFX_ERR_RESOURCE;
         int nInset = static_cast<int>(0u - band.nWidth);  // -width, wrapping as a 32-bit value
         InflateRect(&working, nInset, nInset);

@@ -90,8 +90,10 @@ ZEFX_EXPORT int32_t WINAPI Z_EfxGradientFillRect(HDC hdc, const RECT *pRect, uin
  * crMiddle and nInnerWidth rings of the inner colours. EFX_FRAME_SWAP_* exchange a band's
  * colours; EFX_FRAME_WRITE_BACK stores the rectangle left inside at pRect. A null hdc draws
  * nothing and still computes that rectangle. Returns EFX_SUCCESS, EFX_ERR_PARAMETER (null
- * rectangle, unknown flag values, a surface that is not valid) or EFX_ERR_RESOURCE (a brush
- * could not be made; the rectangle is then not written). */
+ * rectangle, unknown flag values, a surface that is not valid, or EFX_FRAME_WRITE_BACK with
+ * widths that carry an edge of the rectangle left inside past the 32-bit range; nothing
+ * drawn) or EFX_ERR_RESOURCE (a brush could not be made; the rectangle is then not
+ * written). A band inside a rectangle whose edges have passed that range draws nothing. */
 ZEFX_EXPORT int32_t WINAPI Z_EfxDrawFrame(HDC hdc, RECT *pRect, uint32_t uFlags, uint32_t nMiddleWidth,
                                           COLORREF crMiddle, uint32_t nInnerWidth, COLORREF crInnerTopLeft,
                                           COLORREF crInnerBottomRight, uint32_t nOuterWidth,
