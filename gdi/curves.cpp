@@ -38,9 +38,13 @@ struct RowTable {
     std::vector<Span> rows;
 };
 
+// A figure taller than this is not traced row by row: its table would take gigabytes.
+constexpr int64_t kMaxTracedRows = int64_t{1} << 25;
+
 RowTable Rows(const CurveShape &shape) {
     RowTable t;
     if (shape.empty()) return t;
+    if (shape.bands.back().bottom - shape.bands.front().top > kMaxTracedRows) return t;
     t.top = shape.bands.front().top;
     t.rows.assign(static_cast<size_t>(shape.bands.back().bottom - t.top), Span{0, 0});
     for (const CurveBand &b : shape.bands)
@@ -235,12 +239,22 @@ CurveBox NormalisedBox(int x1, int y1, int x2, int y2) {
 CurveBox PenBox(const CurveBox &box, const PenUse &pen) {
     if (pen.kind != PenUse::Kind::Wide || !pen.insideFrame) return box;
     // An even width puts its extra pixel on the left and top, so the box gives up one more
-    // pixel there.
+    // pixel there. The pen's centre runs from the first column left to the last one right;
+    // a pen wider than the box crosses those over, and then runs between them the other way
+    // round, so the figure grows out of its box rather than vanishing.
     const int64_t lead = pen.width / 2, trail = (int64_t{pen.width} - 1) / 2;
-    CurveBox in{box.left + lead, box.top + lead, box.right - trail, box.bottom - trail};
-    if (in.right < in.left) in.left = in.right = box.left + box.width() / 2;
-    if (in.bottom < in.top) in.top = in.bottom = box.top + box.height() / 2;
+    auto side = [](int64_t from, int64_t to, int64_t &lo, int64_t &hi) {
+        lo = std::min(from, to - 1);
+        hi = std::max(from, to - 1) + 1;
+    };
+    CurveBox in;
+    side(box.left + lead, box.right - trail, in.left, in.right);
+    side(box.top + lead, box.bottom - trail, in.top, in.bottom);
     return in;
+}
+
+bool PenCrossesBox(const CurveBox &box, const PenUse &pen) {
+    return pen.kind == PenUse::Kind::Wide && pen.insideFrame && (box.width() < pen.width || box.height() < pen.width);
 }
 
 void PaintFigure(Dc &dc, const PenUse &pen, const CurveShape &whole, const std::vector<StrokePoint> &chain, bool closed) {
@@ -257,7 +271,11 @@ void PaintFigure(Dc &dc, const PenUse &pen, const CurveShape &whole, const std::
         FillShapeSolid(dc, edge, pen.word);
         return;
     }
-    if (pen.kind != PenUse::Kind::Null && !chain.empty()) StrokeOutline(dc, pen, chain.data(), chain.size(), closed);
+    if (pen.kind == PenUse::Kind::Null || chain.empty()) return;
+    // An open chain carries one point past its end for pens that leave each segment's last
+    // point out; a wide pen covers every point it is given, so it stops at the real end.
+    const size_t n = (!closed && pen.kind == PenUse::Kind::Wide && chain.size() > 1) ? chain.size() - 1 : chain.size();
+    StrokeOutline(dc, pen, chain.data(), n, closed);
 }
 
 }  // namespace zefx::gdi

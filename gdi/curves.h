@@ -69,6 +69,8 @@ CurveBox NormalisedBox(int x1, int y1, int x2, int y2);
 // The box the centre of a wide pen runs along: a PS_INSIDEFRAME pen keeps all of its width
 // inside the figure's box.
 CurveBox PenBox(const CurveBox &box, const PenUse &pen);
+// Whether a PS_INSIDEFRAME pen is wider than the box along either side.
+bool PenCrossesBox(const CurveBox &box, const PenUse &pen);
 
 // The figure of an ellipse in `box` drawn with `pen`: every pixel it covers (all of which the
 // brush fills, the pen's then drawn over it) and the chain the pen follows. Pies, chords and

@@ -20,13 +20,20 @@ bool MakeEllipseFigure(const CurveBox &box, const PenUse &pen, EllipseFigure &ou
         return true;
     }
     const CurveBox line = PenBox(box, pen);
+    if (line.tooLarge()) return false;  // a frame pen of a million pixels across the box
     const int64_t lw = line.width(), lh = line.height();
-    if (lw <= 2 || lh <= 2) {
-        if (lw * lh > 1) out.whole = RectShape(line.left, line.top, lw, lh);
+    // A frame pen wider than the box has its centre run round the rectangle it crossed over.
+    const bool crossed = PenCrossesBox(box, pen);
+    if (lw <= 2 || lh <= 2 || crossed) {
+        // A one-pixel pen draws nothing for a single pixel; a wide pen draws its dot there.
+        if (lw * lh > 1 || pen.kind == PenUse::Kind::Wide) out.whole = RectShape(line.left, line.top, lw, lh);
     } else if (!EllipseShape(line.left, line.top, lw, lh, out.whole)) {
         return false;
     }
-    ShapeEdgeChain(out.whole, line.top + (lh - 1) / 2, out.chain, out.closed);
+    // The outline starts on the right of the middle row; an ellipse drawn as the rectangle it
+    // almost is starts at its top right corner, as rectangles do.
+    const bool square = lw <= 2 || lh <= 2 || crossed;
+    ShapeEdgeChain(out.whole, square ? line.top : line.top + (lh - 1) / 2, out.chain, out.closed);
     return true;
 }
 

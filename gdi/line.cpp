@@ -139,7 +139,9 @@ public:
         if (track_) {
             uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
             if (!seen_.insert(key).second) {
-                if (chain) return;
+                // A chain takes each pixel once, except where dashes with opaque gaps come
+                // back over a flat ellipse's tip: there the second pass's colour stays.
+                if (chain && !(pen_.opaqueGaps && CosmeticDashes(pen_.style).count != 0)) return;
                 flush();
                 seen_.insert(key);
             }

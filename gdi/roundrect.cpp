@@ -52,10 +52,16 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
         return TRUE;
     }
     const CurveBox line = PenBox(box, pen);
-    if (!RoundedShape(line.left, line.top, line.width(), line.height(), width, height, EllipseTips::Empty, whole)) return TRUE;
+    if (line.tooLarge()) return TRUE;  // a frame pen of a million pixels across the box
+    // A frame pen wider than the box runs round the rectangle it crossed over, as an ellipse's.
+    const bool crossed = PenCrossesBox(box, pen);
+    if (crossed)
+        whole = RectShape(line.left, line.top, line.width(), line.height());
+    else if (!RoundedShape(line.left, line.top, line.width(), line.height(), width, height, EllipseTips::Empty, whole))
+        return TRUE;
     // The chain starts at the foot of the upper right corner's curve.
     const int64_t corner = std::min<int64_t>(ch, line.height());
-    const bool square = corner <= 2 || std::min<int64_t>(cw, line.width()) <= 2;
+    const bool square = crossed || corner <= 2 || std::min<int64_t>(cw, line.width()) <= 2;
     ShapeEdgeChain(whole, line.top + (square ? 0 : (corner - 1) / 2), chain, closed);
     PaintFigure(*dc, pen, whole, chain, closed);
     return TRUE;

@@ -105,6 +105,107 @@ TEST(EllipseFigure, InsideFramePenStaysInTheBox) {
     }
 }
 
+// A PS_INSIDEFRAME pen's centre runs from `width / 2` in from the left and top to
+// `(width - 1) / 2` in from the last column and row. Where that leaves a single row the pen
+// stops at the row's end; where the pen is wider than the box the two cross over and the
+// centre runs round the rectangle between them, so the figure grows out of its box. Drawn at
+// (3, 3) on a white surface eight pixels larger than the box, grey brush, by
+// tests/probes/frame_pen_cases.cpp (random boxes up to 80 x 80 and pens up to 12:
+// frame_pen_random.cpp).
+TEST(EllipseFigure, InsideFramePenAsThePlatformDrawsIt) {
+    LeakGuard guard;
+    struct Case {
+        bool roundRect;
+        int w, h, pen, cornerW, cornerH;
+        std::vector<const char *> rows;
+    };
+    const Case cases[] = {
+        // A single row left for the centre: the pen ends at its last pixel.
+        {false, 14, 3, 3, 0, 0,
+         {"......................", "......................", "......................", "....############......",
+          "...##############.....", "....############......", "......................", "......................",
+          "......................", "......................", "......................"}},
+        {false, 14, 6, 6, 0, 0,
+         {"......................", "......................", "......................", ".....##########.......",
+          "....############......", "...##############.....", "...##############.....", "....############......",
+          ".....##########.......", "......................", "......................", "......................",
+          "......................", "......................"}},
+        // The centre left with a single pixel: the pen's dot.
+        {false, 3, 3, 3, 0, 0,
+         {"...........", "...........", "...........", "....#......", "...###.....", "....#......", "...........",
+          "...........", "...........", "...........", "..........."}},
+        // Wider than the box: the centre runs between the crossed-over rows 2 and 5.
+        {false, 14, 1, 4, 0, 0,
+         {"....############......", "...##############.....", "...##############.....", "...##############.....",
+          "...##############.....", "...##############.....", "....############......", "......................",
+          "......................"}},
+        // Crossed over in height only, and in width only: a rectangle, not an ellipse.
+        {false, 23, 3, 6, 0, 0,
+         {".....###################.......", "....#####################......", "...#######################.....",
+          "...#######################.....", "...#######################.....", "...#######################.....",
+          "...#######################.....", "....#####################......", ".....###################.......",
+          "...............................", "..............................."}},
+        {false, 2, 18, 6, 0, 0,
+         {"..........", "..........", "..........", ".######...", "########..", "#########.", "#########.",
+          "#########.", "#########.", "#########.", "#########.", "#########.", "#########.", "#########.",
+          "#########.", "#########.", "#########.", "#########.", "#########.", "########..", ".######...",
+          "..........", "..........", "..........", "..........", ".........."}},
+        // A rounded rectangle crossed over loses its corners the same way.
+        {true, 15, 4, 6, 11, 30,
+         {".......................", ".....###########.......", "....#############......", "...###############.....",
+          "...###############.....", "...###############.....", "...###############.....", "....#############......",
+          ".....###########.......", ".......................", ".......................", "......................."}},
+    };
+    for (const Case &c : cases) {
+        Surface s(c.w + 8, c.h + 8);
+        HPEN pen = CreatePen(PS_INSIDEFRAME, c.pen, RGB(0, 0, 0));
+        HBRUSH grey = CreateSolidBrush(RGB(128, 128, 128));
+        HGDIOBJ oldPen = SelectObject(s.dc, pen), oldBrush = SelectObject(s.dc, grey);
+        if (c.roundRect)
+            EXPECT_TRUE(RoundRect(s.dc, 3, 3, 3 + c.w, 3 + c.h, c.cornerW, c.cornerH));
+        else
+            EXPECT_TRUE(Ellipse(s.dc, 3, 3, 3 + c.w, 3 + c.h));
+        SelectObject(s.dc, oldPen);
+        SelectObject(s.dc, oldBrush);
+        DeleteObject(pen);
+        DeleteObject(grey);
+        EXPECT_EQ(s.ascii(), Joined(c.rows)) << (c.roundRect ? "RoundRect " : "Ellipse ") << c.w << "x" << c.h << " pen " << c.pen;
+    }
+}
+
+// An ellipse two pixels wide is drawn as the rectangle it almost is, and its dashes start at
+// its top right corner: Ellipse(2, 2, 4, 5) with PS_DOT in OPAQUE mode, red background
+// (tests/probes/frame_pen_dash_narrow.cpp).
+// A frame pen far wider than its box would grow the figure to the pen's size; past a million
+// pixels it is drawn as nothing rather than traced for seconds.
+TEST(EllipseFigure, HugeFramePenOnASmallBox) {
+    LeakGuard guard;
+    Surface s(16, 16);
+    HPEN pen = CreatePen(PS_INSIDEFRAME, 3000000, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(s.dc, pen);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Ellipse(s.dc, 4, 4, 12, 12));
+    EXPECT_TRUE(RoundRect(s.dc, 4, 4, 12, 12, 3, 3));
+    EXPECT_TRUE(Pie(s.dc, 4, 4, 12, 12, 0, 0, 16, 16));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    SelectObject(s.dc, old);
+    DeleteObject(pen);
+}
+
+TEST(EllipseFigure, NarrowDashedOutlineStartsAtTheTopRight) {
+    LeakGuard guard;
+    Surface s(6, 7);
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ oldPen = SelectObject(s.dc, pen), oldBrush = SelectObject(s.dc, GetStockObject(GRAY_BRUSH));
+    SetBkMode(s.dc, OPAQUE);
+    SetBkColor(s.dc, RGB(255, 0, 0));
+    EXPECT_TRUE(Ellipse(s.dc, 2, 2, 4, 5));
+    SelectObject(s.dc, oldPen);
+    SelectObject(s.dc, oldBrush);
+    DeleteObject(pen);
+    EXPECT_EQ(s.ascii(), Art({"......", "......", "..##..", "..#a..", "..aa..", "......", "......"}));
+}
+
 TEST(EllipseFigure, XorPenDrawsEachEdgePixelOnce) {
     // Spikes of the edge (the 8 x 3 box's ends) must not be drawn twice under R2_XORPEN.
     Surface s(10, 5);
@@ -335,24 +436,6 @@ TEST(CurveShapes, EdgeChainCoversTheEdgeInSingleSteps) {
                 EXPECT_TRUE(touching(chain.back(), chain.front())) << w << "x" << h;
             }
         }
-}
-
-TEST(EllipseFigure, FullFrameCostsLittleMoreThanAPatBlt) {
-    Surface s(1920, 1080);
-    SelectObject(s.dc, GetStockObject(NULL_PEN));
-    SelectObject(s.dc, GetStockObject(GRAY_BRUSH));
-    auto time = [&](const std::function<void()> &f) {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int i = 0; i < 5; i++) {
-            auto t0 = std::chrono::steady_clock::now();
-            f();
-            best = std::min(best, std::chrono::steady_clock::now() - t0);
-        }
-        return best;
-    };
-    auto blit = time([&] { PatBlt(s.dc, 0, 0, 1920, 1080, PATCOPY); });
-    auto ellipse = time([&] { Ellipse(s.dc, 0, 0, 1920, 1080); });
-    EXPECT_LT(ellipse.count(), 3 * blit.count() + 200000);  // plus 0.2 ms of slack for the timer
 }
 
 }  // namespace

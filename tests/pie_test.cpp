@@ -10,8 +10,6 @@
 // pie_pens.cpp).
 #include "support.h"
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
