@@ -257,13 +257,18 @@ bool PenCrossesBox(const CurveBox &box, const PenUse &pen) {
     return pen.kind == PenUse::Kind::Wide && pen.insideFrame && (box.width() < pen.width || box.height() < pen.width);
 }
 
+bool PenFollowsChain(const PenUse &pen) {
+    if (pen.kind == PenUse::Kind::Null) return false;
+    return pen.kind == PenUse::Kind::Wide || (pen.style != PS_SOLID && pen.style != PS_INSIDEFRAME);
+}
+
 void PaintFigure(Dc &dc, const PenUse &pen, const CurveShape &whole, const std::vector<StrokePoint> &chain, bool closed) {
     if (!whole.empty()) {
         Rgn shape;
         ShapeToRgn(whole, shape);
         FillShape(dc, shape);
     }
-    if (pen.kind == PenUse::Kind::Cosmetic && (pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME)) {
+    if (pen.kind == PenUse::Kind::Cosmetic && !PenFollowsChain(pen)) {
         // A solid one-pixel pen takes exactly the edge pixels, each once (which matters to
         // mix modes such as XOR where a chain would double back on itself at a spike).
         Rgn edge;

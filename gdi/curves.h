@@ -86,5 +86,8 @@ bool MakeEllipseFigure(const CurveBox &box, const PenUse &pen, EllipseFigure &ou
 // it (so mix modes see both): a solid one-pixel pen takes the edge pixels of `whole`, any
 // other pen follows `chain`.
 void PaintFigure(Dc &dc, const PenUse &pen, const CurveShape &whole, const std::vector<StrokePoint> &chain, bool closed);
+// Whether PaintFigure draws `pen` along the chain (wide and dashed pens) rather than as the
+// edge pixels (a solid one-pixel pen) or not at all: only then is the chain worth building.
+bool PenFollowsChain(const PenUse &pen);
 
 }  // namespace zefx::gdi

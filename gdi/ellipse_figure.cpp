@@ -33,7 +33,7 @@ bool MakeEllipseFigure(const CurveBox &box, const PenUse &pen, EllipseFigure &ou
     // The outline starts on the right of the middle row; an ellipse drawn as the rectangle it
     // almost is starts at its top right corner, as rectangles do.
     const bool square = lw <= 2 || lh <= 2 || crossed;
-    ShapeEdgeChain(out.whole, square ? line.top : line.top + (lh - 1) / 2, out.chain, out.closed);
+    if (PenFollowsChain(pen)) ShapeEdgeChain(out.whole, square ? line.top : line.top + (lh - 1) / 2, out.chain, out.closed);
     return true;
 }
 

@@ -62,7 +62,7 @@ BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int wid
     // The chain starts at the foot of the upper right corner's curve.
     const int64_t corner = std::min<int64_t>(ch, line.height());
     const bool square = crossed || corner <= 2 || std::min<int64_t>(cw, line.width()) <= 2;
-    ShapeEdgeChain(whole, line.top + (square ? 0 : (corner - 1) / 2), chain, closed);
+    if (PenFollowsChain(pen)) ShapeEdgeChain(whole, line.top + (square ? 0 : (corner - 1) / 2), chain, closed);
     PaintFigure(*dc, pen, whole, chain, closed);
     return TRUE;
 }
