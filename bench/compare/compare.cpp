@@ -1,0 +1,277 @@
+// One set of timed calls, built twice: natively on zefx's own drawing layer, and as a
+// 32-bit Windows program calling the effect DLL on the platform's drawing library (run
+// under Wine). Each case is warmed up, then run several times; the program prints the best
+// and the median time of one call, so a script can lay the two builds side by side.
+//
+//   compare list               the case names, one a line (with a tab and what it stands for)
+//   compare run PREFIX...      runs every case whose name starts with one of the prefixes
+//
+// Output of `run`, one line a case: "case NAME best_ms median_ms runs".
+#include "testkit.h"
+
+#include <zefx/efx.h>
+#include <zefx/kernel.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <time.h>
+#endif
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+// Seconds on the process's high-resolution clock: the platform's performance counter in
+// the Windows build, the monotonic clock natively.
+double Now() {
+#if defined(_WIN32)
+    static const double kPeriod = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return 1.0 / static_cast<double>(f.QuadPart);
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) * kPeriod;
+#else
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+#endif
+}
+
+// A full-size surface of varied pixels, so no copy can be mistaken for a fill.
+struct Frame : zefx::test::Surface {
+    Frame(int width, int height, uint32_t seed) : zefx::test::Surface(width, height) {
+        for (int i = 0; i < w * h; i++) bits[i] = ((static_cast<uint32_t>(i) + seed) * 2654435761u >> 8) & 0xFFFFFF;
+        GdiFlush();
+    }
+};
+
+struct Case {
+    std::string name;
+    int callsPerRun;              // calls inside one timed run; the time printed is per call
+    std::function<void()> setUp;  // once, untimed (may be empty)
+    std::function<void()> call;
+    std::function<void()> tearDown;
+    std::string what = "";  // for the table: the class an effect code stands for
+};
+
+// One representative code of every line of the effect dispatch, with the class it stands for.
+struct Representative {
+    int32_t code;
+    const char *what;
+};
+constexpr Representative kEffects[] = {
+    {1000, "plain copy"},
+    {2000, "strip wipe"},
+    {2004, "block wipe"},
+    {2022, "symmetric wipe"},
+    {2070, "quarter wipe"},
+    {2326, "quarter wipe, upper digits"},
+    {3000, "frame"},
+    {4000, "radial sweep"},
+    {5000, "push"},
+    {5035, "push, by digits"},
+    {6001, "slide"},
+    {6100, "slide, by digits"},
+    {6297, "slide, upper digits"},
+    {7000, "roll"},
+    {7035, "roll, by digits"},
+    {8000, "stretch"},
+    {8031, "stretch, by digits"},
+    {9000, "squeeze"},
+    {9001, "zoom"},
+    {10000, "repeated strips"},
+    {11002, "line blinds"},
+    {12005, "dissolve"},
+    {13004, "checkerboard"},
+    {14005, "snake / spiral"},
+    {15001, "circle reveal"},
+    {16010, "ellipse reveal"},
+};
+
+// The surfaces every case shares; made once, so no case pays for another's allocation.
+struct Surfaces {
+    Frame src{kW, kH, 7}, dst{kW, kH, 1};
+    Frame half{kW / 2, kH / 2, 3};
+};
+
+std::vector<Case> AllCases(Surfaces &s) {
+    std::vector<Case> cases;
+    HDC dst = s.dst.dc, src = s.src.dc;
+
+    // The floor: one pass over every pixel of a frame.
+    cases.push_back({"floor/memcpy", 1, {}, [&s] {
+                         std::memcpy(s.dst.bits, s.src.bits, size_t{kW} * kH * 4);
+                     }, {}});
+
+    for (const Representative &r : kEffects)
+        for (int32_t step : {1, 8, 32}) {
+            int32_t code = r.code;
+            cases.push_back({"fx/" + std::to_string(code) + "/" + std::to_string(step), 1, {}, [=] {
+                                 int32_t res = Z_EfxEffectBlt(dst, 0, 0, kW, kH, src, 0, 0, code, step, 0, 1, 1, FALSE,
+                                                              RGB(1, 2, 3), 0, 0, SRCCOPY);
+                                 if (res != EFX_SUCCESS) std::fprintf(stderr, "effect %d failed: %d\n", code, res);
+                             }, {}, r.what});
+        }
+
+    cases.push_back({"gdi/bitblt-full", 1, {}, [=] { BitBlt(dst, 0, 0, kW, kH, src, 0, 0, SRCCOPY); }, {}});
+    cases.push_back({"gdi/bitblt-8x8", 20000, {}, [=] {
+                         // Spread over the frame, as the block effects place their cells.
+                         static int i = 0;
+                         int x = (i * 8) % (kW - 8), y = (i * 8 / (kW - 8) * 8) % (kH - 8);
+                         i++;
+                         BitBlt(dst, x, y, 8, 8, src, x, y, SRCCOPY);
+                     }, {}});
+    cases.push_back({"gdi/bitblt-1x1080", 2000, {}, [=] {
+                         static int x = 0;
+                         x = (x + 1) % kW;
+                         BitBlt(dst, x, 0, 1, kH, src, x, 0, SRCCOPY);
+                     }, {}});
+
+    // 0xCA0749 (the source where the pattern is set, the destination elsewhere) through a
+    // one-bit 8 x 8 pattern brush, as the multi-pass stipple draws.
+    static HBRUSH stipple = nullptr;
+    static HGDIOBJ oldBrush = nullptr;
+    cases.push_back({"gdi/rop-ca0749-full", 1,
+                     [=] {
+                         static const uint8_t bytes[16] = {0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0,
+                                                           0xAA, 0, 0x55, 0, 0xAA, 0, 0x55, 0};
+                         HBITMAP bm = CreateBitmap(8, 8, 1, 1, bytes);
+                         stipple = CreatePatternBrush(bm);
+                         DeleteObject(bm);
+                         oldBrush = SelectObject(dst, stipple);
+                     },
+                     [=] { BitBlt(dst, 0, 0, kW, kH, src, 0, 0, 0xCA0749); },
+                     [=] {
+                         SelectObject(dst, oldBrush);
+                         DeleteObject(stipple);
+                     }});
+
+    static HBRUSH hatch = nullptr;
+    cases.push_back({"gdi/patblt-hatch-full", 1,
+                     [=] {
+                         hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(200, 40, 40));
+                         oldBrush = SelectObject(dst, hatch);
+                     },
+                     [=] { PatBlt(dst, 0, 0, kW, kH, PATCOPY); },
+                     [=] {
+                         SelectObject(dst, oldBrush);
+                         DeleteObject(hatch);
+                     }});
+
+    // The surface's own stretch mode (the one the stretch effects draw with).
+    HDC half = s.half.dc;
+    cases.push_back({"gdi/stretchblt-up", 1, {}, [=] {
+                         StretchBlt(dst, 0, 0, kW, kH, half, 0, 0, kW / 2, kH / 2, SRCCOPY);
+                     }, {}});
+    cases.push_back({"gdi/stretchblt-down", 1, {}, [=] {
+                         StretchBlt(half, 0, 0, kW / 2, kH / 2, src, 0, 0, kW, kH, SRCCOPY);
+                     }, {}});
+
+    cases.push_back({"gdi/bitblt-elliptic-clip", 1,
+                     [=] {
+                         HRGN rgn = CreateEllipticRgn(0, 0, kW, kH);
+                         SelectClipRgn(dst, rgn);  // the surface keeps its own copy
+                         DeleteObject(rgn);
+                     },
+                     [=] { BitBlt(dst, 0, 0, kW, kH, src, 0, 0, SRCCOPY); },
+                     [=] { SelectClipRgn(dst, nullptr); }});
+
+    static HBRUSH solid = nullptr;
+    auto selectSolid = [=] {
+        solid = CreateSolidBrush(RGB(30, 160, 90));
+        oldBrush = SelectObject(dst, solid);
+    };
+    auto dropSolid = [=] {
+        SelectObject(dst, oldBrush);
+        DeleteObject(solid);
+    };
+    cases.push_back({"gdi/ellipse-full", 1, selectSolid, [=] { Ellipse(dst, 0, 0, kW, kH); }, dropSolid});
+    cases.push_back({"gdi/polygon-star", 1, selectSolid, [=] {
+                         // A five-pointed star over the whole frame, its centre left open.
+                         const POINT star[5] = {{960, 0}, {1524, 1080}, {60, 410}, {1860, 410}, {396, 1080}};
+                         Polygon(dst, star, 5);
+                     }, dropSolid});
+
+    static HFONT font = nullptr;
+    static HGDIOBJ oldFont = nullptr;
+    cases.push_back({"gdi/textout-line", 200,
+                     [=] {
+                         font = CreateFontA(-24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+                         oldFont = SelectObject(dst, font);
+                         SetBkMode(dst, TRANSPARENT);
+                     },
+                     [=] {
+                         static int line = 0;
+                         static const char text[] = "The quick brown fox jumps over the lazy dog 0123456789";
+                         TextOutA(dst, 20, 20 + (line++ % 40) * 26, text, static_cast<int>(sizeof text - 1));
+                     },
+                     [=] {
+                         SetBkMode(dst, OPAQUE);
+                         SelectObject(dst, oldFont);
+                         DeleteObject(font);
+                     }});
+    return cases;
+}
+
+// Runs one case: one untimed warm-up run, then timed runs until there are at least 3 and
+// half a second has passed (at most 15; one or two when a run takes seconds), best and median.
+void Measure(const Case &c) {
+    if (c.setUp) c.setUp();
+    auto run = [&] {
+        double t0 = Now();
+        for (int i = 0; i < c.callsPerRun; i++) c.call();
+        GdiFlush();
+        return (Now() - t0) / c.callsPerRun;
+    };
+    double first = run();
+    std::vector<double> times;
+    double spent = 0, budget = 0.5;
+    double slow = first * c.callsPerRun;  // a very slow call: one or two runs are enough
+    int most = slow > 3.0 ? 1 : slow > 1.0 ? 2 : 15;
+    while (static_cast<int>(times.size()) < most && (static_cast<int>(times.size()) < std::min(3, most) || spent < budget)) {
+        double t = run();
+        times.push_back(t);
+        spent += t * c.callsPerRun;
+    }
+    if (c.tearDown) c.tearDown();
+    std::sort(times.begin(), times.end());
+    double median = times.size() % 2 ? times[times.size() / 2]
+                                     : (times[times.size() / 2 - 1] + times[times.size() / 2]) / 2;
+    std::printf("case %s %.6f %.6f %d\n", c.name.c_str(), times.front() * 1e3, median * 1e3,
+                static_cast<int>(times.size()));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2 || (std::strcmp(argv[1], "list") != 0 && std::strcmp(argv[1], "run") != 0)) {
+        std::fprintf(stderr, "usage: %s list | run PREFIX...\n", argv[0]);
+        return 2;
+    }
+    Z_KrnSetStatusCallback(nullptr, nullptr);
+    Surfaces surfaces;
+    std::vector<Case> cases = AllCases(surfaces);
+    bool list = std::strcmp(argv[1], "list") == 0;
+    for (const Case &c : cases) {
+        if (list) {
+            std::printf("%s\t%s\n", c.name.c_str(), c.what.c_str());
+            continue;
+        }
+        bool wanted = false;
+        for (int i = 2; i < argc; i++) wanted = wanted || c.name.rfind(argv[i], 0) == 0;
+        if (wanted) Measure(c);
+    }
+    return 0;
+}
