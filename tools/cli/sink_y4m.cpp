@@ -63,37 +63,33 @@ private:
             throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
         }
     }
-    // One pass over pairs of rows: the luma of each pixel and the chroma of each 2 x 2 block
-    // (an odd last row or column pairs with itself).
+    // The luma of every pixel, then the chroma of each 2 x 2 block (an odd last row or column
+    // pairs with itself), in separate row loops the compiler turns into vector code.
     void Convert(const uint32_t *px) {
-        int32_t cw = (width_ + 1) / 2, ch = (height_ + 1) / 2;
-        size_t lumaSize = static_cast<size_t>(width_) * height_, chromaSize = static_cast<size_t>(cw) * ch;
+        const int32_t cw = (width_ + 1) / 2, ch = (height_ + 1) / 2;
+        const size_t lumaSize = static_cast<size_t>(width_) * height_, chromaSize = static_cast<size_t>(cw) * ch;
         planes_.resize(lumaSize + 2 * chromaSize);
         uint8_t *luma = planes_.data(), *u = luma + lumaSize, *v = u + chromaSize;
+        for (size_t i = 0; i < lumaSize; i++) {
+            const uint32_t q = px[i];
+            const int r = (q >> 16) & 0xFF, g = (q >> 8) & 0xFF, b = q & 0xFF;
+            luma[i] = Luma(r, g, b);
+        }
+        const int32_t pairs = width_ / 2;
         for (int32_t row = 0; row < ch; row++) {
-            int32_t y0 = row * 2, y1 = std::min(y0 + 1, height_ - 1);
+            const int32_t y0 = row * 2, y1 = std::min(y0 + 1, height_ - 1);
             const uint32_t *top = px + static_cast<size_t>(y0) * width_, *bottom = px + static_cast<size_t>(y1) * width_;
-            uint8_t *lumaTop = luma + static_cast<size_t>(y0) * width_, *lumaBottom = luma + static_cast<size_t>(y1) * width_;
-            for (int32_t col = 0; col < cw; col++) {
-                int32_t x0 = col * 2, x1 = std::min(x0 + 1, width_ - 1);
-                uint32_t p[4] = {top[x0], top[x1], bottom[x0], bottom[x1]};
-                int r = 0, g = 0, b = 0;
-                for (uint32_t q : p) {
-                    r += (q >> 16) & 0xFF;
-                    g += (q >> 8) & 0xFF;
-                    b += q & 0xFF;
-                }
-                auto y = [](uint32_t q) { return Luma((q >> 16) & 0xFF, (q >> 8) & 0xFF, q & 0xFF); };
-                lumaTop[x0] = y(p[0]);
-                lumaTop[x1] = y(p[1]);
-                lumaBottom[x0] = y(p[2]);
-                lumaBottom[x1] = y(p[3]);
-                r = (r + 2) >> 2;
-                g = (g + 2) >> 2;
-                b = (b + 2) >> 2;
-                u[static_cast<size_t>(row) * cw + col] = ChromaB(r, g, b);
-                v[static_cast<size_t>(row) * cw + col] = ChromaR(r, g, b);
-            }
+            uint8_t *uRow = u + static_cast<size_t>(row) * cw, *vRow = v + static_cast<size_t>(row) * cw;
+            auto block = [&](int32_t col, int32_t x0, int32_t x1) {
+                const uint32_t a = top[x0], b = top[x1], c = bottom[x0], d = bottom[x1];
+                const int r = (((a >> 16) & 0xFF) + ((b >> 16) & 0xFF) + ((c >> 16) & 0xFF) + ((d >> 16) & 0xFF) + 2) >> 2;
+                const int g = (((a >> 8) & 0xFF) + ((b >> 8) & 0xFF) + ((c >> 8) & 0xFF) + ((d >> 8) & 0xFF) + 2) >> 2;
+                const int bl = ((a & 0xFF) + (b & 0xFF) + (c & 0xFF) + (d & 0xFF) + 2) >> 2;
+                uRow[col] = ChromaB(r, g, bl);
+                vRow[col] = ChromaR(r, g, bl);
+            };
+            for (int32_t col = 0; col < pairs; col++) block(col, 2 * col, 2 * col + 1);
+            if (cw > pairs) block(pairs, width_ - 1, width_ - 1);
         }
     }
     std::unique_ptr<AtomicFile> file_;  // null: standard output
