@@ -1,9 +1,8 @@
 // Ellipse: the brush fills it, the pen draws its edge over the brush. With no pen the ellipse
 // fills the whole box; a one-pixel pen takes the edge pixels of that same ellipse.
 // Boxes with a side of one or two pixels are drawn as the rectangles they almost are.
+#include "curve_call.h"
 #include "curves.h"
-#include "dclock.h"
-#include "handles.h"
 
 using namespace zefx::gdi;
 
@@ -42,16 +41,11 @@ bool MakeEllipseFigure(const CurveBox &box, const PenUse &pen, EllipseFigure &ou
 extern "C" {
 
 BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
-    auto dc = LookupOrFail<Dc>(hdc);
-    if (!dc) return FALSE;
-    const CurveBox box = NormalisedBox(left, top, right, bottom);
-    if (box.tooLarge()) return TRUE;  // drawn as nothing, as the platform does near the limits
-    DcLock lock(*dc);
-    const PenUse pen = RealizePen(*dc);
-    EllipseFigure figure;
-    if (!MakeEllipseFigure(box, pen, figure)) return TRUE;
-    PaintFigure(*dc, pen, figure.whole, figure.chain, figure.closed);
-    return TRUE;
+    return DrawCurveFigure(hdc, left, top, right, bottom, [&](Dc &surface, const CurveBox &box, const PenUse &pen) {
+        EllipseFigure figure;
+        if (!MakeEllipseFigure(box, pen, figure)) return;
+        PaintFigure(surface, pen, figure.whole, figure.chain, figure.closed);
+    });
 }
 
 }  // extern "C"

@@ -9,6 +9,7 @@
 // whole pixels (a side of even length has two middle pixels, both at offset 0). The arc runs
 // from the first pixel of the ring at or after the start radial to the last one at or before
 // the end radial.
+#include "curve_call.h"
 #include "curves.h"
 #include "dclock.h"
 #include "figure.h"
@@ -142,95 +143,90 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
 }
 
 BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
-    auto dc = LookupOrFail<Dc>(hdc);
-    if (!dc) return FALSE;
-    const CurveBox box = NormalisedBox(left, top, right, bottom);
-    if (box.tooLarge()) return TRUE;  // drawn as nothing, as the platform does near the limits
-    DcLock lock(*dc);
-    const PenUse pen = RealizePen(*dc);
-    // The arc comes from the edge of the ellipse the pen (or, with no pen, the brush) takes.
-    PenUse edgePen = pen;
-    if (edgePen.kind == PenUse::Kind::Null) edgePen.kind = PenUse::Kind::Cosmetic;
-    EllipseFigure edge;
-    if (!MakeEllipseFigure(box, edgePen, edge) || edge.whole.empty()) return TRUE;
-    const CurveBox line = PenBox(box, edgePen);
-    const Ring ring = MakeRing(line, edge.whole);
-    const size_t n = ring.pixels.size();
-    if (n == 0) return TRUE;
+    return DrawCurveFigure(hdc, left, top, right, bottom, [&](Dc &surface, const CurveBox &box, const PenUse &pen) {
+        // The arc comes from the edge of the ellipse the pen (or, with no pen, the brush) takes.
+        PenUse edgePen = pen;
+        if (edgePen.kind == PenUse::Kind::Null) edgePen.kind = PenUse::Kind::Cosmetic;
+        EllipseFigure edge;
+        if (!MakeEllipseFigure(box, edgePen, edge) || edge.whole.empty()) return;
+        const CurveBox line = PenBox(box, edgePen);
+        const Ring ring = MakeRing(line, edge.whole);
+        const size_t n = ring.pixels.size();
+        if (n == 0) return;
 
-    // The radials are measured from the box's middle pixel (the pie's apex). A pixel lying
-    // exactly on a radial counts as lying a hair to its left: after an upward radial, before
-    // a downward one. On the horizontal axis it belongs to the arc at the start, and at the
-    // end only where the end radial points straight right.
-    const int64_t cx = line.left + line.width() / 2, cy = line.top + line.height() / 2;
-    int64_t dx1 = int64_t{x1} - cx, dy1 = int64_t{y1} - cy, dx2 = int64_t{x2} - cx, dy2 = int64_t{y2} - cy;
-    if (dx1 == 0 && dy1 == 0) dx1 = 1;  // a radial through the middle itself points straight right
-    if (dx2 == 0 && dy2 == 0) dx2 = 1;
-    const Turn first = TurnOf(dx1, dy1);
-    Turn last = TurnOf(dx2, dy2);
-    const bool whole = Compare(first, last) == 0;
-    if (last.quarter == 0 && last.t == 0) last.quarter = 4;  // straight right ends the full turn
-    const bool startTie = dy1 <= 0;
-    const bool endTie = dy2 > 0 || (dy2 == 0 && dx2 > 0);
-    auto after = [&](size_t i) {
-        const int c = Compare(ring.at[i], first);
-        return c > 0 || (c == 0 && startTie);
-    };
-    auto before = [&](size_t i) {
-        const int c = Compare(ring.at[i], last);
-        return c < 0 || (c == 0 && endTie);
-    };
-    // Where no pixel lies between the radials (a sweep narrower than a pixel) the arc runs
-    // all the way round from the one to the other. Only an ellipse two pixels wide, with no pixel on the axis to the right, can lack a
-    // pixel after the start radial or one before the end radial. Without a start the arc
-    // starts at the ring's start, unless it would end straight right; without an end it
-    // runs to the ring's end, if it had a start.
-    size_t from = 0, to = n - 1;
-    while (from < n && !after(from)) from++;
-    const bool started = from < n;
-    if (!started) {
-        if (last.quarter == 4) return TRUE;
-        from = 0;
-    }
-    if (!whole) {
-        while (to > 0 && !before(to)) to--;
-        if (to == 0 && !before(0)) {
-            if (!started) return TRUE;
-            to = n - 1;
+        // The radials are measured from the box's middle pixel (the pie's apex). A pixel lying
+        // exactly on a radial counts as lying a hair to its left: after an upward radial, before
+        // a downward one. On the horizontal axis it belongs to the arc at the start, and at the
+        // end only where the end radial points straight right.
+        const int64_t cx = line.left + line.width() / 2, cy = line.top + line.height() / 2;
+        int64_t dx1 = int64_t{x1} - cx, dy1 = int64_t{y1} - cy, dx2 = int64_t{x2} - cx, dy2 = int64_t{y2} - cy;
+        if (dx1 == 0 && dy1 == 0) dx1 = 1;  // a radial through the middle itself points straight right
+        if (dx2 == 0 && dy2 == 0) dx2 = 1;
+        const Turn first = TurnOf(dx1, dy1);
+        Turn last = TurnOf(dx2, dy2);
+        const bool whole = Compare(first, last) == 0;
+        if (last.quarter == 0 && last.t == 0) last.quarter = 4;  // straight right ends the full turn
+        const bool startTie = dy1 <= 0;
+        const bool endTie = dy2 > 0 || (dy2 == 0 && dx2 > 0);
+        auto after = [&](size_t i) {
+            const int c = Compare(ring.at[i], first);
+            return c > 0 || (c == 0 && startTie);
+        };
+        auto before = [&](size_t i) {
+            const int c = Compare(ring.at[i], last);
+            return c < 0 || (c == 0 && endTie);
+        };
+        // Where no pixel lies between the radials (a sweep narrower than a pixel) the arc runs
+        // all the way round from the one to the other. Only an ellipse two pixels wide, with no pixel on the axis to the right, can lack a
+        // pixel after the start radial or one before the end radial. Without a start the arc
+        // starts at the ring's start, unless it would end straight right; without an end it
+        // runs to the ring's end, if it had a start.
+        size_t from = 0, to = n - 1;
+        while (from < n && !after(from)) from++;
+        const bool started = from < n;
+        if (!started) {
+            if (last.quarter == 4) return;
+            from = 0;
         }
-    }
-    const size_t count = whole ? n : (to + n - from) % n + 1;
-    std::vector<StrokePoint> outline;
-    outline.reserve(count + 1);
-    for (size_t k = 0; k < count; k++) {
-        const StrokePoint p = ring.pixels[(from + k) % n];
-        if (outline.empty() || outline.back().x != p.x || outline.back().y != p.y) outline.push_back(p);
-    }
-    const StrokePoint centre{cx, cy};
-    if (cut == Cut::Pie) outline.push_back(centre);
-
-    if (cut != Cut::Arc) {
-        // The brush fills the ellipse the pen's edge was taken from, except where the pens
-        // differ: a wide pen's box, or no pen on a box one or two pixels thin.
-        const bool sameShape = pen.kind == edgePen.kind ||
-                               (pen.kind == PenUse::Kind::Null && box.width() > 2 && box.height() > 2);
-        EllipseFigure body;
-        if (!sameShape && !MakeEllipseFigure(box, pen, body)) body.whole = CurveShape{};
-        const CurveShape &whole = sameShape ? edge.whole : body.whole;
-        if (!whole.empty()) {
-            Rgn polygon, inside;
-            if (PolygonRegion({outline}, WINDING, polygon)) {
-                ShapeToRgn(whole, inside);
-                pixman_region32_intersect(polygon.get(), polygon.get(), inside.get());
-                FillShape(*dc, polygon);
+        if (!whole) {
+            while (to > 0 && !before(to)) to--;
+            if (to == 0 && !before(0)) {
+                if (!started) return;
+                to = n - 1;
             }
         }
-    }
-    // An arc or chord of a single point of the ring has nothing to stroke: the platform draws
-    // nothing, even with a wide pen (which does draw a dot where the ring passes a pixel twice).
-    if (pen.kind != PenUse::Kind::Null && (cut == Cut::Pie || count > 1))
-        StrokeOutline(*dc, pen, outline.data(), outline.size(), cut != Cut::Arc);
-    return TRUE;
+        const size_t count = whole ? n : (to + n - from) % n + 1;
+        std::vector<StrokePoint> outline;
+        outline.reserve(count + 1);
+        for (size_t k = 0; k < count; k++) {
+            const StrokePoint p = ring.pixels[(from + k) % n];
+            if (outline.empty() || outline.back().x != p.x || outline.back().y != p.y) outline.push_back(p);
+        }
+        const StrokePoint centre{cx, cy};
+        if (cut == Cut::Pie) outline.push_back(centre);
+
+        if (cut != Cut::Arc) {
+            // The brush fills the ellipse the pen's edge was taken from, except where the pens
+            // differ: a wide pen's box, or no pen on a box one or two pixels thin.
+            const bool sameShape = pen.kind == edgePen.kind ||
+                                   (pen.kind == PenUse::Kind::Null && box.width() > 2 && box.height() > 2);
+            EllipseFigure body;
+            if (!sameShape && !MakeEllipseFigure(box, pen, body)) body.whole = CurveShape{};
+            const CurveShape &whole = sameShape ? edge.whole : body.whole;
+            if (!whole.empty()) {
+                Rgn polygon, inside;
+                if (PolygonRegion({outline}, WINDING, polygon)) {
+                    ShapeToRgn(whole, inside);
+                    pixman_region32_intersect(polygon.get(), polygon.get(), inside.get());
+                    FillShape(surface, polygon);
+                }
+            }
+        }
+        // An arc or chord of a single point of the ring has nothing to stroke: the platform draws
+        // nothing, even with a wide pen (which does draw a dot where the ring passes a pixel twice).
+        if (pen.kind != PenUse::Kind::Null && (cut == Cut::Pie || count > 1))
+            StrokeOutline(surface, pen, outline.data(), outline.size(), cut != Cut::Arc);
+    });
 }
 
 }  // namespace
