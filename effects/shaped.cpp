@@ -201,13 +201,34 @@ bool StartWalk(Slot &slot, int64_t S) {
     return LineStep(w, 0) != 0;
 }
 
+// v * num / den rounded toward zero, for 0 <= num <= den: a huge step carries the walk and
+// the sides towards 2^32, where the plain product passes 64 bits. The whole part is exact
+// directly; the remainder's share is summed bit by bit of num, each partial below 2 den.
+int64_t ScaleDown(int64_t v, int64_t num, int64_t den) {
+    const bool negative = v < 0;
+    const uint64_t a = negative ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    const uint64_t n = static_cast<uint64_t>(num), d = static_cast<uint64_t>(den);
+    uint64_t whole = a / d * n, part = 0, rest = 0;
+    const uint64_t r = a % d;
+    for (int bit = 63; bit >= 0; bit--) {
+        part *= 2, rest *= 2;
+        if (rest >= d) part += 1, rest -= d;
+        if ((n >> bit) & 1) {
+            rest += r;
+            if (rest >= d) part += 1, rest -= d;
+        }
+    }
+    const uint64_t result = whole + part;
+    return negative ? -static_cast<int64_t>(result) : static_cast<int64_t>(result);
+}
+
 RECT ShapeRect(const Slot &slot, const Geometry &g) {
     int64_t p = slot.walk.x, q = slot.walk.y;
     int64_t l, t, r, b;
     if (slot.path & kCentred) {
         const bool bCircle = (slot.path & kEllipse) == 0;
-        if (g.H >= g.W) p = bCircle ? q : q * g.W / g.H;
-        else q = bCircle ? p : p * g.H / g.W;
+        if (g.H >= g.W) p = bCircle ? q : ScaleDown(q, g.W, g.H);
+        else q = bCircle ? p : ScaleDown(p, g.H, g.W);
         l = g.X + g.W / 2 - p, t = g.Y + g.H / 2 - q;
         r = g.X + g.W - g.W / 2 + p, b = g.Y + g.H - g.H / 2 + q;
     } else {

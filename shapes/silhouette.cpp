@@ -5,6 +5,8 @@
 
 #include <zefx/efx.h>
 
+#include <algorithm>
+
 
 namespace zefx::shapes {
 namespace {
@@ -17,8 +19,22 @@ constexpr DWORD kStampRop = 0x00B8074A;
 int32_t StampSilhouette(HDC hdcWork, const Box &bounds, int64_t width, int64_t height, const Box &shapeRect,
                         const SilhouetteShape &shape, const Stamp *stamps, size_t count) {
     if (width <= 0 || height <= 0 || count == 0) return EFX_SUCCESS;
+    // Only the part of the silhouette that lands on the work surface is drawn: a shape
+    // squeezed out by a far shadow can measure millions of rows, nearly all of them off it.
+    int64_t wl = width, wt = height, wr = 0, wb = 0;
+    for (size_t i = 0; i < count; i++) {
+        const Stamp &s = stamps[i];
+        int64_t x0 = std::max(s.x, bounds.left), y0 = std::max(s.y, bounds.top);
+        int64_t x1 = std::min(s.x + width, bounds.right), y1 = std::min(s.y + height, bounds.bottom);
+        if (x0 >= x1 || y0 >= y1) continue;
+        wl = std::min(wl, x0 - s.x), wt = std::min(wt, y0 - s.y);
+        wr = std::max(wr, x1 - s.x), wb = std::max(wb, y1 - s.y);
+    }
+    if (wl >= wr || wt >= wb) wl = wt = 0, wr = wb = 1;  // nothing lands; the outline is still drawn for its result
+    const Box window{wl, wt, wr, wb};
     ScratchSurface silhouette;
-    if (!silhouette.Make(hdcWork, width, height, ScratchSurface::Depth::kMono)) return EFX_ERR_RESOURCE;
+    if (!silhouette.Make(hdcWork, window.Width(), window.Height(), ScratchSurface::Depth::kMono))
+        return EFX_ERR_RESOURCE;
     // Every brush first, so that a failure stamps nothing.
     if (count > kMaxStamps) return EFX_ERR_PARAMETER;
     OwnedObject brushes[kMaxStamps];
@@ -28,11 +44,11 @@ int32_t StampSilhouette(HDC hdcWork, const Box &bounds, int64_t width, int64_t h
     }
 
     HDC sil = silhouette.dc();
-    PatBlt(sil, 0, 0, static_cast<int>(width), static_cast<int>(height), WHITENESS);
+    PatBlt(sil, 0, 0, static_cast<int>(window.Width()), static_cast<int>(window.Height()), WHITENESS);
     SetPolyFillMode(sil, WINDING);
     HGDIOBJ oldBrush = SelectObject(sil, GetStockObject(BLACK_BRUSH));
     HGDIOBJ oldPen = SelectObject(sil, shape.hPen);
-    RECT r = shapeRect.ToRect();
+    RECT r = shapeRect.Offset(-window.left, -window.top).ToRect();
     int32_t result = DrawShapeOutline(sil, shape.uShape, &r, shape.pShapeSource, shape.pCallerRect, RGB(0, 0, 0),
                                       shape.uBorderStyle, shape.nBorderWidth);
     SelectObject(sil, oldPen);
@@ -48,7 +64,8 @@ int32_t StampSilhouette(HDC hdcWork, const Box &bounds, int64_t width, int64_t h
         if (x0 >= x1 || y0 >= y1) continue;
         HGDIOBJ old = SelectObject(hdcWork, brush);
         BitBlt(hdcWork, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-               static_cast<int>(y1 - y0), sil, static_cast<int>(x0 - s.x), static_cast<int>(y0 - s.y), kStampRop);
+               static_cast<int>(y1 - y0), sil, static_cast<int>(x0 - s.x - window.left),
+               static_cast<int>(y0 - s.y - window.top), kStampRop);
         SelectObject(hdcWork, old);
     }
     return EFX_SUCCESS;

@@ -69,7 +69,8 @@ int32_t TilePicture(HDC hdcDst, const RECT *pDstRect, HDC hdcSrc, const RECT *pS
     // A small tile wholly inside the picture is gathered into a block of tiles first; every
     // destination pixel still receives the same picture pixel, combined by dwRop.
     Box tile{src.left, src.top, src.left + tileW, src.top + tileH};
-    if (tileW * tileH < kSmallTile && Contains(Reach(hdcSrc), tile)) {
+    // Each side is checked first: the sides of a tile can reach 2^32, their product past 64 bits.
+    if (tileW < kSmallTile && tileH < kSmallTile && tileW * tileH < kSmallTile && Contains(Reach(hdcSrc), tile)) {
         int64_t blockW = (kBlockSide + tileW - 1) / tileW * tileW, blockH = (kBlockSide + tileH - 1) / tileH * tileH;
         ScratchSurface block;
         if (block.Make(hdcDst, blockW, blockH, ScratchSurface::Depth::kLike)) {

@@ -1,0 +1,217 @@
+#include "fuzz_world.h"
+#include "harnesses.h"
+
+#include "gdi/faults.h"
+#include "kernel/faults.h"
+
+#include <zefx/gdi_figures.h>
+#include <zefx/gdi_text.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zefx::fuzz {
+
+SurfaceState SurfaceState::Of(HDC dc) {
+    SurfaceState s;
+    s.text = GetTextColor(dc);
+    s.bk = GetBkColor(dc);
+    s.bkMode = GetBkMode(dc);
+    s.stretchMode = GetStretchBltMode(dc);
+    s.polyFill = GetPolyFillMode(dc);
+    s.rop2 = GetROP2(dc);
+    s.align = GetTextAlign(dc);
+    GetBrushOrgEx(dc, &s.brushOrg);
+    s.bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    s.brush = GetCurrentObject(dc, OBJ_BRUSH);
+    s.pen = GetCurrentObject(dc, OBJ_PEN);
+    s.font = GetCurrentObject(dc, OBJ_FONT);
+    s.clipKind = GetClipBox(dc, &s.clipBox);
+    return s;
+}
+
+bool SurfaceState::operator==(const SurfaceState &o) const {
+    return text == o.text && bk == o.bk && bkMode == o.bkMode && stretchMode == o.stretchMode &&
+           polyFill == o.polyFill && rop2 == o.rop2 && align == o.align && brushOrg.x == o.brushOrg.x &&
+           brushOrg.y == o.brushOrg.y && bitmap == o.bitmap && brush == o.brush && pen == o.pen && font == o.font &&
+           clipKind == o.clipKind && EqualRect(&clipBox, &o.clipBox);
+}
+
+Reporter::~Reporter() { disarm(); }
+
+void Reporter::arm(FuzzInput &in) {
+    const uint8_t mode = in.u8();
+    if (mode % 4 == 0) return;  // no callback: the call runs to its end without reports
+    armed_ = true;
+    stopAfter_ = mode % 4 == 1 ? INT32_MAX : static_cast<int32_t>(in.u8() % 24);
+    // Any value but 1 stops; 0 and the library's own error codes are the interesting ones.
+    switch (in.u8() % 4) {
+    case 0: stopWith_ = 0; break;
+    case 1: stopWith_ = EFX_ERR_PARAMETER; break;
+    case 2: stopWith_ = EFX_ERR_RESOURCE; break;
+    default: stopWith_ = in.i32(); break;
+    }
+    if (stopWith_ == 1) stopWith_ = 2;
+    Z_KrnSetStatusCallback(&Reporter::Report, this);
+}
+
+void Reporter::armStopAtFirst(int32_t stopWith) {
+    armed_ = true;
+    stopAfter_ = 0;
+    stopWith_ = stopWith == 1 ? 0 : stopWith;
+    Z_KrnSetStatusCallback(&Reporter::Report, this);
+}
+
+void Reporter::disarm() {
+    if (armed_) Z_KrnSetStatusCallback(nullptr, nullptr);
+    armed_ = false;
+}
+
+void Reporter::beginCall() {
+    reports_ = 0;
+    stopped_ = afterStop_ = badPercent_ = false;
+}
+
+void Reporter::checkCall(Faults &faults, const char *call) const {
+    faults.check(!badPercent_, std::string(call) + ": a report outside 0..100");
+    faults.check(!afterStop_, std::string(call) + ": a report after the callback asked to stop");
+}
+
+int32_t WINAPI Reporter::Report(int32_t nPercent, void *pUserData) {
+    auto *self = static_cast<Reporter *>(pUserData);
+    if (nPercent < 0 || nPercent > 100) self->badPercent_ = true;
+    if (self->stopped_) self->afterStop_ = true;
+    if (self->reports_++ < self->stopAfter_) return 1;
+    self->stopped_ = true;
+    return self->stopWith_;
+}
+
+// Reads are sequenced one by one: the order of a macro's arguments is the compiler's choice,
+// and an input must mean the same calls under every compiler.
+COLORREF ReadRgb(FuzzInput &in) {
+    const uint8_t r = in.u8(), g = in.u8(), b = in.u8();
+    return RGB(r, g, b);
+}
+
+World::World(FuzzInput &in) {
+    auto side = [&] { return static_cast<int>(1 + in.u8() % 48); };
+    int aw = side(), ah = side();
+    a = std::make_unique<zefx::test::Surface>(aw, ah, RGB(255, 255, 255));
+    int bw = side(), bh = side();
+    b = std::make_unique<zefx::test::Surface>(bw, bh, ReadRgb(in));
+    // Something worth revealing: a few stripes of colour on the second surface.
+    for (int y = 0; y < bh; y++)
+        for (int x = 0; x < bw; x++)
+            if (((x / 3) ^ (y / 2)) & 1) b->bits[y * bw + x] = 0x00336699u ^ static_cast<uint32_t>(x * 7 + y * 13);
+    int mw = side(), mh = side();
+    mono = std::make_unique<zefx::test::MonoSurface>(mw, mh);
+    staleDc = CreateCompatibleDC(nullptr);
+    DeleteDC(staleDc);
+    staleRegion = CreateRectRgn(0, 0, 4, 4);
+    DeleteObject(staleRegion);
+    brush = CreateSolidBrush(RGB(1, 2, 3));
+}
+
+World::~World() { DeleteObject(brush); }
+
+HDC World::pickDc(FuzzInput &in) const {
+    switch (in.u8() % 16) {
+    case 0: return nullptr;
+    case 1: return staleDc;
+    case 2: return static_cast<HDC>(brush);
+    case 3: return reinterpret_cast<HDC>(static_cast<uintptr_t>(in.u32()));
+    case 4: return mono->dc;
+    case 5: case 6: case 7: case 8: return b->dc;
+    default: return a->dc;
+    }
+}
+
+HDC World::pickRealDc(FuzzInput &in) const {
+    switch (in.u8() % 8) {
+    case 0: return mono->dc;
+    case 1: case 2: return b->dc;
+    default: return a->dc;
+    }
+}
+
+LeakCheck::LeakCheck() : before_(zefx::test::LiveObjects()) {}
+
+void LeakCheck::check(Faults &faults) const {
+    const DWORD after = zefx::test::LiveObjects();
+    faults.check(after == before_, "objects leaked: " + std::to_string(before_) + " live before the input, " +
+                                       std::to_string(after) + " after");
+}
+
+bool MaybeFailCreation(FuzzInput &in) {
+    const uint8_t v = in.u8();
+    if (v < 0xE0) return false;
+    zefx::gdi::faults::FailNthCreation(1 + (v & 0x0F));
+    return true;
+}
+
+bool TraceOn() {
+    static const bool on = std::getenv("ZEFX_FUZZ_TRACE") != nullptr;
+    return on;
+}
+
+void DisarmCreationFaults() {
+    zefx::gdi::faults::FailNthCreation(0);
+    zefx::kernel::faults::FailNthAllocation(0);
+}
+
+COLORREF PickColour(FuzzInput &in) {
+    const uint8_t mode = in.u8();
+    const COLORREF rgb = ReadRgb(in);
+    if (mode < 0xE0) return rgb;
+    if (mode < 0xF0) return 0x01000000u | (rgb & 0xFFu);  // a palette index
+    return in.u32();
+}
+
+RECT PickRect(FuzzInput &in) {
+    RECT r;
+    r.left = in.coord();
+    r.top = in.coord();
+    r.right = in.coord();
+    r.bottom = in.coord();
+    return r;
+}
+
+void KeepPolygonQuick(POINT *pts, size_t n) {
+    if (n == 0) return;
+    int64_t top = pts[0].y, bottom = pts[0].y;
+    for (size_t i = 1; i < n; i++) {
+        top = std::min<int64_t>(top, pts[i].y);
+        bottom = std::max<int64_t>(bottom, pts[i].y);
+    }
+    const int64_t span = bottom - top;
+    if (span <= (int64_t{1} << 14)) return;
+    for (size_t i = 0; i < n; i++) pts[i].y = static_cast<LONG>((int64_t{pts[i].y} - top) % 512 - 64);
+}
+
+DWORD PickRop(FuzzInput &in) {
+    static constexpr DWORD kNamed[] = {SRCCOPY,   SRCPAINT, SRCAND,   SRCINVERT, SRCERASE, NOTSRCCOPY,
+                                       NOTSRCERASE, MERGECOPY, MERGEPAINT, PATCOPY, PATPAINT, PATINVERT,
+                                       DSTINVERT, BLACKNESS, WHITENESS, 0x00CA0749u};
+    const uint8_t mode = in.u8();
+    if (mode < 0xC0) return kNamed[mode % 16];
+    if (mode < 0xF0) return static_cast<DWORD>(in.u8()) << 16;  // any ternary code, no low word
+    return in.u32();
+}
+
+void WarmUp() {
+    zefx::test::Surface s(8, 8);
+    static constexpr const char *kFaces[] = {"", "Arial", "DejaVu Sans Mono", "Times New Roman", "Courier New"};
+    for (const char *face : kFaces) {
+        HFONT f = CreateFontA(12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, face);
+        HGDIOBJ old = SelectObject(s.dc, f);
+        TextOutA(s.dc, 0, 0, "Ag", 2);
+        SelectObject(s.dc, old);
+        DeleteObject(f);
+    }
+}
+
+std::string Describe(const char *call, int32_t result) {
+    return std::string(call) + " returned " + std::to_string(result);
+}
+
+}  // namespace zefx::fuzz

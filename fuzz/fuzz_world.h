@@ -1,0 +1,128 @@
+// What every harness shares: a few real surfaces and bad handles to pick from, a status
+// callback that stops when the input says, the record of the first fault an input showed,
+// and the checks that each input released what it made and put every surface back.
+#pragma once
+
+#include "fuzz_input.h"
+
+#include <zefx/kernel.h>
+#include <zefx/platform.h>
+
+#include "testkit.h"
+
+#include <memory>
+#include <string>
+
+namespace zefx::fuzz {
+
+// The first fault an input showed; later ones are usually its consequences.
+class Faults {
+public:
+    void check(bool ok, const std::string &what) {
+        if (!ok && first_.empty()) first_ = what;
+    }
+    const std::string &first() const { return first_; }
+
+private:
+    std::string first_;
+};
+
+// The attributes and selected objects of a surface, to see that a call put them back.
+struct SurfaceState {
+    COLORREF text = 0, bk = 0;
+    int bkMode = 0, stretchMode = 0, polyFill = 0, rop2 = 0;
+    UINT align = 0;
+    POINT brushOrg{};
+    HGDIOBJ bitmap = nullptr, brush = nullptr, pen = nullptr, font = nullptr;
+    int clipKind = 0;
+    RECT clipBox{};
+    static SurfaceState Of(HDC dc);
+    bool operator==(const SurfaceState &o) const;
+};
+
+// The calling thread's status callback for one input: answers 1 to the first `stopAfter`
+// reports and `stopWith` to the next, and checks that reports are percents and that none
+// comes after a stop.
+class Reporter {
+public:
+    Reporter() = default;
+    ~Reporter();
+    // Reads from the input whether there is a callback and when it stops.
+    void arm(FuzzInput &in);
+    // A callback that stops at the first report, whatever the input says: for areas so large
+    // that running the transition to its end would take minutes.
+    void armStopAtFirst(int32_t stopWith);
+    void disarm();
+    bool armed() const { return armed_; }
+    // Before each call: the call's reports start afresh.
+    void beginCall();
+    // After each call: a fault when a report was out of range or came after a stop, and
+    // whether the result is the stop value.
+    bool stopped() const { return stopped_; }
+    int32_t stopWith() const { return stopWith_; }
+    void checkCall(Faults &faults, const char *call) const;
+
+private:
+    static int32_t WINAPI Report(int32_t nPercent, void *pUserData);
+    bool armed_ = false;
+    int32_t stopAfter_ = 0, stopWith_ = 0;
+    int32_t reports_ = 0;
+    bool stopped_ = false, afterStop_ = false, badPercent_ = false;
+};
+
+// Surfaces to draw on and handles that must be refused. Built at the start of an input,
+// destroyed before its leak check.
+struct World {
+    World(FuzzInput &in);
+    ~World();
+    World(const World &) = delete;
+    World &operator=(const World &) = delete;
+
+    std::unique_ptr<zefx::test::Surface> a, b;
+    std::unique_ptr<zefx::test::MonoSurface> mono;
+    HDC staleDc = nullptr;  // a surface already deleted
+    HGDIOBJ brush = nullptr; // a live object of another kind
+    HGDIOBJ staleRegion = nullptr;
+
+    // One of the surfaces, or null, or a stale, wrong-kind or made-up handle. Mostly a
+    // real surface.
+    HDC pickDc(FuzzInput &in) const;
+    // A real surface only.
+    HDC pickRealDc(FuzzInput &in) const;
+    bool isReal(HDC dc) const { return dc == a->dc || dc == b->dc || dc == mono->dc; }
+};
+
+// The live-object count at the start of an input, to see that the input left none behind.
+class LeakCheck {
+public:
+    LeakCheck();
+    void check(Faults &faults) const;
+
+private:
+    DWORD before_;
+};
+
+// Arms the creation-fault seam from the input, now and then: the n-th drawing object made
+// from here fails, so the failure paths get walked. Disarm before tearing the world down.
+bool MaybeFailCreation(FuzzInput &in);
+void DisarmCreationFaults();
+
+COLORREF ReadRgb(FuzzInput &in);
+// A colour: plain RGB mostly, sometimes with the high byte set (palette colours, invalid).
+COLORREF PickColour(FuzzInput &in);
+// A rectangle over the full 32-bit range, mostly around the surfaces.
+RECT PickRect(FuzzInput &in);
+// Polygon rows are walked one by one wherever an edge slopes, up to a limit the layer sets
+// (some 33 million rows, seconds of work by design). Points whose rows span more than a
+// few thousand are pulled in, so that inputs stay quick.
+void KeepPolygonQuick(POINT *pts, size_t n);
+// A raster operation: one of the named ones or any 32-bit value.
+DWORD PickRop(FuzzInput &in);
+
+// ZEFX_FUZZ_TRACE=1 in the environment: the harnesses print each call, to read what a
+// fault-finding input does.
+bool TraceOn();
+
+std::string Describe(const char *call, int32_t result);
+
+}  // namespace zefx::fuzz
