@@ -17,15 +17,6 @@ namespace {
 
 using i128 = __int128;
 
-void AddBand(std::vector<CurveBand> &out, CurveBand band) {
-    if (band.bottom <= band.top || band.right <= band.left) return;
-    if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&
-        out.back().right == band.right)
-        out.back().bottom = band.bottom;
-    else
-        out.push_back(band);
-}
-
 // One row's span; left >= right when the row takes nothing.
 struct Span {
     int64_t left, right;
@@ -134,11 +125,11 @@ bool RoundRectShape(int64_t left, int64_t top, int64_t width, int64_t height, in
     if (!EllipseInsets(cornerW, cornerH, tips, insets)) return false;
     const int64_t upper = static_cast<int64_t>(insets.size());
     auto row = [&](int64_t y, int64_t inset) {
-        if (inset >= 0) AddBand(out.bands, CurveBand{top + y, top + y + 1, left + inset, left + width - inset});
+        if (inset >= 0) AppendBand(out.bands, CurveBand{top + y, top + y + 1, left + inset, left + width - inset});
     };
     const int64_t topRows = std::min(upper, height);
     for (int64_t y = 0; y < topRows; y++) row(y, insets[static_cast<size_t>(y)]);
-    if (height - upper > upper) AddBand(out.bands, CurveBand{top + upper, top + height - upper, left, left + width});
+    if (height - upper > upper) AppendBand(out.bands, CurveBand{top + upper, top + height - upper, left, left + width});
     for (int64_t y = std::max(upper, height - upper); y < height; y++) row(y, insets[static_cast<size_t>(height - 1 - y)]);
     return true;
 }

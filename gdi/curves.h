@@ -3,6 +3,7 @@
 // into one region for the brush and one chain for the pen.
 #pragma once
 
+#include "ellipse.h"
 #include "objects.h"
 #include "pen.h"
 #include "stroke.h"
@@ -17,10 +18,7 @@ namespace zefx::gdi {
 constexpr int64_t kCurveMaxSide = int64_t{1} << 20;
 
 // Rows [top, bottom) all cover columns [left, right).
-struct CurveBand {
-    int64_t top, bottom;
-    int64_t left, right;
-};
+using CurveBand = EllipseBand;
 
 // A figure's pixels, top to bottom; every row from the first band's top to the last band's
 // bottom takes at least one pixel.

@@ -31,15 +31,6 @@ void AddTip(std::vector<EllipseRun> &runs, int64_t width) {
     }
 }
 
-void AddBand(std::vector<EllipseBand> &out, EllipseBand band) {
-    if (band.bottom <= band.top || band.right <= band.left) return;
-    if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&
-        out.back().right == band.right)
-        out.back().bottom = band.bottom;
-    else
-        out.push_back(band);
-}
-
 }  // namespace
 
 std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
@@ -76,6 +67,15 @@ std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
     return runs;
 }
 
+void AppendBand(std::vector<EllipseBand> &out, EllipseBand band) {
+    if (band.bottom <= band.top || band.right <= band.left) return;
+    if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&
+        out.back().right == band.right)
+        out.back().bottom = band.bottom;
+    else
+        out.push_back(band);
+}
+
 bool EllipseBands(int64_t left, int64_t top, int64_t width, int64_t height, std::vector<EllipseBand> &out) {
     out.clear();
     if (std::max(width, height) > kEllipseMaxSide || std::min(width, height) > kEllipseMaxShortSide) return false;
@@ -86,11 +86,11 @@ bool EllipseBands(int64_t left, int64_t top, int64_t width, int64_t height, std:
     auto span = [&](int64_t rowTop, int64_t rowBottom, int64_t inset) {
         return EllipseBand{top + rowTop, top + rowBottom, left + inset, left + width - inset};
     };
-    for (auto it = runs.rbegin(); it != runs.rend(); ++it) AddBand(out, span(it->high, it->low + 1, it->inset));
+    for (auto it = runs.rbegin(); it != runs.rend(); ++it) AppendBand(out, span(it->high, it->low + 1, it->inset));
     // The lower half mirrors the upper one; an odd height shares the middle row.
     for (const EllipseRun &run : runs) {
         int64_t low = (height % 2 && run.low == middle) ? run.low - 1 : run.low;
-        AddBand(out, span(height - 1 - low, height - run.high, run.inset));
+        AppendBand(out, span(height - 1 - low, height - run.high, run.inset));
     }
     return true;
 }

@@ -14,6 +14,10 @@ struct EllipseBand {
     int64_t left, right;
 };
 
+// Appends a band below the last one, merged with it when it continues it with the same
+// columns; empty bands are dropped.
+void AppendBand(std::vector<EllipseBand> &out, EllipseBand band);
+
 // Boxes taller or wider than kEllipseMaxSide are refused (the platform, too, stops making
 // elliptic regions past 2^25 rows), and so are boxes whose shorter side exceeds
 // kEllipseMaxShortSide: each of their up to 2 x that many distinct rows is a band.
