@@ -145,6 +145,28 @@ void SortCrossings(std::vector<Crossing> &xs) {
 
 namespace {
 
+// Calls visit(a, b, active) for each run of rows [a, b) between consecutive stops, cut to
+// [top, bottom), with the edges crossing it; stops early when visit returns false.
+template <class Visit>
+void ForEachRun(const std::vector<int64_t> &stops, const std::vector<Edge> &edges, int64_t top, int64_t bottom,
+                Visit &&visit) {
+    std::vector<const Edge *> active;
+    size_t next = 0;
+    for (size_t s = 0; s + 1 < stops.size(); s++) {
+        const int64_t ya = stops[s], yb = stops[s + 1];
+        active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge *e) { return e->y2 <= ya; }),
+                     active.end());
+        while (next < edges.size() && edges[next].y1 <= ya) active.push_back(&edges[next++]);
+        const int64_t a = std::max(ya, top), b = std::min(yb, bottom);
+        if (a >= b) continue;
+        if (!visit(a, b, active)) return;
+    }
+}
+
+bool AnySloped(const std::vector<const Edge *> &active) {
+    return std::any_of(active.begin(), active.end(), [](const Edge *e) { return !e->vertical(); });
+}
+
 // Sorts the stop rows (keeping each once) and the edges by their top row. A curve passed as
 // a chain of pixels has thousands of edges over a few thousand rows: then one counting pass
 // over the rows does it; far-flung polygons take the comparison sort.
@@ -202,44 +224,25 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
 
     // Runs of rows crossed only by vertical edges repeat one row; every other row is walked.
     // Count the walked rows first, so that a region too large to describe costs nothing.
-    {
-        int64_t walked = 0;
-        size_t next = 0;
-        std::vector<const Edge *> active;
-        for (size_t s = 0; s + 1 < stops.size(); s++) {
-            const int64_t ya = stops[s], yb = stops[s + 1];
-            active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge *e) { return e->y2 <= ya; }),
-                         active.end());
-            while (next < edges.size() && edges[next].y1 <= ya) active.push_back(&edges[next++]);
-            const int64_t a = std::max(ya, top), b = std::min(yb, bottom);
-            if (a >= b) continue;
-            const bool sloped = std::any_of(active.begin(), active.end(), [](const Edge *e) { return !e->vertical(); });
-            if (sloped) walked += b - a;
-            if (walked > kMaxWalkedRows) return false;
-        }
-    }
+    int64_t walked = 0;
+    ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
+        if (AnySloped(active)) walked += b - a;
+        return walked <= kMaxWalkedRows;
+    });
+    if (walked > kMaxWalkedRows) return false;
 
     const bool winding = fillMode == WINDING;
     BandBuilder bands(window);
-    std::vector<const Edge *> active;
     std::vector<Crossing> xs;
     std::vector<Span> spans;
-    size_t next = 0;
-    for (size_t s = 0; s + 1 < stops.size(); s++) {
-        const int64_t ya = stops[s], yb = stops[s + 1];
-        active.erase(std::remove_if(active.begin(), active.end(), [&](const Edge *e) { return e->y2 <= ya; }),
-                     active.end());
-        while (next < edges.size() && edges[next].y1 <= ya) active.push_back(&edges[next++]);
-        const int64_t a = std::max(ya, top), b = std::min(yb, bottom);
-        if (a >= b) continue;
+    ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
         xs.resize(active.size());
         for (size_t i = 0; i < active.size(); i++) xs[i].start(*active[i], a);
-        const bool sloped = std::any_of(active.begin(), active.end(), [](const Edge *e) { return !e->vertical(); });
-        if (!sloped) {
+        if (!AnySloped(active)) {
             SortCrossings(xs);
             RowSpans(xs, winding, spans);
             bands.addRow(a, b - a, spans);
-            continue;
+            return true;
         }
         for (int64_t y = a; y < b; y++) {
             if (y > a)
@@ -248,7 +251,8 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
             RowSpans(xs, winding, spans);
             bands.addRow(y, 1, spans);
         }
-    }
+        return true;
+    });
     bands.finish(out);
     return true;
 }
