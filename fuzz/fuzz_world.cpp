@@ -188,6 +188,33 @@ void KeepPolygonQuick(POINT *pts, size_t n) {
     for (size_t i = 0; i < n; i++) pts[i].y = static_cast<LONG>((int64_t{pts[i].y} - top) % 512 - 64);
 }
 
+namespace {
+constexpr int64_t kQuickExtent = int64_t{1} << 10;
+constexpr int64_t kRefusedExtent = int64_t{1} << 21;  // past every limit of the layer
+
+int64_t FoldExtent(int64_t extent) {
+    const int64_t size = extent < 0 ? -extent : extent;
+    if (size <= kQuickExtent || size > kRefusedExtent) return extent;
+    return extent % kQuickExtent;
+}
+
+void FoldSpan(int32_t &from, int32_t &to) {
+    const int64_t span = int64_t{to} - from, folded = FoldExtent(span);
+    if (folded == span) return;
+    // Move the far end in, unless that leaves the 32-bit range; then the near end.
+    const int64_t to2 = int64_t{from} + folded;
+    if (to2 >= INT32_MIN && to2 <= INT32_MAX) to = static_cast<int32_t>(to2);
+    else from = static_cast<int32_t>(int64_t{to} - folded);
+}
+}  // namespace
+
+int32_t KeepExtentQuick(int32_t extent) { return static_cast<int32_t>(FoldExtent(extent)); }
+
+void KeepBoxQuick(int32_t &left, int32_t &top, int32_t &right, int32_t &bottom) {
+    FoldSpan(left, right);
+    FoldSpan(top, bottom);
+}
+
 DWORD PickRop(FuzzInput &in) {
     static constexpr DWORD kNamed[] = {SRCCOPY,   SRCPAINT, SRCAND,   SRCINVERT, SRCERASE, NOTSRCCOPY,
                                        NOTSRCERASE, MERGECOPY, MERGEPAINT, PATCOPY, PATPAINT, PATINVERT,

@@ -116,6 +116,12 @@ RECT PickRect(FuzzInput &in);
 // (some 33 million rows, seconds of work by design). Points whose rows span more than a
 // few thousand are pulled in, so that inputs stay quick.
 void KeepPolygonQuick(POINT *pts, size_t n);
+// Curved figures, elliptic regions and wide pens cost work in proportion to their size, up
+// to the layer's limit of 2^20 pixels a side (a pie of that size takes about a second, tens
+// of seconds under the sanitizers); beyond the limit they are refused at once. Sizes in
+// between are folded below 2^10 so that inputs stay quick; those beyond the limit are kept.
+int32_t KeepExtentQuick(int32_t extent);
+void KeepBoxQuick(int32_t &left, int32_t &top, int32_t &right, int32_t &bottom);
 // A raster operation: one of the named ones or any 32-bit value.
 DWORD PickRop(FuzzInput &in);
 

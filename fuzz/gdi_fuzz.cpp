@@ -79,7 +79,8 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
     }
     case 1: {
         const int32_t a = Small(in), b = Small(in), c = Small(in), d = Small(in);
-        const int32_t farLeft = in.coord(), farBottom = in.coord();
+        int32_t farLeft = in.coord(), farBottom = in.coord(), right = c, top = b;
+        KeepBoxQuick(farLeft, top, right, farBottom);
         slots.put(in, in.flag() ? CreateEllipticRgn(a, b, c, d) : CreateEllipticRgn(farLeft, b, c, farBottom));
         break;
     }
@@ -178,7 +179,7 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
     case 10: {
         const uint8_t mode = in.u8();
         const int style = mode < 0xE0 ? mode % 9 : in.i32();
-        const int width = in.u8() < 0xE0 ? in.u8() % 12 : in.coord();
+        const int width = in.u8() < 0xE0 ? in.u8() % 12 : KeepExtentQuick(in.coord());
         const COLORREF c = PickColour(in);
         if (in.flag()) {
             slots.put(in, CreatePen(style, width, c));
@@ -264,8 +265,9 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
         break;
     }
     case 16: {
-        const int32_t a = in.coord(), b = in.coord(), c = in.coord(), d = in.coord(), e = in.coord(-4, 40),
-                      f = in.coord(-4, 40);
+        int32_t a = in.coord(), b = in.coord(), c = in.coord(), d = in.coord();
+        const int32_t e = in.coord(-4, 40), f = in.coord(-4, 40);
+        KeepBoxQuick(a, b, c, d);
         BOOL ok = FALSE;
         switch (in.u8() % 3) {
         case 0: ok = Rectangle(dc, a, b, c, d); break;
@@ -278,6 +280,7 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
     case 17: {
         int32_t v[8];
         for (int32_t &x : v) x = in.u8() < 0xE0 ? Small(in) : in.coord();
+        KeepBoxQuick(v[0], v[1], v[2], v[3]);
         switch (in.u8() % 3) {
         case 0: Pie(dc, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;
         case 1: Chord(dc, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]); break;

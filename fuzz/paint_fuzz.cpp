@@ -46,7 +46,8 @@ void MakeRecord(FuzzInput &in, Record &r) {
         for (int32_t x = 0; x < w; x++) row[x] = 0x00102030u * static_cast<uint32_t>(x + 1) ^ static_cast<uint32_t>(y << 3);
     }
     if (in.u8() >= 0xC0) {  // a mask: an ellipse or a rectangle of the picture
-        const int32_t l = in.coord(-4, 24), t = in.coord(-4, 24), rr = in.coord(-4, 24), b = in.coord(-4, 24);
+        int32_t l = in.coord(-4, 24), t = in.coord(-4, 24), rr = in.coord(-4, 24), b = in.coord(-4, 24);
+        KeepBoxQuick(l, t, rr, b);
         HRGN mask = in.flag() ? CreateEllipticRgn(l, t, rr, b) : CreateRectRgn(l, t, rr, b);
         const int32_t result = Z_KrnSetBitmapMask(&r.rec, mask);
         (void)result;

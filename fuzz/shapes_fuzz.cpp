@@ -33,7 +33,7 @@ int32_t PickWidth(FuzzInput &in) {
     const uint8_t mode = in.u8();
     if (mode < 0xE0) return mode % 8;
     if (mode < 0xE8) return -static_cast<int32_t>(1 + mode % 3);
-    return in.coord();
+    return KeepExtentQuick(in.coord());
 }
 
 RECT SmallRect(FuzzInput &in) {
@@ -62,7 +62,8 @@ HRGN MakeRegion(FuzzInput &in) {
         return CreatePolygonRgn(pts, n, 1 + in.u8() % 2);
     }
     case 2: {
-        const int32_t l = in.coord(-10, 60), t = in.coord(-10, 60), r = in.coord(-10, 60), b = in.coord(-10, 60);
+        int32_t l = in.coord(-10, 60), t = in.coord(-10, 60), r = in.coord(-10, 60), b = in.coord(-10, 60);
+        KeepBoxQuick(l, t, r, b);
         return CreateEllipticRgn(l, t, r, b);
     }
     default: return CreateRectRgn(0, 0, 0, 0);
@@ -94,8 +95,8 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HRGN region) {
     const COLORREF out1 = PickColour(in), out2 = PickColour(in);
     const uint32_t outerBevel = PickStyle(in, 2);
     const int32_t outerWidth = PickWidth(in);
-    const int32_t shadowX = in.u8() < 0xE0 ? static_cast<int32_t>(in.range(-6, 6)) : in.coord();
-    const int32_t shadowY = in.u8() < 0xE0 ? static_cast<int32_t>(in.range(-6, 6)) : in.coord();
+    const int32_t shadowX = in.u8() < 0xE0 ? static_cast<int32_t>(in.range(-6, 6)) : KeepExtentQuick(in.coord());
+    const int32_t shadowY = in.u8() < 0xE0 ? static_cast<int32_t>(in.range(-6, 6)) : KeepExtentQuick(in.coord());
     const COLORREF shadow = PickColour(in);
     const void *source = nullptr;
     switch (in.u8() % 5) {

@@ -3,8 +3,11 @@
 # their own build folder and runs each for a given time or number of inputs, in parallel,
 # then prints the inputs each one ran and what it found.
 #
-#   scripts/fuzz.sh [--time SECONDS | --runs N] [--jobs J] [--build DIR] [TARGET...]
+#   scripts/fuzz.sh [--time SECONDS | --runs N] [--jobs J] [--workers W] [--build DIR] [TARGET...]
 #
+# --workers W runs W programs of each target side by side on one shared working corpus
+# (each with its own seed; libFuzzer picks up what the others add); the inputs a target ran
+# are then the sum over its workers. --jobs caps the programs running at once.
 # Targets: effect fills text3d shapes paint gdi image webp (all by default). Each run grows
 # a working corpus in DIR/work/TARGET, seeded from fuzz/corpus/TARGET; an input that shows
 # a fault is written to DIR/artifacts/TARGET/. Copy such inputs into fuzz/corpus/TARGET/ so
@@ -17,14 +20,16 @@ runs=""
 jobs=$(nproc 2>/dev/null || echo 2)
 (( jobs > 8 )) && jobs=8  # the machine is shared
 build="$root/build-fuzz"
+workers=1
 targets=()
 while (( $# > 0 )); do
   case $1 in
     --time) time_limit=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
+    --workers) workers=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -55,14 +60,18 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 pids=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/work/$t" "$build/artifacts/$t" "$build/logs"
-  (
-    cd "$build/artifacts/$t"
-    exec "$build/fuzz/zefx_fuzz_$t" "${limit[@]}" -max_len="$(max_len "$t")" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" "$build/work/$t" "$root/fuzz/corpus/$t"
-  ) >"$build/logs/$t.log" 2>&1 &
-  pids+=($!)
-  # Never more programs at once than the cores allowed.
-  while (( $(jobs -rp | wc -l) >= jobs )); do wait -n || true; done
+  rm -f "$build/logs/$t".log "$build/logs/$t".*.log
+  for (( w = 1; w <= workers; w++ )); do
+    (
+      cd "$build/artifacts/$t"
+      exec nice -n "${ZEFX_FUZZ_NICE:-0}" "$build/fuzz/zefx_fuzz_$t" "${limit[@]}" -seed="$w" -max_len="$(max_len "$t")" \
+        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" \
+        "$build/work/$t" "$root/fuzz/corpus/$t"
+    ) >"$build/logs/$t.$w.log" 2>&1 &
+    pids+=($!)
+    # Never more programs at once than the cores allowed.
+    while (( $(jobs -rp | wc -l) >= jobs )); do wait -n || true; done
+  done
 done
 
 status=0
@@ -71,15 +80,17 @@ for i in "${!pids[@]}"; do
 done
 printf '%-8s %12s %8s  %s\n' target runs seconds result
 for t in "${targets[@]}"; do
-  log="$build/logs/$t.log"
-  n=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-  s=$(grep -o 'stat::total_time_secs: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-  if grep -qE '^==[0-9]+==ERROR|runtime error|zefx fuzz fault|Test unit written|ALARM|out-of-memory' "$log"; then
-    result="FAULT (see $log and $build/artifacts/$t/)"
-    status=1
-  else
-    result=clean
-  fi
-  printf '%-8s %12s %8s  %s\n' "$t" "${n:-?}" "${s:-?}" "$result"
+  n=0 s=0 result=clean
+  for log in "$build/logs/$t".*.log; do
+    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+    secs=$(grep -o 'stat::total_time_secs: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+    n=$(( n + ${runs:-0} ))
+    (( ${secs:-0} > s )) && s=${secs:-0}
+    if grep -qE '^==[0-9]+==ERROR|runtime error|zefx fuzz fault|Test unit written|ALARM|out-of-memory' "$log"; then
+      result="FAULT (see $log and $build/artifacts/$t/)"
+      status=1
+    fi
+  done
+  printf '%-8s %12s %8s  %s\n' "$t" "$n" "$s" "$result"
 done
 exit $status
