@@ -67,18 +67,49 @@ struct Ring {
     std::vector<Turn> at;
 };
 
+struct Entry {
+    StrokePoint p;
+    int quarter;
+    int64_t s, t;
+    double slope;  // t / (s + t): grows with the angle round the quarter
+};
+
+// Puts a quarter's pixels, given row by row from the top and left to right along each row,
+// in the order a walk round that quarter meets them: its rows towards the next quarter, and
+// each row's pixels in the direction the walk crosses it (the first quarter runs up from the
+// right tip, the second down from the top, the third right from the left tip, the fourth up
+// from the bottom).
+void ArrangeQuarter(std::vector<Entry> &q) {
+    if (q.size() < 2) return;
+    const int quarter = q.front().quarter;
+    const bool rowsUp = quarter == 0 || quarter == 3, leftwards = quarter == 0 || quarter == 1;
+    // Rows may come in several runs from separate bands: group them by row, keeping each
+    // row's pixels in the order they came, then each row left to right.
+    const bool rowsInOrder = std::is_sorted(q.begin(), q.end(), [](const Entry &a, const Entry &b) {
+        return a.p.y < b.p.y || (a.p.y == b.p.y && a.p.x < b.p.x);
+    });
+    if (!rowsInOrder)
+        std::stable_sort(q.begin(), q.end(), [](const Entry &a, const Entry &b) {
+            return a.p.y < b.p.y || (a.p.y == b.p.y && a.p.x < b.p.x);
+        });
+    if (rowsUp) std::reverse(q.begin(), q.end());  // rows and each row's pixels turned round
+    if (rowsUp != leftwards) {
+        // Each row's pixels turned round again, the rows kept.
+        for (size_t i = 0; i < q.size();) {
+            size_t j = i + 1;
+            while (j < q.size() && q[j].p.y == q[i].p.y) j++;
+            std::reverse(q.begin() + static_cast<std::ptrdiff_t>(i), q.begin() + static_cast<std::ptrdiff_t>(j));
+            i = j;
+        }
+    }
+}
+
 // The ring of the edge pixels of `shape` (an ellipse in `box`), anticlockwise from straight
 // right round to straight right again. A pixel on an axis of a side of odd length belongs to
 // both quarters that meet there, so it comes twice; where several pixels lie along an axis
 // (the tips of a flat ellipse), a quarter walks inwards along its first axis and outwards
 // along its second, as a walk round the edge passes them.
 Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
-    struct Entry {
-        StrokePoint p;
-        int quarter;
-        int64_t s, t;
-        double slope;  // t / (s + t): grows with the angle round the quarter
-    };
     auto offset = [](int64_t v, int64_t lo, int64_t hi) {
         int64_t twice = 2 * v + 1 - (lo + hi);
         if ((hi - lo) % 2 == 0) twice -= twice > 0 ? 1 : -1;
@@ -86,14 +117,21 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
     };
     const int64_t mx = box.left + box.right, my = box.top + box.bottom;
     const bool narrow = box.width() <= 2;
-    std::vector<Entry> entries;
-    for (const CurveBand &band : ShapeEdge(shape).bands)
+    std::vector<Entry> quarters[4];
+    bool middlePixel = false;
+    const CurveShape edge = ShapeEdge(shape);
+    size_t pixels = 0;
+    for (const CurveBand &band : edge.bands)
+        pixels += static_cast<size_t>((band.bottom - band.top) * (band.right - band.left));
+    for (auto &q : quarters) q.reserve(pixels / 4 + 16);  // a quarter of the ring, roughly
+    for (const CurveBand &band : edge.bands)
         for (int64_t y = band.top; y < band.bottom; y++)
             for (int64_t x = band.left; x < band.right; x++) {
                 const int64_t ox = offset(x, box.left, box.right), oy = offset(y, box.top, box.bottom);
                 // An ellipse at most two pixels wide has no quarter to walk up from its middle
                 // row: its ring is that row alone.
                 if (narrow && oy != 0) continue;
+                middlePixel = middlePixel || (ox == 0 && oy == 0);
                 const bool right = 2 * x + 1 >= mx, left = 2 * x + 1 <= mx;
                 const bool upper = 2 * y + 1 <= my, lower = 2 * y + 1 >= my;
                 const bool in[4] = {right && upper, left && upper, left && lower, right && lower};
@@ -102,7 +140,7 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
                     Entry e{StrokePoint{x, y}, q, 0, 0, 0};
                     QuarterAxes(q, ox, oy, e.s, e.t);
                     e.slope = e.s + e.t > 0 ? static_cast<double>(e.t) / static_cast<double>(e.s + e.t) : 0;
-                    entries.push_back(e);
+                    quarters[q].push_back(e);
                 }
             }
     // Round each quarter by angle. The offsets stay within a figure's largest side (2^20), so
@@ -112,20 +150,30 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
         if (a.t == 0 && b.t == 0) return a.s > b.s;  // along the first axis: inwards
         return a.t < b.t;                            // along the second axis: outwards
     };
-    const bool middlePixel = std::any_of(entries.begin(), entries.end(), [](const Entry &e) { return e.s == 0 && e.t == 0; });
-    if (!middlePixel)
-        std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-            if (a.quarter != b.quarter) return a.quarter < b.quarter;
-            if (a.slope != b.slope) return a.slope < b.slope;
-            return tieBreak(a, b);
-        });
-    else
-        std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-            if (a.quarter != b.quarter) return a.quarter < b.quarter;
-            const int64_t cross = a.s * b.t - a.t * b.s;
-            if (cross != 0) return cross > 0;
-            return tieBreak(a, b);
-        });
+    auto bySlope = [&](const Entry &a, const Entry &b) {
+        if (a.slope != b.slope) return a.slope < b.slope;
+        return tieBreak(a, b);
+    };
+    auto byCross = [&](const Entry &a, const Entry &b) {
+        const int64_t cross = a.s * b.t - a.t * b.s;
+        if (cross != 0) return cross > 0;
+        return tieBreak(a, b);
+    };
+    std::vector<Entry> entries;
+    size_t total = 0;
+    for (const auto &q : quarters) total += q.size();
+    entries.reserve(total);
+    for (auto &q : quarters) {
+        // The edge of a quarter is a staircase: going round, its rows come one after another and
+        // each row's pixels run one way, so arranging the rows and runs gives the order of the
+        // angles (each quarter is checked, and sorted where a shape breaks the pattern).
+        ArrangeQuarter(q);
+        if (middlePixel ? !std::is_sorted(q.begin(), q.end(), byCross) : !std::is_sorted(q.begin(), q.end(), bySlope)) {
+            if (middlePixel) std::sort(q.begin(), q.end(), byCross);
+            else std::sort(q.begin(), q.end(), bySlope);
+        }
+        entries.insert(entries.end(), q.begin(), q.end());
+    }
     Ring ring;
     ring.pixels.reserve(entries.size());
     ring.at.reserve(entries.size());
