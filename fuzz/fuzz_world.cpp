@@ -190,7 +190,7 @@ void KeepPolygonQuick(POINT *pts, size_t n) {
 
 namespace {
 constexpr int64_t kQuickExtent = int64_t{1} << 10;
-constexpr int64_t kRefusedExtent = int64_t{1} << 21;  // past every limit of the layer
+constexpr int64_t kRefusedExtent = int64_t{1} << 26;  // past every limit of the layer
 
 int64_t FoldExtent(int64_t extent) {
     const int64_t size = extent < 0 ? -extent : extent;

@@ -117,9 +117,10 @@ RECT PickRect(FuzzInput &in);
 // few thousand are pulled in, so that inputs stay quick.
 void KeepPolygonQuick(POINT *pts, size_t n);
 // Curved figures, elliptic regions and wide pens cost work in proportion to their size, up
-// to the layer's limit of 2^20 pixels a side (a pie of that size takes about a second, tens
-// of seconds under the sanitizers); beyond the limit they are refused at once. Sizes in
-// between are folded below 2^10 so that inputs stay quick; those beyond the limit are kept.
+// to the layer's limits (2^20 pixels a side for figures, 2^25 rows for elliptic regions: a
+// pie or region that large takes a fraction of a second, seconds under the sanitizers);
+// beyond the limits they are refused at once. Sizes in between are folded below 2^10 so
+// that inputs stay quick; those beyond every limit are kept.
 int32_t KeepExtentQuick(int32_t extent);
 void KeepBoxQuick(int32_t &left, int32_t &top, int32_t &right, int32_t &bottom);
 // A raster operation: one of the named ones or any 32-bit value.

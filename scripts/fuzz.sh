@@ -64,7 +64,7 @@ for t in "${targets[@]}"; do
   for (( w = 1; w <= workers; w++ )); do
     (
       cd "$build/artifacts/$t"
-      exec nice -n "${ZEFX_FUZZ_NICE:-0}" "$build/fuzz/zefx_fuzz_$t" "${limit[@]}" -seed="$w" -max_len="$(max_len "$t")" \
+      exec nice -n "${ZEFX_FUZZ_NICE:-0}" "$build/zefx/fuzz/zefx_fuzz_$t" "${limit[@]}" -seed="$w" -max_len="$(max_len "$t")" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" \
         "$build/work/$t" "$root/fuzz/corpus/$t"
     ) >"$build/logs/$t.$w.log" 2>&1 &
