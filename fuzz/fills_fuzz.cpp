@@ -54,6 +54,8 @@ void PatternFill(FuzzInput &in, World &world, Faults &faults) {
 void GradientFill(FuzzInput &in, World &world, Faults &faults) {
     const HDC dc = world.pickDc(in);
     RECT r = PickRect(in);
+    // The concentric styles draw every band as a figure of up to the rectangle's size.
+    KeepBoxQuick(r.left, r.top, r.right, r.bottom);
     const bool nullRect = in.u8() >= 0xF0;
     const uint32_t style = PickGradientStyle(in);
     const COLORREF start = PickColour(in), end = PickColour(in);

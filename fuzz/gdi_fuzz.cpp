@@ -81,7 +81,7 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
         const int32_t a = Small(in), b = Small(in), c = Small(in), d = Small(in);
         int32_t farLeft = in.coord(), farBottom = in.coord(), right = c, top = b;
         KeepBoxQuick(farLeft, top, right, farBottom);
-        slots.put(in, in.flag() ? CreateEllipticRgn(a, b, c, d) : CreateEllipticRgn(farLeft, b, c, farBottom));
+        slots.put(in, in.flag() ? CreateEllipticRgn(a, b, c, d) : CreateEllipticRgn(farLeft, top, right, farBottom));
         break;
     }
     case 2: {
