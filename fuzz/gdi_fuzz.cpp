@@ -245,7 +245,11 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
             DeleteObject(slots.handle[i]);
             slots.owned[i] = false;  // the handle stays, stale
         } else {
-            faults.check(!DeleteObject(slots.handle[i]), "DeleteObject of a stale or null handle succeeded");
+            // An object deleted while selected lives on until it is selected out, and deleting
+            // it again succeeds then, as on the platform; only a dead handle must fail.
+            const bool dead = GetObjectType(slots.handle[i]) == 0;
+            const BOOL deleted = DeleteObject(slots.handle[i]);
+            if (dead) faults.check(!deleted, "DeleteObject of a stale or null handle succeeded");
         }
         break;
     }

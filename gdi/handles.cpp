@@ -3,6 +3,7 @@
 #include "faults.h"
 #include "spinlock.h"
 
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -15,12 +16,15 @@ namespace {
 // null, and handles stay positive so none equals HGDI_ERROR.
 constexpr unsigned kIndexBits = 20;
 constexpr uintptr_t kIndexMask = (uintptr_t{1} << kIndexBits) - 1;
-constexpr uint32_t kGenerationMask = 0x3FF;  // 10 bits keep handles below 2^30 on 32-bit builds
+// A deleted handle must not come back as a new object's: 40 bits of generation on 64-bit
+// builds never wrap in practice; 10 keep handles below 2^30 on 32-bit builds, where freed
+// slots are also taken oldest first, so a slot is reused only after every other free one.
+constexpr uint64_t kGenerationMask = sizeof(uintptr_t) >= 8 ? (uint64_t{1} << 40) - 1 : 0x3FF;
 constexpr size_t kMaxSlots = 1u << 18;       // far above what any caller keeps alive
 
 struct Slot {
     std::shared_ptr<Object> obj;
-    uint32_t generation = 1;
+    uint64_t generation = 1;
 };
 
 }  // namespace
@@ -28,10 +32,10 @@ struct Slot {
 struct HandleTable::Impl {
     mutable SpinLock mutex;
     std::vector<Slot> slots{1};  // slot 0 unused
-    std::vector<uint32_t> freeList;
+    std::deque<uint32_t> freeList;
     DWORD live = 0;
 
-    static HGDIOBJ encode(size_t index, uint32_t generation) {
+    static HGDIOBJ encode(size_t index, uint64_t generation) {
         return reinterpret_cast<HGDIOBJ>((static_cast<uintptr_t>(generation) << kIndexBits) | index);
     }
     const Slot *find(HGDIOBJ h) const {
@@ -48,8 +52,8 @@ struct HandleTable::Impl {
         std::lock_guard g(mutex);
         size_t index;
         if (!freeList.empty()) {
-            index = freeList.back();
-            freeList.pop_back();
+            index = freeList.front();
+            freeList.pop_front();
         } else {
             if (slots.size() >= kMaxSlots) return nullptr;
             index = slots.size();

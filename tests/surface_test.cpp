@@ -1,6 +1,7 @@
 // Surfaces and objects: defaults, selection, deletion, saved states, stock objects.
 // Expected values were drawn by tests/probes/surface_defaults.cpp on the platform.
 #include "support.h"
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,27 @@ TEST(Surface, LiveCountFollowsCreationAndDeletion) {
     DeleteDC(dc);
     EXPECT_EQ(LiveObjects(), before);
     EXPECT_EQ(GetGuiResources(nullptr, GR_GDIOBJECTS), 0u);
+}
+
+// A deleted handle stays dead however often its slot is taken again: once, a slot's handle
+// came round again after 1,023 new objects, and a second DeleteObject of the old handle
+// deleted whatever object then held it.
+TEST(Surface, ADeletedHandleNeverComesBackAsAnotherObject) {
+    LeakGuard guard;
+    HRGN stale = CreateRectRgn(0, 0, 1, 1);
+    ASSERT_NE(stale, nullptr);
+    ASSERT_TRUE(DeleteObject(stale));
+    std::vector<HRGN> kept;
+    for (int i = 0; i < 5000; i++) {
+        HRGN r = CreateRectRgn(0, 0, i, 1);
+        ASSERT_NE(r, nullptr);
+        ASSERT_NE(r, stale) << "after " << i << " new regions";
+        if (i % 1000 == 999) kept.push_back(r);  // some live for a while, as callers keep them
+        else ASSERT_TRUE(DeleteObject(r));
+    }
+    EXPECT_FALSE(DeleteObject(stale));
+    EXPECT_EQ(GetObjectType(stale), 0u);
+    for (HRGN r : kept) EXPECT_TRUE(DeleteObject(r));
 }
 
 TEST(Surface, DeletingASelectedObjectWaitsUntilItIsSelectedOut) {
