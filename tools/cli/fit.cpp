@@ -14,7 +14,7 @@ FitMode ParseFitMode(const std::string &name) {
     throw UsageError("unknown fit '" + name + "' (cover, contain, stretch)");
 }
 
-Picture FitPicture(const Picture &picture, int32_t width, int32_t height, FitMode mode) {
+Picture FitPicture(Picture picture, int32_t width, int32_t height, FitMode mode) {
     if (picture.width == width && picture.height == height) return picture;
     DibSurface source(picture);
     DibSurface target(width, height);  // starts black: the bars of kContain

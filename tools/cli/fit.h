@@ -16,7 +16,8 @@ enum class FitMode {
 
 // kCover for "cover", and so on; throws UsageError for other names.
 FitMode ParseFitMode(const std::string &name);
-// The picture at width x height; a picture of that size already is returned unchanged.
-Picture FitPicture(const Picture &picture, int32_t width, int32_t height, FitMode mode);
+// The picture at width x height; a picture of that size already is returned unchanged (taken
+// by value so that a temporary one is moved through, not copied).
+Picture FitPicture(Picture picture, int32_t width, int32_t height, FitMode mode);
 
 }  // namespace zefx::cli

@@ -36,7 +36,9 @@ struct FrameWatcher {
 // Runs the transition of `from` to `to` (same size) and returns the number of frames handed
 // to the watcher. Throws Error when the library refuses the arguments or cannot make its
 // scratch objects, and rethrows whatever the watcher threw (the transition is stopped
-// through its status callback first, so the library still releases everything).
+// through its status callback first, so the library still releases everything). The
+// transition runs a second time, unwatched, in the rare case that its last report does not
+// claim completion, to take that report's frame for the comparison with the end.
 int64_t RunTransition(const Picture &from, const Picture &to, const EffectArguments &args,
                       const FrameWatcher &watcher);
 
