@@ -60,6 +60,28 @@ void ColumnLoop(benchmark::State &state) {
     state.counters["pixels"] = kH;
 }
 
+// Strips 8 pixels wide and the full height, every other one across the frame and then the
+// ones between, as the interlaced wipes copy them: each row of a strip is a new cache line
+// in both surfaces.
+void SrcCopyStrips8(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    for (auto _ : state) {
+        for (int first : {0, 8})
+            for (int x = first; x < kW; x += 16) BitBlt(dst.dc, x, 0, 8, kH, src.dc, x, 0, SRCCOPY);
+    }
+    state.SetBytesProcessed(state.iterations() * kW * kH * 4);
+}
+
+// Bands 8 rows tall and the full width, as the repeated strips copy them: whole rows of
+// both surfaces, one block of memory each.
+void SrcCopyBands8(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    for (auto _ : state) {
+        for (int y = 0; y < kH; y += 8) BitBlt(dst.dc, 0, y, kW, 8, src.dc, 0, y, SRCCOPY);
+    }
+    state.SetBytesProcessed(state.iterations() * kW * kH * 4);
+}
+
 void SrcCopyBlock8(benchmark::State &state) {
     Surface src(kW, kH), dst(kW, kH);
     int x = 0, y = 0;
@@ -104,6 +126,8 @@ BENCHMARK(Memcpy1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopy1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyColumn);
 BENCHMARK(ColumnLoop);
+BENCHMARK(SrcCopyStrips8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SrcCopyBands8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyBlock8);
 BENCHMARK(SrcCopyBlock8Hot);
 BENCHMARK(MaskedPattern1080p)->Unit(benchmark::kMicrosecond);
@@ -122,6 +146,8 @@ int main(int argc, char **argv) {
     };
     std::printf("\n");
     ratio("SrcCopy1080p", "Memcpy1080p");
+    ratio("SrcCopyStrips8", "Memcpy1080p");
+    ratio("SrcCopyBands8", "Memcpy1080p");
     ratio("MaskedPattern1080p", "Memcpy1080p");
     ratio("EllipseClipped1080p", "SrcCopy1080p");
     for (auto [name, pixels] :

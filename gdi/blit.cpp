@@ -3,8 +3,6 @@
 #include "handles.h"
 #include "raster.h"
 
-#include <optional>
-
 using namespace zefx::gdi;
 
 namespace {
@@ -24,11 +22,16 @@ BOOL BlitLocked(Dc &dst, Dc &src, int x, int y, int cx, int cy, int x1, int y1, 
     Area area(dst, ClampedRect(left, top, right, bottom));
     if (area.empty()) return TRUE;
     // Inside the drawable area both offsets fit 32 bits: the area lies on both bitmaps.
-    static const Pattern kNoPattern;
-    std::optional<Pattern> pat;
-    if (RopNeedsPattern(index)) pat.emplace(RealizeBrush(dst, nullptr));
-    BlitArea(dst, area, *srcBmp, MakeDepthRule(dst, src), static_cast<int32_t>(-dx), static_cast<int32_t>(-dy),
-             pat ? *pat : kNoPattern, index);
+    const auto offX = static_cast<int32_t>(-dx), offY = static_cast<int32_t>(-dy);
+    const DepthRule rule = MakeDepthRule(dst, src);
+    // A brush is realized only for the operations that read it; the others share one empty
+    // pattern, so a plain copy builds no pattern at all.
+    if (RopNeedsPattern(index)) {
+        BlitArea(dst, area, *srcBmp, rule, offX, offY, RealizeBrush(dst, nullptr), index);
+    } else {
+        static const Pattern kNoPattern;
+        BlitArea(dst, area, *srcBmp, rule, offX, offY, kNoPattern, index);
+    }
     return TRUE;
 }
 

@@ -2,7 +2,9 @@
 // by row with a pattern and, for transfers, a source.
 #include "raster.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace zefx::gdi {
 namespace {
@@ -62,28 +64,69 @@ void CopyWords(uint32_t *__restrict d, const uint32_t *__restrict s, int32_t n) 
     for (int32_t i = 0; i < n; i++) d[i] = s[i];
 }
 
+// The rows of a frame lie a pitch apart, often more than a page, and the processor's own
+// prefetch does not follow a stride across pages: the rows this far ahead are asked for
+// while the current one is copied.
+constexpr int32_t kPrefetchRows = 16;
+
+// A box N words wide between rows that do not overlap, as fixed-size moves. For the strips
+// the effects copy (a few pixels wide, the full height) the cost is the row walk and the
+// cache misses, not the pixels.
+template <int32_t N>
+void CopyNarrow(uint8_t *d, const uint8_t *s, ptrdiff_t dstPitch, ptrdiff_t srcPitch, int32_t rows) {
+    int32_t r = 0;
+    // A one-word column copies faster without: its few instructions a row already keep
+    // many misses in flight. The rows fetched ahead never pass the box's last row.
+    if constexpr (N > 1) {
+        for (; r + kPrefetchRows < rows; r++, d += dstPitch, s += srcPitch) {
+            __builtin_prefetch(s + kPrefetchRows * srcPitch, 0);
+            __builtin_prefetch(d + kPrefetchRows * dstPitch, 1);
+            std::memcpy(d, s, N * 4);
+        }
+    }
+    for (; r < rows; r++, d += dstPitch, s += srcPitch) std::memcpy(d, s, N * 4);
+}
+
+using NarrowCopy = void (*)(uint8_t *, const uint8_t *, ptrdiff_t, ptrdiff_t, int32_t);
+
+template <int32_t... N>
+constexpr auto MakeNarrowCopies(std::integer_sequence<int32_t, N...>) {
+    return std::array<NarrowCopy, sizeof...(N)>{&CopyNarrow<N + 1>...};
+}
+// Widths 1 .. kNarrowMax words; index width - 1.
+constexpr int32_t kNarrowMax = 16;
+constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32_t, kNarrowMax>{});
+
 // A box copied unchanged between colour bitmaps, row pointers stepped rather than
 // recomputed, as small copies spend more on the walk than on the pixels.
 void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY, bool backwards) {
-    int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
+    const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
+    const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(width) * 4;
+    // Whole rows of bitmaps stored without padding, a pitch apart in both: one block of
+    // memory, moved at once (overlapping or not) by the C library's block move.
+    if (dst.pitch == src.pitch && (dst.pitch == rowBytes || dst.pitch == -rowBytes)) {
+        const int32_t lowest = dst.pitch > 0 ? b.y1 : b.y2 - 1;
+        std::memmove(dst.row32(lowest) + b.x1, src.row32(lowest + offY) + b.x1 + offX,
+                     static_cast<size_t>(rowBytes) * static_cast<size_t>(rows));
+        return;
+    }
     int32_t first = backwards ? b.y2 - 1 : b.y1;
     ptrdiff_t dstPitch = backwards ? -dst.pitch : dst.pitch, srcPitch = backwards ? -src.pitch : src.pitch;
     uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(first) + b.x1);
     const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(first + offY) + b.x1 + offX);
     // Rows of one bitmap overlap only when the copy stays on the same rows.
     bool rowsApart = &dst != &src || offY != 0;
-    if (width == 1 && rowsApart) {
-        // A one-pixel column (mirrored bands, line blinds): one word a row.
+    if (!rowsApart) {
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
-            *reinterpret_cast<uint32_t *>(d) = *reinterpret_cast<const uint32_t *>(s);
+            std::memmove(d, s, static_cast<size_t>(rowBytes));
         return;
     }
-    for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch) {
-        if (rowsApart)
-            CopyWords(reinterpret_cast<uint32_t *>(d), reinterpret_cast<const uint32_t *>(s), width);
-        else
-            std::memmove(d, s, static_cast<size_t>(width) * 4);
+    if (width <= kNarrowMax) {
+        kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
+        return;
     }
+    for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
+        CopyWords(reinterpret_cast<uint32_t *>(d), reinterpret_cast<const uint32_t *>(s), width);
 }
 
 }  // namespace
@@ -110,24 +153,31 @@ void FillBoxesWith(Dc &dc, const pixman_box32_t *boxes, int count, const Pattern
     }
 }
 
+// On one bitmap, walk against the direction of the move so that every source pixel is
+// read before the copy overwrites it.
+bool WalkBackwards(const Bitmap &dst, const Bitmap &src, int32_t offX, int32_t offY) {
+    return &dst == &src && (offY < 0 || (offY == 0 && offX < 0));
+}
+
+// The plain copy between colour bitmaps, kept apart from the combining walk below so that a
+// small copy pays for none of that walk's row buffers.
+void CopyBoxes(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
+               int32_t offY) {
+    bool backwards = WalkBackwards(dst, src, offX, offY);
+    for (int k = 0; k < count; k++) CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards);
+}
+
 void BlitBoxesWith(Dc &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, const DepthRule &rule,
                    int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
     Bitmap *bmp = dst.surface();
     if (!bmp || count == 0) return;
     bool usesPattern = RopNeedsPattern(rop);
     if (usesPattern && pat.kind == Pattern::Kind::Null) return;
-    // On one bitmap, walk against the direction of the move so that every source pixel is
-    // read before the copy overwrites it.
-    bool backwards = bmp == &src && (offY < 0 || (offY == 0 && offX < 0));
-    bool plainCopy = rop == 0xCC && rule.same() && !bmp->mono();
+    bool backwards = WalkBackwards(*bmp, src, offX, offY);
     uint32_t sbuf[kChunk];
     for (int k = 0; k < count; k++) {
         const pixman_box32_t &b = boxes[backwards ? count - 1 - k : k];
         int32_t width = b.x2 - b.x1;
-        if (plainCopy) {
-            CopyBox(*bmp, src, b, offX, offY, backwards);
-            continue;
-        }
         for (int32_t r = 0; r < b.y2 - b.y1; r++) {
             int32_t y = backwards ? b.y2 - 1 - r : b.y1 + r;
             for (int32_t c = 0; c < width; c += kChunk) {
@@ -152,6 +202,8 @@ void FillBoxes(Dc &dc, const pixman_box32_t *boxes, int count, const RECT &exten
 
 void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &extents, const Bitmap &src,
                const DepthRule &rule, int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
+    Bitmap *bmp = dst.surface();
+    if (bmp && rop == 0xCC && rule.same() && !bmp->mono()) return CopyBoxes(*bmp, boxes, count, src, offX, offY);
     if (!WorthWidening(pat, extents, rop)) return BlitBoxesWith(dst, boxes, count, src, rule, offX, offY, pat, rop);
     Pattern widened = pat;
     widened.widen(kChunk);
