@@ -6,6 +6,8 @@
 
 #include <zefx/efx.h>
 
+#include <algorithm>
+
 namespace {
 
 // ---- plain wipes with the edge bar (2000..2003) ----
@@ -28,18 +30,32 @@ int32_t EdgeBarWipe(EfxContext *pContext, bool bRows, bool bBackward) {
     pContext->hbmBar = nullptr;
     pContext->hbmBarOld = nullptr;
     EfxEdgeBarScope release(pContext);
-    if (pContext->nBarWidth != 0) {
-        const int32_t b = static_cast<int32_t>(bar), span = static_cast<int32_t>(breadth);
+    // Only the part of the bar's breadth the destination can show is made and drawn: the
+    // rest would be clipped away, and for an area far larger than its surface the whole bar
+    // would be a bitmap of millions of rows.
+    int64_t shownFrom = 0, shownTo = breadth;
+    RECT clip;
+    const int clipKind = GetClipBox(pContext->hdcDst, &clip);
+    if (clipKind == NULLREGION) {
+        shownTo = 0;
+    } else if (clipKind != ERROR) {
+        const int64_t origin = bRows ? pContext->nDstX : pContext->nDstY;
+        shownFrom = std::clamp<int64_t>(int64_t{bRows ? clip.left : clip.top} - origin, 0, breadth);
+        shownTo = std::clamp<int64_t>(int64_t{bRows ? clip.right : clip.bottom} - origin, shownFrom, breadth);
+    }
+    if (pContext->nBarWidth != 0 && shownTo > shownFrom) {
+        const int32_t b = static_cast<int32_t>(bar), span = static_cast<int32_t>(shownTo - shownFrom);
         int32_t nResult = bRows ? EfxEdgeBarCreate(pContext, span, b) : EfxEdgeBarCreate(pContext, b, span);
         if (nResult != EFX_SUCCESS) return nResult;
     }
     EfxStepper walk(*pContext);
     EfxAxis axis{walk, bRows};
     auto drawBar = [&](int64_t u, int64_t du, int64_t barU) {
-        if (pContext->hdcBar == nullptr || du <= 0 || breadth <= 0) return;
-        const int32_t x = static_cast<int32_t>(pContext->nDstX + (bRows ? 0 : u));
-        const int32_t y = static_cast<int32_t>(pContext->nDstY + (bRows ? u : 0));
-        const int32_t w = static_cast<int32_t>(bRows ? breadth : du), h = static_cast<int32_t>(bRows ? du : breadth);
+        if (pContext->hdcBar == nullptr || du <= 0) return;
+        const int64_t shown = shownTo - shownFrom;
+        const int32_t x = static_cast<int32_t>(pContext->nDstX + (bRows ? shownFrom : u));
+        const int32_t y = static_cast<int32_t>(pContext->nDstY + (bRows ? u : shownFrom));
+        const int32_t w = static_cast<int32_t>(bRows ? shown : du), h = static_cast<int32_t>(bRows ? du : shown);
         const int32_t bx = static_cast<int32_t>(bRows ? 0 : barU), by = static_cast<int32_t>(bRows ? barU : 0);
         BitBlt(pContext->hdcDst, x, y, w, h, pContext->hdcBar, bx, by, pContext->dwRop);
     };
