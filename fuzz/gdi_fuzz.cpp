@@ -78,15 +78,17 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
         break;
     }
     case 1: {
-        const int32_t a = Small(in), b = Small(in), c = Small(in), d = Small(in);
+        int32_t a = Small(in), b = Small(in), c = Small(in), d = Small(in);
         int32_t farLeft = in.coord(), farBottom = in.coord(), right = c, top = b;
         KeepBoxQuick(farLeft, top, right, farBottom);
+        KeepBoxQuick(a, b, c, d);
         slots.put(in, in.flag() ? CreateEllipticRgn(a, b, c, d) : CreateEllipticRgn(farLeft, top, right, farBottom));
         break;
     }
     case 2: {
-        const int32_t a = Small(in), b = Small(in), c = Small(in), d = Small(in), e = in.coord(-4, 80),
-                      f = in.coord(-4, 80);
+        int32_t a = Small(in), b = Small(in), c = Small(in), d = Small(in);
+        const int32_t e = in.coord(-4, 80), f = in.coord(-4, 80);
+        KeepBoxQuick(a, b, c, d);
         slots.put(in, CreateRoundRectRgn(a, b, c, d, e, f));
         break;
     }
