@@ -1,6 +1,7 @@
 // StretchBlt: block transfers that scale, in the four stretching modes of the destination.
 // The geometry of one axis comes first (declared in stretch.h), then the two ways pixels are
-// made: point sampling (BLACKONWHITE, WHITEONBLACK, COLORONCOLOR) and HALFTONE's filtering.
+// made: point sampling (BLACKONWHITE, WHITEONBLACK, COLORONCOLOR), general and fast, and
+// HALFTONE's filtering.
 #include "stretch.h"
 
 #include "dclock.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zefx::gdi {
@@ -20,6 +22,11 @@ using Wide = __int128;  // pixel index times extent reaches 2^65 for extents nea
 
 // floor(a / b) for b > 0
 int64_t FloorDiv(Wide a, Wide b) {
+    if (a >= INT64_MIN && a <= INT64_MAX && b <= INT64_MAX) {
+        // The common sizes: a 64-bit division, many times cheaper than a 128-bit one.
+        int64_t a64 = static_cast<int64_t>(a), b64 = static_cast<int64_t>(b), q = a64 / b64;
+        return (a64 % b64 != 0 && a64 < 0) ? q - 1 : q;
+    }
     Wide q = a / b;
     if ((a % b != 0) && (a < 0)) q -= 1;
     return static_cast<int64_t>(q);
@@ -190,8 +197,9 @@ public:
                int32_t y1)
         : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0) {
         if (&src != dst) return;
-        copy_.resize(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
-        for (int32_t y = y0; y < y1; y++) read(y, copy_.data() + static_cast<size_t>(y - y0) * width_);
+        // Every word is written before it is read: no need to clear the block first.
+        copy_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
+        for (int32_t y = y0; y < y1; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
         copied_ = true;
     }
     int32_t x0() const { return x0_; }
@@ -199,8 +207,16 @@ public:
     // Row y, columns x0 .. x1-1, converted to the destination's depth.
     void get(int32_t y, uint32_t *out) const {
         if (!copied_) return read(y, out);
-        const uint32_t *row = copy_.data() + static_cast<size_t>(y - y0_) * width_;
+        const uint32_t *row = copy_.get() + static_cast<size_t>(y - y0_) * width_;
         std::copy(row, row + width_, out);
+    }
+    // The same row without copying where it can: a pointer into the block copy or, when
+    // no conversion is needed, into the source bitmap itself; else `scratch` (width words).
+    const uint32_t *row(int32_t y, uint32_t *scratch) const {
+        if (copied_) return copy_.get() + static_cast<size_t>(y - y0_) * width_;
+        if (!src_.mono() && rule_.same()) return src_.row32(y) + x0_;
+        read(y, scratch);
+        return scratch;
     }
 
 private:
@@ -212,7 +228,7 @@ private:
     const DepthRule &rule_;
     int32_t x0_, width_, y0_;
     bool copied_ = false;
-    std::vector<uint32_t> copy_;
+    std::unique_ptr<uint32_t[]> copy_;
 };
 
 // ---- point sampling ----
@@ -300,6 +316,228 @@ void StretchSampled(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const 
             }
         }
     });
+}
+
+// ---- point sampling, fast ----
+// The same pixels as StretchSampled with less work for each: the source rows a destination
+// row collapses are merged word by word before the row is sampled (AND and OR do not mind
+// the order, and keeping the last keeps the last either way), source pixels are read where
+// they lie, the columns' spans become offset tables whose loops carry no inner branch, a
+// SRCCOPY samples straight into the destination row, and a surface squeezed into itself is
+// drawn in an order that needs no copy of what it reads.
+
+thread_local bool tUseGeneralPath = false;
+
+// The columns' spans as offsets into the source row read (from its first column read).
+struct ColumnPlan {
+    enum class Kind { Pick, Short, General };
+    Kind kind = Kind::Pick;       // Pick: one pixel each; Short: `len` or `len` + 1 pixels each
+    int32_t len = 1;
+    bool unscaled = false;        // Pick of consecutive pixels, no hole: a plain copy
+    bool even = false;            // Short spans all of `len` pixels
+    std::vector<int32_t> lo, hi;  // per destination column; a hole points at pixel 0
+};
+
+ColumnPlan PlanColumns(const SpanTable &cols) {
+    ColumnPlan plan;
+    const size_t n = cols.spans.size();
+    plan.lo.assign(n, 0);
+    plan.hi.assign(n, 0);
+    int64_t minLen = INT64_MAX, maxLen = 0;
+    for (size_t i = 0; i < n; i++) {
+        const SourceSpan &s = cols.spans[i];
+        if (s.empty()) continue;
+        plan.lo[i] = static_cast<int32_t>(s.lo - cols.lo);
+        plan.hi[i] = static_cast<int32_t>(s.hi - cols.lo);
+        minLen = std::min(minLen, s.hi - s.lo + 1);
+        maxLen = std::max(maxLen, s.hi - s.lo + 1);
+    }
+    if (maxLen <= 1) {
+        plan.unscaled = minLen == 1;
+        for (size_t i = 0; i < n && plan.unscaled; i++)
+            plan.unscaled = !cols.spans[i].empty() && plan.lo[i] == plan.lo[0] + static_cast<int32_t>(i);
+        return plan;
+    }
+    // A span of len + 1 pixels is its first len and its last; the last merges once more into
+    // a span of len, which changes nothing for AND, OR or keeping the last. The shortest span
+    // lies inside the row, so a hole's first len pixels do too.
+    plan.kind = maxLen <= minLen + 1 ? ColumnPlan::Kind::Short : ColumnPlan::Kind::General;
+    plan.len = static_cast<int32_t>(minLen);
+    plan.even = minLen == maxLen;
+    return plan;
+}
+
+// Destination columns 0 .. w-1 from the source words `p` (the row read, or rows merged),
+// with the top byte cleared as a colour surface stores them (a one-bit surface keeps the
+// lowest bit, which no operation mixes with the others). `out` is never a row `p` reads
+// (bitmaps never share memory), which lets the loads run ahead of the stores.
+template <class MergeFn>
+void SampleColumns(const ColumnPlan &plan, const uint32_t *__restrict p, int32_t w, uint32_t *__restrict out,
+                   MergeFn merge) {
+    constexpr uint32_t kMask = 0x00FFFFFF;
+    const int32_t *lo = plan.lo.data(), *hi = plan.hi.data();
+    switch (plan.kind) {
+    case ColumnPlan::Kind::Pick:
+        if (plan.unscaled) {
+            const uint32_t *q = p + lo[0];
+            for (int32_t i = 0; i < w; i++) out[i] = q[i] & kMask;
+        } else {
+            for (int32_t i = 0; i < w; i++) out[i] = p[lo[i]] & kMask;
+        }
+        return;
+    case ColumnPlan::Kind::Short:
+        if (plan.len == 1) {
+            for (int32_t i = 0; i < w; i++) out[i] = merge(p[lo[i]], p[hi[i]]) & kMask;
+        } else if (plan.len == 2 && plan.even) {
+            for (int32_t i = 0; i < w; i++) out[i] = merge(p[lo[i]], p[lo[i] + 1]) & kMask;
+        } else if (plan.len == 2) {
+            for (int32_t i = 0; i < w; i++) out[i] = merge(merge(p[lo[i]], p[lo[i] + 1]), p[hi[i]]) & kMask;
+        } else {
+            for (int32_t i = 0; i < w; i++) {
+                const uint32_t *q = p + lo[i];
+                uint32_t v = q[0];
+                for (int32_t c = 1; c < plan.len; c++) v = merge(v, q[c]);
+                out[i] = merge(v, p[hi[i]]) & kMask;
+            }
+        }
+        return;
+    case ColumnPlan::Kind::General:
+        for (int32_t i = 0; i < w; i++) {
+            uint32_t v = p[lo[i]];
+            for (int32_t c = lo[i] + 1; c <= hi[i]; c++) v = merge(v, p[c]);
+            out[i] = v & kMask;
+        }
+        return;
+    }
+}
+
+// Source rows rs.lo .. rs.hi merged word by word: the one row where it lies when the span
+// has one, else `acc`.
+template <class MergeFn>
+const uint32_t *MergeRows(const SourceRows &source, const SourceSpan &rs, uint32_t *acc, uint32_t *scratch,
+                          MergeFn merge) {
+    const int32_t width = source.width();
+    const uint32_t *first = source.row(static_cast<int32_t>(rs.lo), scratch);
+    if (rs.lo == rs.hi) return first;
+    // The first two rows merged in one pass (the second may be read into `acc` itself),
+    // then each further row into them.
+    const uint32_t *second = source.row(static_cast<int32_t>(rs.lo + 1), acc);
+    for (int32_t x = 0; x < width; x++) acc[x] = merge(first[x], second[x]);
+    for (int64_t k = rs.lo + 2; k <= rs.hi; k++) {
+        const uint32_t *r = source.row(static_cast<int32_t>(k), scratch);
+        for (int32_t x = 0; x < width; x++) acc[x] = merge(acc[x], r[x]);
+    }
+    return acc;
+}
+
+// A surface that is its own source can be drawn without copying the block it reads when
+// its rows go in an order that writes no row before every row reading it has been read:
+// the rows above `split` from the bottom up, then the rest from the top down. That fits
+// a block squeezed into itself toward a middle row. None when no such split exists.
+std::optional<int32_t> InPlaceSplit(const SpanTable &rows, int32_t top, int32_t h) {
+    auto spanAt = [&](int32_t y) -> const SourceSpan & { return rows.spans[y - top]; };
+    int32_t split = top + h;
+    for (int32_t y = top; y < top + h; y++)
+        if (!spanAt(y).empty() && spanAt(y).hi > y) {
+            split = y;
+            break;
+        }
+    // Below the split the rows drawn before row y are all those above it.
+    for (int32_t y = split; y < top + h; y++) {
+        const SourceSpan &s = spanAt(y);
+        if (!s.empty() && s.lo < y && s.hi >= top) return std::nullopt;
+    }
+    return split;  // above it each row reads only rows at or above itself
+}
+
+void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const StretchAxis &ax,
+                        const StretchAxis &ay, int mode, Pattern pat, uint8_t rop) {
+    Rgn area;
+    DrawableArea(dst, ClampedRect(ax.dst0, ay.dst0, ax.dst0 + ax.dstLen, ay.dst0 + ay.dstLen), area);
+    if (!pixman_region32_not_empty(area.get())) return;
+    RECT ext = area.extents();
+    const int32_t w = ext.right - ext.left, h = ext.bottom - ext.top;
+    bool keepOne = mode == COLORONCOLOR;
+    SpanTable cols = MakeSpans(ax, ext.left, w, srcBmp.width, keepOne, true);
+    SpanTable rows = MakeSpans(ay, ext.top, h, srcBmp.height, keepOne, false);
+    if (!cols.any() || !rows.any()) return;
+
+    std::optional<int32_t> split;
+    if (&srcBmp == dst.surface()) split = InPlaceSplit(rows, ext.top, h);
+    SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, static_cast<int32_t>(cols.lo),
+                      static_cast<int32_t>(cols.hi + 1), static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1));
+    const ColumnPlan plan = PlanColumns(cols);
+    std::vector<uint32_t> acc(source.width()), scratch(source.width()), stretched(w);
+    std::vector<uint8_t> hole(w);
+    bool anyHole = false;
+    for (int32_t i = 0; i < w; i++) anyHole |= (hole[i] = cols.spans[i].empty());
+    Bitmap &out = *dst.surface();
+    const bool direct = rop == 0xCC;  // SRCCOPY: neither pattern nor destination is read
+    // A SRCCOPY onto a colour bitmap samples straight into a destination row that the area
+    // covers whole, and rows that sample the same source rows copy it. On the surface
+    // itself the row must not be one the sampling reads.
+    const bool intoRows = direct && !out.mono() && !anyHole;
+    const bool ontoItself = &srcBmp == dst.surface();
+    RowWriter writer(out, pat, rop, direct ? 0 : w);
+    SourceSpan made;                 // the source rows last sampled ...
+    const uint32_t *madeAt = nullptr;  // ... and where that row lies: `stretched` or a drawn row
+    auto sample = [&](const SourceSpan &rs, uint32_t *into) {
+        auto run = [&](auto merge) {
+            const uint32_t *merged = MergeRows(source, rs, acc.data(), scratch.data(), merge);
+            SampleColumns(plan, merged, w, into, merge);
+        };
+        if (mode == BLACKONWHITE)
+            run([](uint32_t a, uint32_t b) { return a & b; });
+        else if (mode == WHITEONBLACK)
+            run([](uint32_t a, uint32_t b) { return a | b; });
+        else
+            run([](uint32_t, uint32_t b) { return b; });
+        made = rs;
+        madeAt = into;
+    };
+
+    auto drawRow = [&](const pixman_box32_t *boxes, int n, int32_t y) {
+        const SourceSpan &rs = rows.spans[y - ext.top];
+        if (rs.empty()) return;
+        const bool fresh = rs.lo != made.lo || rs.hi != made.hi || made.empty();
+        const bool readsRow = ontoItself && rs.lo <= y && y <= rs.hi;
+        if (intoRows && n == 1 && boxes[0].x1 == ext.left && boxes[0].x2 == ext.right && !(fresh && readsRow)) {
+            uint32_t *row = out.row32(y) + ext.left;
+            if (fresh)
+                sample(rs, row);
+            else
+                std::copy(madeAt, madeAt + w, row);
+            madeAt = row;
+            return;
+        }
+        if (fresh) sample(rs, stretched.data());
+        for (int b = 0; b < n; b++) {
+            int32_t off = boxes[b].x1 - ext.left, len = boxes[b].x2 - boxes[b].x1;
+            const uint8_t *skip = anyHole ? hole.data() + off : nullptr;
+            if (direct)
+                StoreRow(out, y, boxes[b].x1, len, madeAt + off, skip);
+            else
+                writer.write(y, boxes[b].x1, len, madeAt + off, skip);
+        }
+    };
+
+    if (!split) {
+        ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
+            for (int32_t y = boxes[0].y1; y < boxes[0].y2; y++) drawRow(boxes, n, y);
+        });
+        return;
+    }
+    struct Band {
+        const pixman_box32_t *boxes;
+        int n;
+    };
+    std::vector<Band> bands;
+    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { bands.push_back({boxes, n}); });
+    for (auto b = bands.rbegin(); b != bands.rend(); ++b)
+        for (int32_t y = std::min<int32_t>(b->boxes[0].y2, *split) - 1; y >= b->boxes[0].y1; y--)
+            drawRow(b->boxes, b->n, y);
+    for (const Band &b : bands)
+        for (int32_t y = std::max<int32_t>(b.boxes[0].y1, *split); y < b.boxes[0].y2; y++) drawRow(b.boxes, b.n, y);
 }
 
 // ---- HALFTONE ----
@@ -395,6 +633,8 @@ BOOL PatternOnly(Dc &dst, const StretchAxis &ax, const StretchAxis &ay, uint8_t 
 bool FitsInt32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 }  // namespace
+
+void UseGeneralStretchPath(bool on) { tUseGeneralPath = on; }
 }  // namespace zefx::gdi
 
 using namespace zefx::gdi;
@@ -439,8 +679,10 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
     SetMirrorLag(ay, srcBmp->height);
     if (dst->st.stretchMode == HALFTONE)
         StretchHalftone(*dst, *srcBmp, rule, ax, ay, pat, index);
-    else
+    else if (tUseGeneralPath)
         StretchSampled(*dst, *srcBmp, rule, ax, ay, dst->st.stretchMode, pat, index);
+    else
+        StretchSampledFast(*dst, *srcBmp, rule, ax, ay, dst->st.stretchMode, pat, index);
     return TRUE;
 }
 
