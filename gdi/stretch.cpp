@@ -270,17 +270,36 @@ void MergeRow(const uint32_t *base, const SpanTable &cols, int32_t w, bool first
     }
 }
 
+// The part of the destination a point-sampled stretch draws, and the source spans of its
+// columns and rows; false when it draws nothing.
+struct SampledArea {
+    Rgn area;
+    RECT ext{};
+    int32_t w = 0, h = 0;
+    SpanTable cols, rows;
+};
+
+bool PlanSampledArea(Dc &dst, const Bitmap &srcBmp, const StretchAxis &ax, const StretchAxis &ay, int mode,
+                     SampledArea &a) {
+    DrawableArea(dst, ClampedRect(ax.dst0, ay.dst0, ax.dst0 + ax.dstLen, ay.dst0 + ay.dstLen), a.area);
+    if (!pixman_region32_not_empty(a.area.get())) return false;
+    a.ext = a.area.extents();
+    a.w = a.ext.right - a.ext.left;
+    a.h = a.ext.bottom - a.ext.top;
+    const bool keepOne = mode == COLORONCOLOR;
+    a.cols = MakeSpans(ax, a.ext.left, a.w, srcBmp.width, keepOne, true);
+    a.rows = MakeSpans(ay, a.ext.top, a.h, srcBmp.height, keepOne, false);
+    return a.cols.any() && a.rows.any();
+}
+
 void StretchSampled(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const StretchAxis &ax,
                     const StretchAxis &ay, int mode, Pattern pat, uint8_t rop) {
-    Rgn area;
-    DrawableArea(dst, ClampedRect(ax.dst0, ay.dst0, ax.dst0 + ax.dstLen, ay.dst0 + ay.dstLen), area);
-    if (!pixman_region32_not_empty(area.get())) return;
-    RECT ext = area.extents();
-    const int32_t w = ext.right - ext.left, h = ext.bottom - ext.top;
-    bool keepOne = mode == COLORONCOLOR;
-    SpanTable cols = MakeSpans(ax, ext.left, w, srcBmp.width, keepOne, true);
-    SpanTable rows = MakeSpans(ay, ext.top, h, srcBmp.height, keepOne, false);
-    if (!cols.any() || !rows.any()) return;
+    SampledArea planned;
+    if (!PlanSampledArea(dst, srcBmp, ax, ay, mode, planned)) return;
+    Rgn &area = planned.area;
+    const RECT &ext = planned.ext;
+    const int32_t w = planned.w;
+    SpanTable &cols = planned.cols, &rows = planned.rows;
 
     SourceRows source(srcBmp, dst.surface(), rule, static_cast<int32_t>(cols.lo), static_cast<int32_t>(cols.hi + 1),
                       static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1));
@@ -452,15 +471,12 @@ std::optional<int32_t> InPlaceSplit(const SpanTable &rows, int32_t top, int32_t 
 
 void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const StretchAxis &ax,
                         const StretchAxis &ay, int mode, Pattern pat, uint8_t rop) {
-    Rgn area;
-    DrawableArea(dst, ClampedRect(ax.dst0, ay.dst0, ax.dst0 + ax.dstLen, ay.dst0 + ay.dstLen), area);
-    if (!pixman_region32_not_empty(area.get())) return;
-    RECT ext = area.extents();
-    const int32_t w = ext.right - ext.left, h = ext.bottom - ext.top;
-    bool keepOne = mode == COLORONCOLOR;
-    SpanTable cols = MakeSpans(ax, ext.left, w, srcBmp.width, keepOne, true);
-    SpanTable rows = MakeSpans(ay, ext.top, h, srcBmp.height, keepOne, false);
-    if (!cols.any() || !rows.any()) return;
+    SampledArea planned;
+    if (!PlanSampledArea(dst, srcBmp, ax, ay, mode, planned)) return;
+    Rgn &area = planned.area;
+    const RECT &ext = planned.ext;
+    const int32_t w = planned.w, h = planned.h;
+    SpanTable &cols = planned.cols, &rows = planned.rows;
 
     std::optional<int32_t> split;
     if (&srcBmp == dst.surface()) split = InPlaceSplit(rows, ext.top, h);
