@@ -30,11 +30,12 @@ RECT NormalisedRect(int left, int top, int right, int bottom) {
 }
 
 // Combines the surface's clip with `rgn` by `mode` and stores the result; returns its type.
-// The caller holds the surface's lock.
-int CombineClip(Dc &dc, const RECT &bounds, const Rgn &rgn, int mode) {
+// The caller holds the surface's lock. `rgn` is the caller's own copy: a copied clip takes
+// its boxes without copying them again.
+int CombineClip(Dc &dc, const RECT &bounds, Rgn &rgn, int mode) {
     Rgn result;
     if (mode == RGN_COPY || (mode == RGN_AND && !dc.st.clip)) {
-        result = rgn;  // and-ing with no clip keeps the region as given, even past the surface
+        SwapRgn(result, rgn);  // and-ing with no clip keeps the region as given, even past the surface
     } else {
         Rgn current = dc.st.clip ? *dc.st.clip : Rgn(bounds);
         switch (mode) {
@@ -50,16 +51,18 @@ int CombineClip(Dc &dc, const RECT &bounds, const Rgn &rgn, int mode) {
         default: pixman_region32_subtract(result.get(), current.get(), rgn.mut()); break;
         }
     }
-    dc.st.clip = result;
-    return result.kind();
+    if (!dc.st.clip) dc.st.clip.emplace();
+    SwapRgn(*dc.st.clip, result);
+    return dc.st.clip->kind();
 }
 
 int ClipWithRect(HDC hdc, const RECT &rc, int mode) {
     auto dc = LookupOrFail<Dc>(hdc);
     if (!dc) return ERROR;
     RECT screen = ScreenOf(hdc, *dc);
+    Rgn shape(rc);
     DcLock lock(*dc);
-    return CombineClip(*dc, Bounds(*dc, screen), Rgn(rc), mode);
+    return CombineClip(*dc, Bounds(*dc, screen), shape, mode);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "ellipse.h"
 #include "figure.h"
+#include "region.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -124,6 +125,7 @@ bool RoundRectShape(int64_t left, int64_t top, int64_t width, int64_t height, in
     std::vector<int64_t> insets;
     if (!EllipseInsets(cornerW, cornerH, tips, insets)) return false;
     const int64_t upper = static_cast<int64_t>(insets.size());
+    out.bands.reserve(static_cast<size_t>(std::min(height, 2 * upper + 1)));
     auto row = [&](int64_t y, int64_t inset) {
         if (inset >= 0) AppendBand(out.bands, CurveBand{top + y, top + y + 1, left + inset, left + width - inset});
     };
@@ -140,17 +142,7 @@ CurveShape RectShape(int64_t left, int64_t top, int64_t width, int64_t height) {
     return s;
 }
 
-void ShapeToRgn(const CurveShape &shape, Rgn &out) {
-    auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    std::vector<pixman_box32_t> boxes;
-    boxes.reserve(shape.bands.size());
-    for (const CurveBand &b : shape.bands) {
-        pixman_box32_t box{clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
-        if (box.x1 < box.x2 && box.y1 < box.y2) boxes.push_back(box);
-    }
-    pixman_region32_fini(out.get());
-    pixman_region32_init_rects(out.get(), boxes.data(), static_cast<int>(boxes.size()));
-}
+void ShapeToRgn(const CurveShape &shape, Rgn &out) { RgnFromBands(shape.bands, out); }
 
 CurveShape ShapeEdge(const CurveShape &shape) {
     CurveShape edge;

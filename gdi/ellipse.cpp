@@ -31,21 +31,22 @@ void AddTip(std::vector<EllipseRun> &runs, int64_t width) {
     }
 }
 
-}  // namespace
-
-std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
+// The walk in integers of type T, wide enough for the error term of the box.
+template <class T>
+std::vector<EllipseRun> UpperRuns(int64_t width, int64_t height) {
     const int64_t a = width - 1, b = height - 1, oddRows = b & 1;
-    const i128 a2 = i128{a} * a, b2 = i128{b} * b;
+    const T a2 = T{a} * a, b2 = T{b} * b;
     const int32_t wrappedA2 = static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(a));
-    i128 stepX = 4 * (1 - a) * b2;  // what a column step inward adds to the error
-    i128 stepY = 4 * (oddRows + 1) * a2;  // what a row step outward adds
-    i128 err = stepX + stepY + oddRows * i128{wrappedA2};
-    const i128 growX = 8 * b2, growY = 8 * a2;
+    T stepX = 4 * (1 - a) * b2;  // what a column step inward adds to the error
+    T stepY = 4 * (oddRows + 1) * a2;  // what a row step outward adds
+    T err = stepX + stepY + oddRows * T{wrappedA2};
+    const T growX = 8 * b2, growY = 8 * a2;
     int64_t inset = 0, row = b / 2;  // the upper of the middle rows
     std::vector<EllipseRun> runs;
+    runs.reserve(static_cast<size_t>(std::min(a, b) / 2 + 2));  // a run a row or a column at most
     runs.push_back(EllipseRun{row, row, 0});
     while (true) {
-        const i128 twice = 2 * err;
+        const T twice = 2 * err;
         if (twice <= stepY) {
             --row;
             stepY += growY;
@@ -67,6 +68,18 @@ std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
     return runs;
 }
 
+// Below this side the error term stays under 2^56 (it is about 8 a^2 b), so 64 bits hold it.
+constexpr int64_t kNarrowWalkSide = int64_t{1} << 16;
+
+}  // namespace
+
+std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
+    if (width <= kNarrowWalkSide && height <= kNarrowWalkSide) return UpperRuns<int64_t>(width, height);
+    return UpperRuns<i128>(width, height);
+}
+
+std::vector<EllipseRun> EllipseUpperRunsWide(int64_t width, int64_t height) { return UpperRuns<i128>(width, height); }
+
 void AppendBand(std::vector<EllipseBand> &out, EllipseBand band) {
     if (band.bottom <= band.top || band.right <= band.left) return;
     if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&
@@ -83,6 +96,7 @@ bool EllipseBands(int64_t left, int64_t top, int64_t width, int64_t height, std:
     std::vector<EllipseRun> runs = EllipseUpperRuns(width, height);
     AddTip(runs, width);
     const int64_t middle = (height - 1) / 2;  // the last row of the upper half
+    out.reserve(2 * runs.size());
     auto span = [&](int64_t rowTop, int64_t rowBottom, int64_t inset) {
         return EllipseBand{top + rowTop, top + rowBottom, left + inset, left + width - inset};
     };

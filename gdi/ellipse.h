@@ -36,6 +36,9 @@ struct EllipseRun {
 // right outline meet, so the rows above the last run (the tips of tall, narrow ellipses) are
 // the ones it never reached.
 std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height);
+// The same walk in 128-bit arithmetic for every size: what the 64-bit walk taken for boxes
+// of up to 2^16 pixels a side must match.
+std::vector<EllipseRun> EllipseUpperRunsWide(int64_t width, int64_t height);
 
 // The bands, top to bottom, of the ellipse whose pixels lie in the `width` x `height` pixels
 // from (left, top), as the platform's elliptic regions have them. Every row of the box takes

@@ -58,8 +58,7 @@ Rgn Moved(const Rgn &rgn, int64_t dx, int64_t dy) {
         if (b.x1 < b.x2 && b.y1 < b.y2) moved.push_back(b);
     }
     Rgn out;
-    pixman_region32_fini(out.get());
-    pixman_region32_init_rects(out.get(), moved.data(), static_cast<int>(moved.size()));
+    RgnFromBands(moved.data(), moved.size(), out);
     return out;
 }
 

@@ -1,17 +1,129 @@
 // Region objects: making them, combining them, moving them and asking about them. The
 // shapes live in pixman; what is ours is the platform's normalisation of rectangles, the
-// ellipse rule and 32-bit wrapping of offsets.
+// ellipse rule, 32-bit wrapping of offsets, and handing pixman the walkers' bands in its own
+// form so that a region of thousands of rows costs one pass.
 #include "ellipse.h"
 #include "handles.h"
 #include "region.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 using namespace zefx::gdi;
 
 namespace zefx::gdi {
+
+namespace {
+
+bool SameColumns(const pixman_box32_t *a, const pixman_box32_t *b, size_t n) {
+    for (size_t i = 0; i < n; i++)
+        if (a[i].x1 != b[i].x1 || a[i].x2 != b[i].x2) return false;
+    return true;
+}
+
+// Copies the boxes `boxAt(0 .. count - 1)` to `rects` in pixman's own form, joining touching
+// boxes of a band and folding a band into the one above when it repeats its columns. Returns
+// the number of boxes kept, or 0 when the boxes are not in band order.
+template <class BoxAt>
+size_t PackBands(BoxAt &&boxAt, size_t count, pixman_box32_t *__restrict rects) {
+    constexpr size_t kNone = SIZE_MAX;
+    size_t k = 0, band = 0, above = kNone;  // where the band being built and the finished one above it start
+    int32_t top = 0, bottom = 0;              // the band being built
+    for (size_t i = 0; i < count; i++) {
+        const pixman_box32_t b = boxAt(i);
+        if (b.x1 >= b.x2 || b.y1 >= b.y2) continue;
+        if (k > band && b.y1 == top) {
+            if (b.y2 != bottom || b.x1 < rects[k - 1].x2) return 0;
+            if (b.x1 == rects[k - 1].x2) rects[k - 1].x2 = b.x2;  // touching boxes are one
+            else rects[k++] = b;
+            continue;
+        }
+        if (k > band) {
+            if (b.y1 < bottom) return 0;
+            // The finished band folds into the one above when it continues it with the same columns.
+            const size_t n = k - band;
+            if (above != kNone && band - above == n && rects[above].y2 == top &&
+                SameColumns(rects + above, rects + band, n)) {
+                for (size_t j = above; j < band; j++) rects[j].y2 = bottom;
+                k = band;
+                band = above;
+            }
+            above = band;
+            band = k;
+        }
+        top = b.y1;
+        bottom = b.y2;
+        rects[k++] = b;
+    }
+    if (k > band) {
+        const size_t n = k - band;
+        if (above != kNone && band - above == n && rects[above].y2 == top &&
+            SameColumns(rects + above, rects + band, n)) {
+            for (size_t j = above; j < band; j++) rects[j].y2 = bottom;
+            k = band;
+        }
+    }
+    return k;
+}
+
+// Makes `out` from boxes in band order, written straight into the storage a region keeps (a
+// header with the boxes after it, from malloc, which pixman frees): pixman's general
+// constructor sorts and merges any boxes, which costs several times the copy for the
+// thousands of one-row bands of a curve. Returns false, leaving `out` alone, for any other order.
+template <class BoxAt>
+bool TakeBandOrder(BoxAt &&boxAt, size_t count, Rgn &out) {
+    auto *data = static_cast<pixman_region32_data_t *>(
+        std::malloc(sizeof(pixman_region32_data_t) + count * sizeof(pixman_box32_t)));
+    if (!data) return false;
+    auto *rects = reinterpret_cast<pixman_box32_t *>(data + 1);
+    const size_t k = PackBands(boxAt, count, rects);
+    if (k == 0) {  // out of order (or all empty, which pixman's constructor takes as fast)
+        std::free(data);
+        return false;
+    }
+    pixman_region32_fini(out.get());
+    if (k == 1) {
+        const pixman_box32_t b = rects[0];
+        std::free(data);
+        pixman_region32_init_rect(out.get(), b.x1, b.y1, static_cast<unsigned>(int64_t{b.x2} - b.x1),
+                                  static_cast<unsigned>(int64_t{b.y2} - b.y1));
+        return true;
+    }
+    int32_t left = rects[0].x1, right = rects[0].x2;
+    for (size_t i = 1; i < k; i++) {
+        left = std::min(left, rects[i].x1);
+        right = std::max(right, rects[i].x2);
+    }
+    data->size = static_cast<long>(count);
+    data->numRects = static_cast<long>(k);
+    pixman_region32_t *r = out.get();
+    r->extents = pixman_box32_t{left, rects[0].y1, right, rects[k - 1].y2};
+    r->data = data;
+    return true;
+}
+
+}  // namespace
+
+void RgnFromBands(const pixman_box32_t *boxes, size_t count, Rgn &out) {
+    if (count > 1 && TakeBandOrder([boxes](size_t i) { return boxes[i]; }, count, out)) return;
+    pixman_region32_fini(out.get());
+    pixman_region32_init_rects(out.get(), boxes, static_cast<int>(count));
+}
+
+void RgnFromBands(const std::vector<EllipseBand> &bands, Rgn &out) {
+    auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    auto boxAt = [&](size_t i) {
+        const EllipseBand &b = bands[i];
+        return pixman_box32_t{clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
+    };
+    if (bands.size() > 1 && TakeBandOrder(boxAt, bands.size(), out)) return;
+    std::vector<pixman_box32_t> boxes(bands.size());
+    for (size_t i = 0; i < bands.size(); i++) boxes[i] = boxAt(i);
+    pixman_region32_fini(out.get());
+    pixman_region32_init_rects(out.get(), boxes.data(), static_cast<int>(boxes.size()));
+}
 
 // Moves every box of `rgn` by (dx, dy) with 32-bit wrapping, as the platform's coordinates
 // do. A box the wrap would cut in two (one edge wrapping, the other not) is dropped.
@@ -29,9 +141,8 @@ void OffsetRgnWrapped(Rgn &rgn, int32_t dx, int32_t dy) {
         if (b.x1 < b.x2 && b.y1 < b.y2) moved.push_back(b);
     }
     Rgn out;
-    pixman_region32_fini(out.get());
-    pixman_region32_init_rects(out.get(), moved.data(), static_cast<int>(moved.size()));
-    rgn = out;
+    RgnFromBands(moved.data(), moved.size(), out);
+    SwapRgn(rgn, out);
 }
 
 // The region's shape, copied under its lock so a caller never holds two region locks.
@@ -57,6 +168,37 @@ HRGN NewRegion(Rgn shape) {
     return Register<HRGN>(std::move(region));
 }
 
+// The bands of an ellipse are in pixman's own form already (one box a band, top to bottom,
+// each band's columns differing from those of the band it touches): where they lie inside the
+// 32-bit plane they are written into the region's storage as they are, with no second pass.
+bool AdoptEllipseBands(const std::vector<EllipseBand> &bands, Rgn &out) {
+    if (bands.size() < 2) return false;
+    auto *data = static_cast<pixman_region32_data_t *>(
+        std::malloc(sizeof(pixman_region32_data_t) + bands.size() * sizeof(pixman_box32_t)));
+    if (!data) return false;
+    auto *rects = reinterpret_cast<pixman_box32_t *>(data + 1);
+    int64_t left = INT64_MAX, right = INT64_MIN;
+    for (size_t i = 0; i < bands.size(); i++) {
+        const EllipseBand &b = bands[i];
+        left = std::min(left, b.left);
+        right = std::max(right, b.right);
+        rects[i] = pixman_box32_t{static_cast<int32_t>(b.left), static_cast<int32_t>(b.top),
+                                  static_cast<int32_t>(b.right), static_cast<int32_t>(b.bottom)};
+    }
+    if (left < INT32_MIN || right > INT32_MAX || bands.front().top < INT32_MIN ||
+        bands.back().bottom > INT32_MAX) {
+        std::free(data);
+        return false;
+    }
+    data->size = static_cast<long>(bands.size());
+    data->numRects = static_cast<long>(bands.size());
+    pixman_region32_fini(out.get());
+    out.get()->extents = pixman_box32_t{static_cast<int32_t>(left), rects[0].y1, static_cast<int32_t>(right),
+                                        rects[bands.size() - 1].y2};
+    out.get()->data = data;
+    return true;
+}
+
 // The platform takes an elliptic region's right and bottom edges as lying outside it, so the
 // ellipse fills the box one pixel smaller; a box of zero width or height comes out one pixel
 // wide or high, to the left of or above the given edge.
@@ -67,17 +209,9 @@ bool EllipticShape(int x1, int y1, int x2, int y2, Rgn &out) {
     if (bottom < top) std::swap(top, bottom);
     std::vector<EllipseBand> bands;
     if (!EllipseBands(left, top, right - left, bottom - top, bands)) return false;
-    std::vector<pixman_box32_t> boxes;
-    boxes.reserve(bands.size());
     // A zero-width box at the very left edge of the coordinate range would come out one
     // pixel past it: what lies outside the 32-bit plane is cut off.
-    auto clamp = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
-    for (const EllipseBand &b : bands) {
-        pixman_box32_t box{clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
-        if (box.x1 < box.x2 && box.y1 < box.y2) boxes.push_back(box);
-    }
-    pixman_region32_fini(out.get());
-    pixman_region32_init_rects(out.get(), boxes.data(), static_cast<int>(boxes.size()));
+    if (!AdoptEllipseBands(bands, out)) RgnFromBands(bands, out);
     return true;
 }
 
@@ -146,9 +280,11 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
     default: result = *a; break;
     }
     int kind = result.kind();
-    std::lock_guard<SpinLock> lock(dst->lock);
-    dst->rgn = std::move(result);
-    return kind;
+    {
+        std::lock_guard<SpinLock> lock(dst->lock);
+        SwapRgn(dst->rgn, result);
+    }
+    return kind;  // the old shape is freed here, outside the lock
 }
 
 int WINAPI OffsetRgn(HRGN hrgn, int x, int y) {

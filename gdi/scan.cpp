@@ -8,6 +8,8 @@
 // rounding ever drifts; where a run of rows starts it is computed once in 128-bit arithmetic,
 // as x1 * dy can pass 64 bits for points far beyond the 32-bit plane.
 #include "scan.h"
+
+#include "region.h"
 #include "scan_window.h"
 
 #include <algorithm>
@@ -87,8 +89,7 @@ public:
         lastBottom_ = y + rows;
     }
     void finish(Rgn &out) {
-        pixman_region32_fini(out.get());
-        pixman_region32_init_rects(out.get(), boxes_.data(), static_cast<int>(boxes_.size()));
+        RgnFromBands(boxes_.data(), boxes_.size(), out);
     }
 
 private:
@@ -131,6 +132,7 @@ void SortCrossings(std::vector<Crossing> &xs) {
     // Crossings keep their order from row to row except where edges cross, so an insertion
     // sort costs one pass in nearly every row.
     for (size_t i = 1; i < xs.size(); i++) {
+        if (xs[i - 1].x <= xs[i].x) continue;
         Crossing c = xs[i];
         size_t j = i;
         while (j > 0 && xs[j - 1].x > c.x) {
