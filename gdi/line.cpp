@@ -4,6 +4,7 @@
 
 #include "figure.h"
 #include "raster.h"
+#include "region.h"
 
 #include <algorithm>
 #include <climits>
@@ -177,15 +178,52 @@ private:
     void paint(int which, uint32_t word) {
         auto &boxes = boxes_[which];
         if (boxes.empty()) return;
-        // In band order, pixman takes the boxes in one pass instead of sorting out bands.
-        std::sort(boxes.begin(), boxes.end(), [](const pixman_box32_t &a, const pixman_box32_t &b) {
-            return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
-        });
+        InBandOrder(boxes);
         Rgn shape;
-        pixman_region32_fini(shape.get());
-        pixman_region32_init_rects(shape.get(), boxes.data(), static_cast<int>(boxes.size()));
+        RgnFromBands(boxes.data(), boxes.size(), shape);
         FillShapeSolid(dc_, shape, word);
         boxes.clear();
+    }
+
+    // Every box is one row high: sorted by row (counting the rows, as they are no more than
+    // the surface has) and then by column, with the boxes of a row that overlap or touch
+    // joined, they are in band order and the region is made in one pass.
+    void InBandOrder(std::vector<pixman_box32_t> &boxes) {
+        int32_t top = boxes[0].y1, bottom = boxes[0].y1;
+        for (const pixman_box32_t &b : boxes) {
+            top = std::min(top, b.y1);
+            bottom = std::max(bottom, b.y1);
+        }
+        const size_t rows = static_cast<size_t>(int64_t{bottom} - top) + 1;
+        if (rows > 4 * boxes.size() + 1024) {  // far-apart rows: the comparison sort
+            std::sort(boxes.begin(), boxes.end(), [](const pixman_box32_t &a, const pixman_box32_t &b) {
+                return a.y1 != b.y1 ? a.y1 < b.y1 : a.x1 < b.x1;
+            });
+        } else {
+            start_.assign(rows + 1, 0);
+            for (const pixman_box32_t &b : boxes) start_[static_cast<size_t>(int64_t{b.y1} - top) + 1]++;
+            for (size_t i = 1; i <= rows; i++) start_[i] += start_[i - 1];
+            sorted_.resize(boxes.size());
+            for (const pixman_box32_t &b : boxes) sorted_[start_[static_cast<size_t>(int64_t{b.y1} - top)]++] = b;
+            // A row holds a few boxes (one per line crossing it): an insertion sort orders them.
+            for (size_t i = 1; i < sorted_.size(); i++) {
+                const pixman_box32_t b = sorted_[i];
+                size_t j = i;
+                while (j > 0 && sorted_[j - 1].y1 == b.y1 && sorted_[j - 1].x1 > b.x1) {
+                    sorted_[j] = sorted_[j - 1];
+                    j--;
+                }
+                sorted_[j] = b;
+            }
+            boxes.swap(sorted_);
+        }
+        size_t k = 0;
+        for (size_t i = 1; i < boxes.size(); i++) {
+            pixman_box32_t &last = boxes[k];
+            if (boxes[i].y1 == last.y1 && boxes[i].x1 <= last.x2) last.x2 = std::max(last.x2, boxes[i].x2);
+            else boxes[++k] = boxes[i];
+        }
+        boxes.resize(k + 1);
     }
 
     Dc &dc_;
@@ -193,6 +231,8 @@ private:
     bool track_;
     std::unordered_set<uint64_t> seen_;
     std::vector<pixman_box32_t> boxes_[2];
+    std::vector<size_t> start_;
+    std::vector<pixman_box32_t> sorted_;
 };
 
 }  // namespace
@@ -210,9 +250,27 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
     // Repeats matter when the second drawing of a pixel differs from the first: an inverting
     // mix mode, or dashes and gaps of two colours where the later one must win.
     bool track = gaps || !DrawsIdempotently(pen.rop, pen.word);
+    const size_t segments = closed ? n : n - 1;
+    int areaBoxes = 0;
+    area.boxes(areaBoxes);
+    Bitmap *bmp = dc.surface();
+    if (!dashed && pen.rop == 0xF0 && areaBoxes == 1 && bmp && !bmp->mono()) {
+        // A solid pen copying its colour where nothing but a rectangle clips it: each pixel
+        // walked is set where it lies, in any order and however often the lines meet.
+        const uint32_t word = pen.word & 0x00FFFFFF;
+        for (size_t s = 0; s < segments; s++) {
+            LinePixels line(pts[s], pts[(s + 1) % n]);
+            if (line.count() == 0) continue;
+            int64_t first, last;
+            line.visible(box.left, box.top, box.right, box.bottom, first, last);
+            line.walk(first, last, [&](int64_t, int64_t x, int64_t y) {
+                bmp->row32(static_cast<int32_t>(y))[x] = word;
+            });
+        }
+        return;
+    }
     Painter painter(dc, pen, track);
     int64_t phase = 0;
-    const size_t segments = closed ? n : n - 1;
     for (size_t s = 0; s < segments; s++) {
         StrokePoint a = pts[s], b = pts[(s + 1) % n];
         LinePixels line(a, b);
