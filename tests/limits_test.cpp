@@ -376,3 +376,40 @@ TEST(Limits, PicturesPastTheLargestAreRefusedFromTheirHeader) {
 }
 
 }  // namespace
+
+// Curved figures and elliptic regions up to the layer's limits are drawn whole, however small
+// the surface: the middle of a pie or ellipse far larger than the surface covers all of it.
+// Past the limits figures draw nothing and elliptic regions are refused.
+TEST(Limits, CurvedFiguresUpToTheirLimitCoverASmallSurface) {
+    LeakGuard guard;
+    Surface s(16, 16, RGB(255, 255, 255));
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    HGDIOBJ oldBrush = SelectObject(s.dc, red);
+    HGDIOBJ oldPen = SelectObject(s.dc, GetStockObject(NULL_PEN));
+    auto covered = [&] {
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                if (s.px(x, y) != 0xFF0000u) return false;
+        return true;
+    };
+    constexpr int32_t kHalf = 1 << 19;  // boxes 2^20 across: the largest drawn
+    EXPECT_TRUE(Ellipse(s.dc, -kHalf, -kHalf, kHalf, kHalf));
+    EXPECT_TRUE(covered());
+    s.fill(RGB(255, 255, 255));
+    // The same radial twice sweeps the whole ellipse.
+    EXPECT_TRUE(Pie(s.dc, -kHalf / 2, -kHalf / 2, kHalf / 2, kHalf / 2, 1, 0, 1, 0));
+    EXPECT_TRUE(covered());
+    s.fill(RGB(255, 255, 255));
+    EXPECT_TRUE(Ellipse(s.dc, -kHalf, -kHalf, kHalf + 1, kHalf));
+    EXPECT_EQ(s.px(8, 8), 0xFFFFFFu);
+    SelectObject(s.dc, oldPen);
+    SelectObject(s.dc, oldBrush);
+    DeleteObject(red);
+
+    HRGN tall = CreateEllipticRgn(0, -(1 << 24), 16, 1 << 24);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_TRUE(PtInRegion(tall, 8, 0));
+    DeleteObject(tall);
+    EXPECT_EQ(CreateEllipticRgn(0, 0, (1 << 20) + 2, (1 << 20) + 2), nullptr);
+    EXPECT_EQ(CreateEllipticRgn(0, 0, 16, (1 << 25) + 2), nullptr);
+}
