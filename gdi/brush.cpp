@@ -1,6 +1,7 @@
 // Brushes: solid, hatched, pattern and hollow; realized for a surface at each drawing call,
 // so a change of colours, background mode or brush origin always shows.
 #include "brush.h"
+#include "bitmap.h"
 
 #include "dclock.h"
 #include "handles.h"
@@ -174,6 +175,13 @@ HBRUSH WINAPI CreateHatchBrush(int iHatch, COLORREF color) {
 HBRUSH WINAPI CreatePatternBrush(HBITMAP hbm) {
     auto bmp = LookupOrFail<Bitmap>(hbm);
     if (!bmp) return nullptr;
+    // The brush holds a word a pixel: a one-bit bitmap near the largest size would need
+    // 32 times its own bytes. No pattern larger than the largest bitmap is kept.
+    const uint64_t patternBytes = uint64_t(bmp->width) * uint64_t(bmp->height) * sizeof(uint32_t);
+    if (patternBytes > kMaxBitmapBytes) {
+        SetError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
     auto b = std::make_shared<Brush>();
     b->style = BS_PATTERN;
     b->patBitmap = hbm;

@@ -169,6 +169,14 @@ TEST(Brush, CreationResults) {
     LOGBRUSH badPattern{BS_PATTERN, 0, 0x777};
     EXPECT_EQ(CreateBrushIndirect(&badPattern), nullptr);
     EXPECT_EQ(CreatePatternBrush(nullptr), nullptr);
+    // A one-bit bitmap of 8 MB would be a 256 MB pattern, a word a pixel: past the largest
+    // bitmap, so refused before anything is had (it once asked for gigabytes).
+    HBITMAP wide = CreateBitmap(8192, 8193, 1, 1, nullptr);
+    ASSERT_NE(wide, nullptr);
+    SetLastError(0);
+    EXPECT_EQ(CreatePatternBrush(wide), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    DeleteObject(wide);
 
     EXPECT_TRUE(UnrealizeObject(GetStockObject(BLACK_BRUSH)));
     EXPECT_FALSE(UnrealizeObject(nullptr));
