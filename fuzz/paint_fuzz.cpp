@@ -75,6 +75,13 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     const int32_t barWidth = in.coord(-2, 12);
     const COLORREF bar = PickColour(in);
     const DWORD rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    // A colour key or a raster operation composes the source on a scratch bitmap the size of
+    // the area, pixel by pixel: up to the largest bitmap that takes seconds under the
+    // sanitizers, by design. Areas past the largest bitmap are kept: they are refused.
+    if (key || rop != SRCCOPY) {
+        KeepBoxQuick(dst.left, dst.top, dst.right, dst.bottom);
+        KeepBoxQuick(dstClip.left, dstClip.top, dstClip.right, dstClip.bottom);
+    }
     reporter.disarm();
     reporter.arm(in);
     if (Span(dst) > 64 || Span(src) > 64) reporter.armStopAtFirst(in.i32());
