@@ -88,6 +88,27 @@ void TakeStep(LineStepState &s) {
     }
 }
 
+// The largest odd number of steps the walk takes before its remainder turns negative:
+// remaining after k steps is modulus - k S, so it takes modulus / S + 1 of them.
+int64_t LargestOddStepCount(const LineStepState &s) {
+    const int64_t n = s.remaining / s.S + 1;
+    return (n % 2 == 1) ? n : n - 1;
+}
+
+// k steps at once, exactly as k calls of TakeStep: the error rises by errInc each step and
+// sheds the modulus once per carry (errInc is below the modulus, so at most once a step),
+// so the carries are the whole part of the accumulated error. Counting them one by one
+// would cost a step per pixel of a walk billions of pixels long.
+void TakeSteps(LineStepState &s, int64_t k) {
+    using i128 = __int128;
+    const i128 total = static_cast<i128>(s.error) + static_cast<i128>(s.errInc) * k;
+    const int64_t carries = static_cast<int64_t>(total / s.modulus);
+    s.error = static_cast<int64_t>(total % s.modulus);
+    s.x += s.xStep * k + s.xCarry * carries;
+    s.y += s.yStep * k + s.yCarry * carries;
+    s.remaining -= s.S * k;
+}
+
 // Mode 0 initialises, 1 also takes a step, 2 leaves the walker after the largest odd
 // number of steps that does not overrun the end. Returns 0 when there is nothing to walk.
 int LineStep(LineStepState &s, int mode) {
@@ -108,17 +129,7 @@ int LineStep(LineStepState &s, int mode) {
     s.x = s.x0, s.y = s.y0;
     s.error = s.modulus / 2;
     if (mode == 1) TakeStep(s);
-    if (mode == 2) {
-        const LineStepState start = s;
-        int64_t n = 0;
-        while (s.remaining >= 0) {
-            TakeStep(s);
-            ++n;
-        }
-        const int64_t m = (n % 2 == 1) ? n : n - 1;
-        s = start;
-        for (int64_t i = 0; i < m; ++i) TakeStep(s);
-    }
+    if (mode == 2) TakeSteps(s, LargestOddStepCount(s));
     return 1;
 }
 
