@@ -17,9 +17,11 @@ bool IsDrawable(HDC hdc) {
 }
 
 // The clip the painted rectangle must stay within: the surface's clip box, narrowed by the
-// caller's clip; the caller's clip alone when the surface reports no box.
-const RECT *ChooseClip(HDC hdc, const RECT *pDstClipRect, RECT &box) {
+// caller's clip; the caller's clip alone when the surface reports no box. bEmptyClip tells
+// that the surface's clip is empty.
+const RECT *ChooseClip(HDC hdc, const RECT *pDstClipRect, RECT &box, bool &bEmptyClip) {
     int kind = GetClipBox(hdc, &box);
+    bEmptyClip = kind == NULLREGION;
     if (kind != SIMPLEREGION && kind != COMPLEXREGION) return pDstClipRect;
     if (pDstClipRect != nullptr) {
         RECT narrowed;
@@ -29,7 +31,33 @@ const RECT *ChooseClip(HDC hdc, const RECT *pDstClipRect, RECT &box) {
     return &box;
 }
 
-// The off-screen surface of the painted rectangle's size, released on every path.
+// The circle and ellipse reveals select clip regions of their own on the surface, which
+// replace the clip it had; every other transition draws within that clip.
+bool SetsItsOwnClip(int32_t nEffect) {
+    return (nEffect >= 15000 && nEffect <= 15035) || (nEffect >= 16000 && nEffect <= 16035);
+}
+
+// The pixels of the surface's bitmap, when the surface has one; otherwise everything.
+RECT SurfaceBounds(HDC hdc) {
+    BITMAP bm{};
+    HGDIOBJ hbm = GetCurrentObject(hdc, OBJ_BITMAP);
+    if (hbm == nullptr || GetObjectA(hbm, sizeof bm, &bm) == 0) return RECT{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    return RECT{0, 0, static_cast<LONG>(bm.bmWidth), static_cast<LONG>(bm.bmHeight)};
+}
+
+// The part of the painted rectangle that can reach the surface: all of it, as it lies in
+// the clip; none when the clip is empty, unless the transition replaces the clip, and then
+// what lies on the surface's bitmap.
+RECT ReachablePart(HDC hdc, const RECT &rcPaint, bool bEmptyClip, int32_t nEffect) {
+    RECT reach{};
+    if (!bEmptyClip) return rcPaint;
+    if (!SetsItsOwnClip(nEffect)) return reach;
+    const RECT bounds = SurfaceBounds(hdc);
+    IntersectRect(&reach, &rcPaint, &bounds);
+    return reach;
+}
+
+// The off-screen surface holding the painted picture, released on every path.
 struct Offscreen {
     HDC hdc = nullptr;
     HBITMAP hbm = nullptr;
@@ -65,7 +93,8 @@ extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap,
     if (!IsDrawable(hdc)) return EFX_ERR_PARAMETER;
 
     RECT box;
-    const RECT *pClip = ChooseClip(hdc, pDstClipRect, box);
+    bool bEmptyClip = false;
+    const RECT *pClip = ChooseClip(hdc, pDstClipRect, box, bEmptyClip);
     RECT rcPaint;
     int32_t result = zefx::paint::ComputePaintRect(pBitmap, pSrcRect, pSrcClipRect, pDstRect, pClip, &rcPaint);
     if (result != EFX_SUCCESS) return result;
@@ -87,10 +116,19 @@ extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap,
         return EFX_ERR_PARAMETER;
     }
 
+    // The transition runs over the whole painted rectangle, for its reports, but the picture
+    // is made only from its corner to the far edges of the part that can reach the surface,
+    // and painted only in that part: a surface with an empty clip may be given a rectangle
+    // billions of pixels large. When no part can reach it, one pixel stands for the picture,
+    // and the key and the raster operation are not composed over it either.
+    const RECT reach = ReachablePart(hdc, rcPaint, bEmptyClip, nEffect);
+    const bool bShowsNothing = IsRectEmpty(&reach) != FALSE;
+    const int pictureWidth = bShowsNothing ? 1 : static_cast<int>(int64_t{reach.right} - rcPaint.left);
+    const int pictureHeight = bShowsNothing ? 1 : static_cast<int>(int64_t{reach.bottom} - rcPaint.top);
     Offscreen off;
     off.hdc = CreateCompatibleDC(hdc);
     if (off.hdc == nullptr) return EFX_ERR_RESOURCE;
-    off.hbm = CreateCompatibleBitmap(hdc, static_cast<int>(paintWidth), static_cast<int>(paintHeight));
+    off.hbm = CreateCompatibleBitmap(hdc, pictureWidth, pictureHeight);
     if (off.hbm == nullptr) return EFX_ERR_RESOURCE;
     off.hbmOld = SelectObject(off.hdc, off.hbm);
 
@@ -105,14 +143,17 @@ extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap,
     RECT rcLocalDst, rcLocalClip;
     SetRect(&rcLocalDst, static_cast<int>(localLeft), static_cast<int>(localTop), static_cast<int>(localRight),
             static_cast<int>(localBottom));
-    SetRect(&rcLocalClip, 0, 0, static_cast<int>(paintWidth), static_cast<int>(paintHeight));
+    if (bShowsNothing) SetRect(&rcLocalClip, 0, 0, 1, 1);
+    else SetRect(&rcLocalClip, static_cast<int>(int64_t{reach.left} - rcPaint.left),
+                 static_cast<int>(int64_t{reach.top} - rcPaint.top), pictureWidth, pictureHeight);
     result = Z_DisPaintBitmap(off.hdc, pBitmap, pSrcRect, pSrcClipRect, &rcLocalDst, &rcLocalClip, SRCCOPY);
     Z_DisSetModeBits(0xFFFFFFFFu, uModeBefore);
 
     if (result == EFX_SUCCESS) {
         result = Z_EfxEffectBlt(hdc, rcPaint.left, rcPaint.top, static_cast<int32_t>(paintWidth),
                                 static_cast<int32_t>(paintHeight), off.hdc, 0, 0, nEffect, nStep, nDelay, nPass,
-                                nPasses, bColorKey, crColorKey, nBarWidth, crBar, dwSrcRop);
+                                nPasses, bShowsNothing ? FALSE : bColorKey, crColorKey, nBarWidth, crBar,
+                                bShowsNothing ? SRCCOPY : dwSrcRop);
     }
     return result;
 }
