@@ -2,6 +2,7 @@
 // a record's non-black pixels.
 #include <zefx/kernel.h>
 
+#include "kernel/display_mask.h"
 #include "kernel/mapping.h"
 #include "kernel/record.h"
 
@@ -48,29 +49,6 @@ struct Block {
     void *p = nullptr;
     ~Block() { Z_KrnFreeMemory(p); }
 };
-
-// The mask (in picture pixels) scaled as the mapping scales the pixels, in destination
-// coordinates: drawn into a scratch record that spans the destination from its top-left
-// corner to the far edges of the covered area, then read back as a region.
-int32_t MaskOnto(HRGN hMask, const Mapping &m, HRGN *phRgn) {
-    const int64_t w = m.area.right - m.dst.left, h = m.area.bottom - m.dst.top;
-    const int64_t sW = m.src.Width(), sH = m.src.Height(), dW = m.dst.Width(), dH = m.dst.Height();
-    auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
-    if (!fits(w) || !fits(h) || !fits(sW) || !fits(sH) || !fits(dW) || !fits(dH) || !fits(m.src.left) ||
-        !fits(m.src.top) || !fits(m.dst.left) || !fits(m.dst.top) || !fits(-m.dst.left) || !fits(-m.dst.top)) {
-        return EFX_ERR_PARAMETER;
-    }
-    KernelBitmap scratch{};
-    int32_t result = Z_KrnAllocateBitmap(&scratch, static_cast<int32_t>(w), static_cast<int32_t>(h), KRN_ALLOC_MEMORY);
-    if (result != EFX_SUCCESS) return result;
-    const DisScale toScratch{0, static_cast<int32_t>(dW), static_cast<int32_t>(sW), static_cast<int32_t>(dH),
-                             static_cast<int32_t>(sH), static_cast<int32_t>(-m.src.left), static_cast<int32_t>(-m.src.top)};
-    const DisScale toSurface{0, 1, 1, 1, 1, static_cast<int32_t>(-m.dst.left), static_cast<int32_t>(-m.dst.top)};
-    result = Z_DisDrawShapeSource(&scratch, &toScratch, hMask, DIS_SOURCE_REGION);
-    if (result == EFX_SUCCESS) result = Z_DisRegionFromBitmap(&scratch, &toSurface, phRgn);
-    Z_KrnFreeBitmap(&scratch);
-    return result;
-}
 
 }  // namespace
 }  // namespace zefx::kernel
