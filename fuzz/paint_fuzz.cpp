@@ -64,9 +64,6 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     const RECT *pDst = (nulls & 0xF0) == 0xF0 ? nullptr : &dst;
     const RECT *pDstClip = nulls & 4 ? nullptr : &dstClip;
     const uint8_t which = in.u8() % 3;
-    // The region of a masked record is drawn pixel by pixel over the whole destination
-    // rectangle, whatever the surface: a large one takes minutes (reported, not yet bounded).
-    if (which == 2 && bitmap != nullptr && bitmap->hMask != nullptr && Span(dst) > 64) return;
     const int32_t effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
     const int32_t step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
     const uint32_t pass = in.u8() % 4, passes = in.u8() % 4;
