@@ -4,6 +4,7 @@
 // clipped to the crescent, so each costs about the crescent, and a last unclipped copy
 // leaves the whole source however the walk ended.
 #include "core/progress.h"
+#include "core/wide_div.h"
 #include "effects/dispatch.h"
 
 #include <zefx/efx.h>
@@ -100,10 +101,9 @@ int64_t LargestOddStepCount(const LineStepState &s) {
 // so the carries are the whole part of the accumulated error. Counting them one by one
 // would cost a step per pixel of a walk billions of pixels long.
 void TakeSteps(LineStepState &s, int64_t k) {
-    using i128 = __int128;
-    const i128 total = static_cast<i128>(s.error) + static_cast<i128>(s.errInc) * k;
-    const int64_t carries = static_cast<int64_t>(total / s.modulus);
-    s.error = static_cast<int64_t>(total % s.modulus);
+    const zefx::WideQuotient total = zefx::MulAddDiv(s.errInc, k, s.error, s.modulus);
+    const int64_t carries = total.quotient;
+    s.error = total.remainder;
     s.x += s.xStep * k + s.xCarry * carries;
     s.y += s.yStep * k + s.yCarry * carries;
     s.remaining -= s.S * k;

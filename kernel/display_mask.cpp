@@ -3,6 +3,8 @@
 // of them and the inside runs are joined into bands of destination rows.
 #include "kernel/display_mask.h"
 
+#include "core/wide_div.h"
+
 #include <algorithm>
 
 namespace zefx::kernel {
@@ -18,15 +20,10 @@ struct Block {
 // source pixel start + k is taken by the destination pixels from First(k) up to First(k + 1).
 struct MaskAxis {
     int64_t start, sLen, dLen;
-    int64_t Under(int64_t i) const {
-        using i128 = __int128;
-        return static_cast<int64_t>((2 * static_cast<i128>(i) + 1) * sLen / (2 * static_cast<i128>(dLen)));
-    }
+    int64_t Under(int64_t i) const { return MulAddDiv(2 * i + 1, sLen, 0, 2 * dLen).quotient; }
     int64_t First(int64_t k) const {
-        using i128 = __int128;
-        const i128 num = 2 * static_cast<i128>(k) * dLen - sLen, den = 2 * static_cast<i128>(sLen);
-        const i128 q = num / den;
-        return static_cast<int64_t>(num % den > 0 ? q + 1 : q);  // rounded up; den is positive
+        const WideQuotient q = MulAddDiv(2 * k, dLen, -sLen, 2 * sLen);
+        return q.remainder > 0 ? q.quotient + 1 : q.quotient;  // rounded up; the divisor is positive
     }
 };
 
