@@ -6,6 +6,7 @@
 #include "core/progress.h"
 #include "core/wide_div.h"
 #include "effects/dispatch.h"
+#include "effects/ellipse_cover.h"
 
 #include <zefx/efx.h>
 #include <zefx/platform.h>
@@ -249,6 +250,20 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
     return RECT{ClampInt(l), ClampInt(t), ClampInt(r), ClampInt(b)};
 }
 
+// The region of one step's shape. Every copy lies inside the area, so a shape that holds
+// the whole area clips it as the area's own rectangle does; making the ellipse itself would
+// cost a band for each of its rows, millions for a large step over a small area. Only
+// ellipses that can be made at all (up to 2^25 pixels across, the shorter side up to 2^20)
+// are replaced, so that a shape too large to be made still opens nothing in its step.
+HRGN ShapeRegion(const RECT &rc, const Geometry &g) {
+    constexpr int64_t kLargestSide = int64_t{1} << 25, kLargestShortSide = int64_t{1} << 20;
+    const int64_t w = std::llabs(int64_t{rc.right} - rc.left), h = std::llabs(int64_t{rc.bottom} - rc.top);
+    if (std::max(w, h) <= kLargestSide && std::min(w, h) <= kLargestShortSide &&
+        EfxEllipseHoldsRect(rc, g.X, g.Y, g.X + g.W, g.Y + g.H))
+        return CreateRectRgn(ClampInt(g.X - 1), ClampInt(g.Y - 1), ClampInt(g.X + g.W + 1), ClampInt(g.Y + g.H + 1));
+    return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
+}
+
 void Release(HRGN &h) {
     if (h != nullptr) DeleteObject(h);
     h = nullptr;
@@ -266,7 +281,7 @@ public:
     // One step of one slot. Returns false when the callback stopped the effect.
     bool StepSlot(Slot &slot, const Geometry &g, EfxProgress &progress, bool &bFinished) {
         const RECT rc = ShapeRect(slot, g);
-        slot.hCur = CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
+        slot.hCur = ShapeRegion(rc, g);
         const bool bFirst = slot.hPrev == nullptr;
         HRGN hClip = slot.hCur;
         bool bOpen = slot.hCur != nullptr;  // a shape that could not be made opens nothing
