@@ -250,17 +250,19 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
     return RECT{ClampInt(l), ClampInt(t), ClampInt(r), ClampInt(b)};
 }
 
-// The region of one step's shape. Every copy lies inside the area, so a shape that holds
-// the whole area clips it as the area's own rectangle does; making the ellipse itself would
+// The region of one step's shape. Every copy is of the caller's area, so a shape that holds
+// that whole area clips it as the area's own rectangle does; making the ellipse itself would
 // cost a band for each of its rows, millions for a large step over a small area. Only
 // ellipses that can be made at all (up to 2^25 pixels across, the shorter side up to 2^20)
 // are replaced, so that a shape too large to be made still opens nothing in its step.
-HRGN ShapeRegion(const RECT &rc, const Geometry &g) {
+HRGN ShapeRegion(const RECT &rc, const EfxContext &area) {
     constexpr int64_t kLargestSide = int64_t{1} << 25, kLargestShortSide = int64_t{1} << 20;
     const int64_t w = std::llabs(int64_t{rc.right} - rc.left), h = std::llabs(int64_t{rc.bottom} - rc.top);
     if (std::max(w, h) <= kLargestSide && std::min(w, h) <= kLargestShortSide &&
-        EfxEllipseHoldsRect(rc, g.X, g.Y, g.X + g.W, g.Y + g.H))
-        return CreateRectRgn(ClampInt(g.X - 1), ClampInt(g.Y - 1), ClampInt(g.X + g.W + 1), ClampInt(g.Y + g.H + 1));
+        EfxEllipseHoldsRect(rc, area.nDstX, area.nDstY, int64_t{area.nDstX} + area.nWidth,
+                            int64_t{area.nDstY} + area.nHeight))
+        return CreateRectRgn(ClampInt(int64_t{area.nDstX} - 1), ClampInt(int64_t{area.nDstY} - 1),
+                             ClampInt(int64_t{area.nDstX} + area.nWidth + 1), ClampInt(int64_t{area.nDstY} + area.nHeight + 1));
     return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
 }
 
@@ -281,7 +283,7 @@ public:
     // One step of one slot. Returns false when the callback stopped the effect.
     bool StepSlot(Slot &slot, const Geometry &g, EfxProgress &progress, bool &bFinished) {
         const RECT rc = ShapeRect(slot, g);
-        slot.hCur = ShapeRegion(rc, g);
+        slot.hCur = ShapeRegion(rc, ctx_);
         const bool bFirst = slot.hPrev == nullptr;
         HRGN hClip = slot.hCur;
         bool bOpen = slot.hCur != nullptr;  // a shape that could not be made opens nothing

@@ -42,7 +42,9 @@ CC=clang CXX=clang++ cmake -S "$root/fuzz/standalone" -B "$build" -G Ninja -DCMA
   -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
 cmake --build "$build" --parallel "$jobs" --target $(printf "zefx_fuzz_%s " "${targets[@]}")
 
-# Inputs are call sequences of a few hundred bytes; picture files may be larger.
+# Inputs are call sequences of a few hundred bytes; picture files may be larger. An input
+# that runs past ZEFX_FUZZ_TIMEOUT seconds (30: a call of a second or two under the sanitizers
+# can take ten on a machine busy with many fuzzers) counts as a hang.
 max_len() {
   case $1 in
     image|webp) echo 16384 ;;
@@ -65,7 +67,7 @@ for t in "${targets[@]}"; do
     (
       cd "$build/artifacts/$t"
       exec nice -n "${ZEFX_FUZZ_NICE:-0}" "$build/zefx/fuzz/zefx_fuzz_$t" "${limit[@]}" -seed="$w" -max_len="$(max_len "$t")" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" \
+        -timeout="${ZEFX_FUZZ_TIMEOUT:-30}" -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t/" \
         "$build/work/$t" "$root/fuzz/corpus/$t"
     ) >"$build/logs/$t.$w.log" 2>&1 &
     pids+=($!)
