@@ -97,8 +97,8 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults) {
     MaybeFailCreation(in);
 
     const bool realDst = world.isReal(hdcDst), realSrc = world.isReal(hdcSrc);
-    const SurfaceState dstBefore = realDst ? SurfaceState::Of(hdcDst) : SurfaceState{};
-    const SurfaceState srcBefore = realSrc ? SurfaceState::Of(hdcSrc) : SurfaceState{};
+    const SurfaceState dstBefore = realDst ? zefx::test::Snapshot(hdcDst) : SurfaceState{};
+    const SurfaceState srcBefore = realSrc ? zefx::test::Snapshot(hdcSrc) : SurfaceState{};
     if (TraceOn())
         std::fprintf(stderr,
                      "Z_EfxEffectBlt(dst %p, %d, %d, %d x %d, src %p, %d, %d, effect %d, step %d, delay %u, pass %u/%u, "
@@ -111,8 +111,8 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults) {
     DisarmCreationFaults();
     const std::string call = "Z_EfxEffectBlt";
     reporter.checkCall(faults, call.c_str());
-    if (realDst) faults.check(SurfaceState::Of(hdcDst) == dstBefore, call + ": the destination's state changed");
-    if (realSrc) faults.check(SurfaceState::Of(hdcSrc) == srcBefore, call + ": the source's state changed");
+    if (realDst) faults.check(zefx::test::Snapshot(hdcDst) == dstBefore, call + ": the destination's state changed");
+    if (realSrc) faults.check(zefx::test::Snapshot(hdcSrc) == srcBefore, call + ": the source's state changed");
 
     // The argument checks, in the order the entry makes them.
     const uint32_t uEffect = static_cast<uint32_t>(effect == 0 ? EFX_CODE_PLAIN : effect);

@@ -38,12 +38,12 @@ void PatternFill(FuzzInput &in, World &world, Faults &faults) {
     const COLORREF back = PickColour(in), fore = PickColour(in);
     const RECT before = r;
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     MaybeFailCreation(in);
     const int32_t result = Z_EfxPatternFillRect(dc, nullRect ? nullptr : &r, pattern, back, fore);
     DisarmCreationFaults();
     faults.check(EqualRect(&r, &before), "Z_EfxPatternFillRect changed its rectangle");
-    if (real) faults.check(SurfaceState::Of(dc) == state, "Z_EfxPatternFillRect: the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxPatternFillRect: the surface's state changed");
     if (dc == nullptr || nullRect || pattern > EFX_PATTERN_LAST || !real)
         faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxPatternFillRect with bad arguments", result));
     else
@@ -61,11 +61,11 @@ void GradientFill(FuzzInput &in, World &world, Faults &faults) {
     const COLORREF start = PickColour(in), end = PickColour(in);
     const int32_t bands = PickBands(in);
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     MaybeFailCreation(in);
     const int32_t result = Z_EfxGradientFillRect(dc, nullRect ? nullptr : &r, style, start, end, bands);
     DisarmCreationFaults();
-    if (real) faults.check(SurfaceState::Of(dc) == state, "Z_EfxGradientFillRect: the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxGradientFillRect: the surface's state changed");
     const bool bad = dc == nullptr || nullRect || bands < EFX_GRADIENT_MIN_BANDS || bands > EFX_GRADIENT_MAX_BANDS ||
                      !GradientStyleKnown(style);
     if (bad)
@@ -98,12 +98,12 @@ void Frame(FuzzInput &in, World &world, Faults &faults) {
                    c4 = PickColour(in);
     const RECT before = r;
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     MaybeFailCreation(in);
     const int32_t result =
         Z_EfxDrawFrame(dc, nullRect ? nullptr : &r, uFlags, middle, cm, inner, c1, c2, outer, c3, c4);
     DisarmCreationFaults();
-    if (real) faults.check(SurfaceState::Of(dc) == state, "Z_EfxDrawFrame: the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxDrawFrame: the surface's state changed");
     if (nullRect)
         faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxDrawFrame without a rectangle", result));
     else
@@ -143,14 +143,14 @@ void PaintTransition(FuzzInput &in, World &world, Reporter &reporter, Faults &fa
     reporter.arm(in);
     if (Span(r.left, r.right) > 64 || Span(r.top, r.bottom) > 64) reporter.armStopAtFirst(0);
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     MaybeFailCreation(in);
     reporter.beginCall();
     const int32_t result = Z_EfxPaintTransition(dc, style, c1, c2, bands, nullRect ? nullptr : &r, effect, step, 0,
                                                 pass, passes, key, cKey, barWidth, bar, rop);
     DisarmCreationFaults();
     reporter.checkCall(faults, "Z_EfxPaintTransition");
-    if (real) faults.check(SurfaceState::Of(dc) == state, "Z_EfxPaintTransition: the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxPaintTransition: the surface's state changed");
     if (dc == nullptr || nullRect)
         faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxPaintTransition with bad arguments", result));
     else if (reporter.stopped())

@@ -12,31 +12,6 @@
 
 namespace zefx::fuzz {
 
-SurfaceState SurfaceState::Of(HDC dc) {
-    SurfaceState s;
-    s.text = GetTextColor(dc);
-    s.bk = GetBkColor(dc);
-    s.bkMode = GetBkMode(dc);
-    s.stretchMode = GetStretchBltMode(dc);
-    s.polyFill = GetPolyFillMode(dc);
-    s.rop2 = GetROP2(dc);
-    s.align = GetTextAlign(dc);
-    GetBrushOrgEx(dc, &s.brushOrg);
-    s.bitmap = GetCurrentObject(dc, OBJ_BITMAP);
-    s.brush = GetCurrentObject(dc, OBJ_BRUSH);
-    s.pen = GetCurrentObject(dc, OBJ_PEN);
-    s.font = GetCurrentObject(dc, OBJ_FONT);
-    s.clipKind = GetClipBox(dc, &s.clipBox);
-    return s;
-}
-
-bool SurfaceState::operator==(const SurfaceState &o) const {
-    return text == o.text && bk == o.bk && bkMode == o.bkMode && stretchMode == o.stretchMode &&
-           polyFill == o.polyFill && rop2 == o.rop2 && align == o.align && brushOrg.x == o.brushOrg.x &&
-           brushOrg.y == o.brushOrg.y && bitmap == o.bitmap && brush == o.brush && pen == o.pen && font == o.font &&
-           clipKind == o.clipKind && EqualRect(&clipBox, &o.clipBox);
-}
-
 Reporter::~Reporter() { disarm(); }
 
 void Reporter::arm(FuzzInput &in) {

@@ -28,17 +28,7 @@ private:
 };
 
 // The attributes and selected objects of a surface, to see that a call put them back.
-struct SurfaceState {
-    COLORREF text = 0, bk = 0;
-    int bkMode = 0, stretchMode = 0, polyFill = 0, rop2 = 0;
-    UINT align = 0;
-    POINT brushOrg{};
-    HGDIOBJ bitmap = nullptr, brush = nullptr, pen = nullptr, font = nullptr;
-    int clipKind = 0;
-    RECT clipBox{};
-    static SurfaceState Of(HDC dc);
-    bool operator==(const SurfaceState &o) const;
-};
+using SurfaceState = zefx::test::DcSnapshot;
 
 // The calling thread's status callback for one input: answers 1 to the first `stopAfter`
 // reports and `stopWith` to the next, and checks that reports are percents and that none

@@ -83,7 +83,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     reporter.arm(in);
     if (Span(dst) > 64 || Span(src) > 64) reporter.armStopAtFirst(in.i32());
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     bool failing = MaybeFailCreation(in);
     if (in.u8() >= 0xF0) {
         zefx::kernel::faults::FailNthAllocation(1 + in.u8() % 4);
@@ -119,7 +119,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     }
     DisarmCreationFaults();
     reporter.checkCall(faults, call);
-    if (real) faults.check(SurfaceState::Of(dc) == state, std::string(call) + ": the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, std::string(call) + ": the surface's state changed");
     if (which == 2 && bitmap == nullptr) {
         faults.check(result == EFX_ERR_NO_BITMAP, Describe("Z_PaintRgnDCEffect without a record", result));
     } else if (bitmap == nullptr || dc == nullptr || pDst == nullptr) {

@@ -107,7 +107,7 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HRGN region) {
     }
     const RECT before = r, pictureBefore = pictureRect;
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     MaybeFailCreation(in);
     if (TraceOn())
         std::fprintf(stderr,
@@ -124,7 +124,7 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HRGN region) {
     DisarmCreationFaults();
     faults.check(EqualRect(&r, &before) && EqualRect(&pictureRect, &pictureBefore),
                  "Z_EfxDraw3dShape changed a rectangle it was given");
-    if (real) faults.check(SurfaceState::Of(dc) == state, "Z_EfxDraw3dShape: the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxDraw3dShape: the surface's state changed");
     const bool badStyle = backStyle > EFX_BACK_LAST || fillStyle > EFX_FILL_LAST || borderStyle > EFX_BORDER_LAST;
     if (dc == nullptr || nullRect || !real || badStyle)
         faults.check(result == EFX_ERR_PARAMETER ||

@@ -95,7 +95,7 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HFONT font, HFONT stal
     HDC texture = in.u8() < 0xC0 ? nullptr : world.pickDc(in);
     const RECT before = r;
     const bool real = world.isReal(dc);
-    const SurfaceState state = real ? SurfaceState::Of(dc) : SurfaceState{};
+    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
     MaybeFailCreation(in);
     const char *s = nullText ? nullptr : text.c_str();
     const RECT *pr = nullRect ? nullptr : &r;
@@ -104,7 +104,7 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HFONT font, HFONT stal
     DisarmCreationFaults();
     const char *call = rotated ? "Z_EfxDrawRotated3dText" : "Z_EfxDraw3dText";
     faults.check(EqualRect(&r, &before), std::string(call) + " changed its rectangle");
-    if (real) faults.check(SurfaceState::Of(dc) == state, std::string(call) + ": the surface's state changed");
+    if (real) faults.check(zefx::test::Snapshot(dc) == state, std::string(call) + ": the surface's state changed");
     const uint32_t style = flags & EFX_TEXT3D_STYLE_MASK;
     const uint32_t h = flags & EFX_TEXT3D_HALIGN_MASK, v = flags & EFX_TEXT3D_VALIGN_MASK;
     const bool badLayout = style > EFX_TEXT3D_LAST_STYLE || h > EFX_TEXT3D_RIGHT || v > EFX_TEXT3D_BOTTOM;

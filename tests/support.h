@@ -24,19 +24,6 @@ private:
     DWORD before_;
 };
 
-// Every attribute and selected object of a surface, to prove a call put them back.
-struct DcSnapshot {
-    COLORREF text, bk;
-    int bkMode, stretchMode, polyFill, rop2;
-    UINT align;
-    POINT brushOrg;
-    HGDIOBJ bitmap, brush, pen, font, palette;
-    int clipKind;
-    RECT clipBox;
-    bool operator==(const DcSnapshot &o) const;
-};
-DcSnapshot Snapshot(HDC dc);
-
 // The reports of a running transition, and what the callback answers: 1 until the percent
 // reaches `stopAt`, then `stopWith`. LogReport is the status callback that keeps them.
 struct ReportLog {

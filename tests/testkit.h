@@ -47,4 +47,17 @@ DWORD LiveObjects();
 // Joins lines with '\n' (each line ends with one), for ASCII-art expectations.
 std::string Art(std::initializer_list<const char *> lines);
 
+// Every attribute and selected object of a surface, to prove a call put them back.
+struct DcSnapshot {
+    COLORREF text, bk;
+    int bkMode, stretchMode, polyFill, rop2;
+    UINT align;
+    POINT brushOrg;
+    HGDIOBJ bitmap, brush, pen, font, palette;
+    int clipKind;
+    RECT clipBox;
+    bool operator==(const DcSnapshot &o) const;
+};
+DcSnapshot Snapshot(HDC dc);
+
 }  // namespace zefx::test
