@@ -159,33 +159,31 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
         if (cross != 0) return cross > 0;
         return tieBreak(a, b);
     };
-    std::vector<Entry> entries;
+    auto inOrder = [](std::vector<Entry> &q, auto before) {
+        if (!std::is_sorted(q.begin(), q.end(), before)) std::sort(q.begin(), q.end(), before);
+    };
+    Ring ring;
     size_t total = 0;
     for (const auto &q : quarters) total += q.size();
-    entries.reserve(total);
+    ring.pixels.reserve(total);
+    ring.at.reserve(total);
     for (auto &q : quarters) {
         // The edge of a quarter is a staircase: going round, its rows come one after another and
         // each row's pixels run one way, so arranging the rows and runs gives the order of the
         // angles (each quarter is checked, and sorted where a shape breaks the pattern).
         ArrangeQuarter(q);
-        if (middlePixel ? !std::is_sorted(q.begin(), q.end(), byCross) : !std::is_sorted(q.begin(), q.end(), bySlope)) {
-            if (middlePixel) std::sort(q.begin(), q.end(), byCross);
-            else std::sort(q.begin(), q.end(), bySlope);
+        if (middlePixel) inOrder(q, byCross);
+        else inOrder(q, bySlope);
+        for (const Entry &e : q) {
+            ring.pixels.push_back(e.p);
+            // A pixel on the quarter's second axis lies where the next quarter begins. One at the
+            // middle itself (a side of two pixels) lies where the walk of its quarter puts it:
+            // at the end of an upper quarter, at the start of a lower one.
+            if (e.s == 0 && e.t == 0)
+                ring.at.push_back(e.quarter < 2 ? Turn{e.quarter + 1, 1, 0} : Turn{e.quarter, 1, 0});
+            else
+                ring.at.push_back(e.s == 0 ? Turn{e.quarter + 1, e.t, 0} : Turn{e.quarter, e.s, e.t});
         }
-        entries.insert(entries.end(), q.begin(), q.end());
-    }
-    Ring ring;
-    ring.pixels.reserve(entries.size());
-    ring.at.reserve(entries.size());
-    for (const Entry &e : entries) {
-        ring.pixels.push_back(e.p);
-        // A pixel on the quarter's second axis lies where the next quarter begins. One at the
-        // middle itself (a side of two pixels) lies where the walk of its quarter puts it:
-        // at the end of an upper quarter, at the start of a lower one.
-        if (e.s == 0 && e.t == 0)
-            ring.at.push_back(e.quarter < 2 ? Turn{e.quarter + 1, 1, 0} : Turn{e.quarter, 1, 0});
-        else
-            ring.at.push_back(e.s == 0 ? Turn{e.quarter + 1, e.t, 0} : Turn{e.quarter, e.s, e.t});
     }
     return ring;
 }
