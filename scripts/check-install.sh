@@ -14,4 +14,7 @@ libdir=$(ls -d "$prefix"/lib*/pkgconfig | head -1)
 PKG_CONFIG_PATH="$libdir" c++ -std=c++20 "$root/tests/consumer/main.cpp" -o "$prefix/consumer-pc" \
   $(PKG_CONFIG_PATH="$libdir" pkg-config --cflags --libs zefx)
 LD_LIBRARY_PATH="$prefix/lib:$prefix/lib64${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}" "$prefix/consumer-pc"
-echo "install check: CMake package and pkg-config both work"
+# The command and its manual page, where man finds them.
+[[ -x $prefix/bin/zefx ]] || { echo "install check: bin/zefx is missing" >&2; exit 1; }
+MANPATH="$prefix/share/man" man -w zefx >/dev/null || { echo "install check: man zefx finds no page" >&2; exit 1; }
+echo "install check: CMake package and pkg-config both work; zefx and its manual page are installed"
