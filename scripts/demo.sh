@@ -3,7 +3,7 @@
 # library and its command, installs them where the shell finds them (/usr/local as root,
 # else ~/.local), and runs `zefx demo`, which draws two pictures with the library, renders a
 # tour of its transitions and prints the page that shows it.
-# Usage: bash scripts/demo.sh [DIR]   (default ./zefx-demo)
+# Usage: bash scripts/demo.sh [DIR]   (default ./zefx-demo; ZEFX_PREFIX=DIR installs there)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-zefx-demo}
@@ -19,7 +19,9 @@ if ! { cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEFX_B
   exit 1
 fi
 
-if [[ $(id -u) -eq 0 ]]; then prefix=/usr/local; else prefix=$HOME/.local; fi
+if [[ -n ${ZEFX_PREFIX:-} ]]; then prefix=$ZEFX_PREFIX
+elif [[ $(id -u) -eq 0 ]]; then prefix=/usr/local
+else prefix=$HOME/.local; fi
 cmake --install "$build" --prefix "$prefix" >"$build/install.log" 2>&1 ||
   { cat "$build/install.log" >&2; echo "demo: installing into $prefix failed" >&2; exit 1; }
 echo "demo: installed zefx as $prefix/bin/zefx (manual: man zefx)" >&2

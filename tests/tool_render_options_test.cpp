@@ -292,6 +292,13 @@ TEST_F(RenderOptions, ASummaryLineUnlessQuietAndTimingsWhenVerbose) {
     EXPECT_EQ(told.err.rfind("zefx: wrote out.gif: 6 frames, 40x24, 0.24 s, " + size + " in ", 0), 0u) << told.err;
     EXPECT_EQ(std::count(told.err.begin(), told.err.end(), '\n'), 1) << told.err;
 
+    Outcome picture = Zefx("render " + kPair + "-o last.png");
+    ASSERT_EQ(picture.status, 0);
+    EXPECT_EQ(picture.err.rfind("zefx: wrote last.png: the last of 6 frames, 40x24, " +
+                                    std::to_string(ReadAll(Path("last.png")).size()) + " B in ", 0),
+              0u)
+        << picture.err;
+
     Outcome quiet = Zefx("render " + kPair + "-o quiet.gif -q");
     EXPECT_EQ(quiet.status, 0);
     EXPECT_EQ(quiet.err, "");

@@ -47,9 +47,15 @@ std::string SummaryLine(const RenderReport &r) {
     int64_t bytes = r.bytes;
     if (bytes < 0) bytes = r.kind == OutputKind::kFolder ? FrameFolderBytes(r.output) : FileBytes(r.output);
     std::string where = r.kind == OutputKind::kStandardOutput ? "standard output" : r.output;
-    std::string line = "zefx: wrote " + where + ": " + std::to_string(r.frames) + (r.frames == 1 ? " frame, " : " frames, ") +
-                       std::to_string(r.width) + "x" + std::to_string(r.height) + ", " +
-                       Format("%.2f s", r.durationMs / 1000);
+    std::string line = "zefx: wrote " + where + ": ";
+    // A .png keeps only the last frame: no length to tell.
+    if (r.kind == OutputKind::kPng) {
+        line += "the last of " + std::to_string(r.frames) + " frames, " + std::to_string(r.width) + "x" +
+                std::to_string(r.height);
+    } else {
+        line += std::to_string(r.frames) + (r.frames == 1 ? " frame, " : " frames, ") + std::to_string(r.width) + "x" +
+                std::to_string(r.height) + ", " + Format("%.2f s", r.durationMs / 1000);
+    }
     if (bytes >= 0) line += ", " + FormatBytes(bytes);
     return line + " in " + Format("%.2f s", r.seconds);
 }

@@ -1,5 +1,6 @@
 // The lines zefx render prints on stderr after a render: the summary
 //   zefx: wrote out.webp: 51 frames, 1920x1080, 2.04 s, 1.3 MB in 0.84 s
+//   zefx: wrote last.png: the last of 51 frames, 1920x1080, 2.1 MB in 0.31 s
 // and, with -v, where the time went.
 #pragma once
 
