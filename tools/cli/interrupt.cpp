@@ -1,5 +1,6 @@
 #include "tools/cli/interrupt.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -9,9 +10,12 @@ namespace zefx::cli {
 
 namespace {
 
-volatile std::sig_atomic_t gSignal = 0;
+// Lock-free, so the handler may set it, and atomic, as frame writers read it on their own
+// threads.
+std::atomic<int> gSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
-void Note(int signal) { gSignal = signal; }
+void Note(int signal) { gSignal.store(signal, std::memory_order_relaxed); }
 
 }  // namespace
 
@@ -31,10 +35,10 @@ void InstallInterruptHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-int PendingInterrupt() { return gSignal; }
+int PendingInterrupt() { return gSignal.load(std::memory_order_relaxed); }
 
 void ThrowIfInterrupted() {
-    if (int signal = gSignal) throw Interrupted(signal);
+    if (int signal = PendingInterrupt()) throw Interrupted(signal);
 }
 
 void DieOfSignal(int signal) {
