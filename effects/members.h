@@ -3,6 +3,7 @@
 // its codes does. The library's catalog (api/catalog.cpp) is built from these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
