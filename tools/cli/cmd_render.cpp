@@ -1,5 +1,4 @@
 // zefx render FROM TO --effect CODE ... -o OUT
-#include "tools/cli/catalog.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/default_size.h"
 #include "tools/cli/error.h"
@@ -18,6 +17,7 @@
 #include "tools/cli/timeline.h"
 
 #include <zefx/efx.h>
+#include <zefx/transition.h>
 
 #include <chrono>
 #include <cstdio>
@@ -41,7 +41,7 @@ OUT        by its name: .webp or .gif an animation, .png the last frame, .y4m or
            ending in .webp, .gif, .png or .y4m is always a file
 
 The effect (the arguments of Z_EfxEffectBlt):
-  --effect CODE          effect code (see zefx list)
+  --effect CODE          effect code (see zefx list); 0 is taken as 1000, the plain copy
   --step N               pixels per step (default 8)
   --passes N             multi-pass: run passes 1..N of the ordered-dither stipple, in order
   --color-key RRGGBB     TO's pixels of this colour stay transparent
@@ -145,10 +145,9 @@ int RunRender(const Args &args) {
     const bool quiet = options.has("quiet") || options.has("q");
     const bool verbose = options.has("verbose") || options.has("v");
 
-    std::vector<EffectClass> classes = EffectClasses();
-    const EffectRange *range = FindRange(classes, effect.effect);
-    if (effect.effect != EFX_CODE_DEFAULT && (range == nullptr || !range->built))
-        Warn("no built class claims effect " + std::to_string(effect.effect) + "; it runs as the plain copy");
+    zefx_effect_info known;
+    if (zefx_effect_find(effect.effect, &known) != EFX_SUCCESS)
+        throw UsageError("unknown effect code " + std::to_string(effect.effect) + " (see zefx list)");
 
     CheckOutputTarget(*out, kind, options.positionals(), output.overwrite);
     const Clock::time_point loading = Clock::now();
