@@ -98,26 +98,26 @@ int32_t CheckOut(const zefx_transition &t, const zefx_picture *out) {
     return result;
 }
 
-// Brings the walks to report k, starting them afresh when k lies behind them.
+// Brings the walks to report k (k >= 1), starting them afresh when k lies behind them.
 int32_t WalkTo(zefx_transition &t, int64_t k) {
     const bool alphaWalks = t.translucent && k < t.alphaReports;
-    auto ready = [k](const std::unique_ptr<PausedWalk> &walk) { return walk != nullptr && walk->position() <= k; };
-    int32_t result = EFX_SUCCESS;
-    if (!ready(t.colourWalk)) {
-        t.colourWalk.reset();
-        t.colourWalk = PausedWalk::Start(t.colour, &result);
-        if (result != EFX_SUCCESS) return result;
-    }
-    if (alphaWalks && !ready(t.alphaWalk)) {
-        t.alphaWalk.reset();
-        t.alphaWalk = PausedWalk::Start(t.alpha, &result);
-        if (result != EFX_SUCCESS) return result;
-    }
+    auto fresh = [k](std::unique_ptr<PausedWalk> &walk, const zefx::api::PlaneInput &input) {
+        int32_t result = EFX_SUCCESS;
+        if (walk != nullptr && walk->position() <= k) return result;
+        walk.reset();
+        walk = PausedWalk::Start(input, &result);
+        return result;
+    };
+    int32_t result = fresh(t.colourWalk, t.colour);
+    if (result == EFX_SUCCESS && alphaWalks) result = fresh(t.alphaWalk, t.alpha);
+    if (result != EFX_SUCCESS) return result;
     // Both planes draw towards frame k at once.
-    t.colourWalk->Request(k);
-    if (alphaWalks) t.alphaWalk->Request(k);
-    result = t.colourWalk->Wait();
-    int32_t alphaResult = alphaWalks ? t.alphaWalk->Wait() : EFX_SUCCESS;
+    const bool colourMoves = t.colourWalk->position() != k;
+    const bool alphaMoves = alphaWalks && t.alphaWalk->position() != k;
+    if (colourMoves) t.colourWalk->Request(k);
+    if (alphaMoves) t.alphaWalk->Request(k);
+    if (colourMoves) result = t.colourWalk->Wait();
+    int32_t alphaResult = alphaMoves ? t.alphaWalk->Wait() : EFX_SUCCESS;
     return result != EFX_SUCCESS ? result : alphaResult;
 }
 
@@ -199,8 +199,8 @@ ZEFX_EXPORT int32_t zefx_transition_frame(zefx_transition *t, int32_t k, zefx_pi
         return result;
     }
     const uint32_t *alpha = nullptr;
-    if (t->translucent) alpha = k < t->alphaReports ? t->alphaWalk->destination().bits() : t->alphaEnd.data();
-    zefx::api::WriteFrame(t->colourWalk->destination().bits(), alpha, *out);
+    if (t->translucent) alpha = k < t->alphaReports ? t->alphaWalk->frame() : t->alphaEnd.data();
+    zefx::api::WriteFrame(t->colourWalk->frame(), alpha, *out);
     return EFX_SUCCESS;
 }
 
