@@ -2,8 +2,6 @@
 
 #include <zefx/efx.h>
 
-#include <algorithm>
-#include <cstring>
 #include <new>
 #include <system_error>
 
@@ -22,8 +20,6 @@ std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, int32_t *
     try {
         walk.reset(new PausedWalk(input));
         if (!walk->surfaces_.Create(input)) return nullptr;
-        walk->ready_.resize(walk->surfaces_.destination.pixelCount());
-        walk->shown_.resize(walk->surfaces_.destination.pixelCount());
         walk->worker_ = std::thread([w = walk.get()] { w->Run(); });
     } catch (const std::bad_alloc &) {
         return nullptr;
@@ -49,24 +45,16 @@ int32_t WINAPI PausedWalk::OnReport(int32_t, void *pUserData) { return static_ca
 int32_t PausedWalk::Report() {
     std::unique_lock<std::mutex> lock(mutex_);
     const int64_t index = reports_++;
-    for (;;) {
-        if (stopping_) return kStopped;
-        // The frame asked for, or else the one after the last copy, which the consumer
-        // asks for next when it goes in order.
-        const int64_t goal = std::max(target_, copied_ + 1);
-        // Reports before it go by without a copy: skipping frames costs only the drawing.
-        if (index < goal) return 1;
-        if (!readyFull_) break;
-        changed_.wait(lock);
-    }
-    lock.unlock();
-    // The consumer reads ready_ only while readyFull_ holds, so the copy needs no lock.
-    std::memcpy(ready_.data(), surfaces_.destination.bits(), ready_.size() * sizeof(uint32_t));
-    lock.lock();
-    copied_ = readyIndex_ = index;
-    readyFull_ = true;
+    // Reports before the one asked for go by without a hand-over: skipping frames costs
+    // only the drawing.
+    changed_.wait(lock, [&] { return stopping_ || target_ >= index; });
+    if (stopping_) return kStopped;
+    if (target_ > index) return 1;
+    pausedAt_ = index;
     changed_.notify_all();
-    return 1;
+    changed_.wait(lock, [&] { return stopping_ || target_ > index; });
+    pausedAt_ = -1;
+    return stopping_ ? kStopped : 1;
 }
 
 void PausedWalk::Run() {
@@ -91,24 +79,12 @@ void PausedWalk::Request(int64_t index) {
 
 int32_t PausedWalk::Wait() {
     std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        if (readyFull_ && readyIndex_ == target_) {
-            ready_.swap(shown_);
-            shownIndex_ = readyIndex_;
-            readyFull_ = false;
-            lock.unlock();
-            changed_.notify_all();
-            return EFX_SUCCESS;
-        }
-        if (readyFull_ && readyIndex_ < target_) {
-            // A copy made ahead for a frame the consumer skipped.
-            readyFull_ = false;
-            changed_.notify_all();
-            continue;
-        }
-        if (finished_) return result_ != EFX_SUCCESS ? result_ : EFX_ERR_RESOURCE;
-        changed_.wait(lock);
+    changed_.wait(lock, [&] { return pausedAt_ == target_ || finished_; });
+    if (pausedAt_ == target_) {
+        shown_ = target_;
+        return EFX_SUCCESS;
     }
+    return result_ != EFX_SUCCESS ? result_ : EFX_ERR_RESOURCE;
 }
 
 }  // namespace zefx::api

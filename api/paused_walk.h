@@ -1,10 +1,9 @@
 // A run of a plane's transition that pauses between frames. Z_EfxEffectBlt blocks until the
-// transition ends, so the run goes on a worker thread of its own; at the report the
-// consumer asked for, its status callback copies the destination into a hand-over buffer,
-// and then draws on towards the next report, where it waits until the consumer has taken
-// that frame. So frames asked in order are drawn while the consumer uses the previous one.
-// Stopping answers the waiting report with a stop value, so the routine unwinds and releases
-// everything it made before the thread ends.
+// transition ends, so the run goes on a worker thread of its own whose status callback, at
+// the report the consumer asked for, hands the destination over and waits until asked to go
+// on or to stop; the consumer copies the frame out meanwhile. Stopping answers the waiting
+// report with a stop value, so the routine unwinds and releases everything it made before
+// the thread ends.
 #pragma once
 
 #include "api/plane_walk.h"
@@ -14,32 +13,31 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace zefx::api {
 
 class PausedWalk {
 public:
     // Makes the surfaces from `input` (whose pixels must outlive the walk) and starts the
-    // worker. Null with *error set to EFX_ERR_RESOURCE when the surfaces, the buffers or the
-    // thread cannot be had.
+    // worker, which waits at its first report. Null with *error set to EFX_ERR_RESOURCE
+    // when the surfaces or the thread cannot be had.
     static std::unique_ptr<PausedWalk> Start(const PlaneInput &input, int32_t *error);
     // Stops the run where it stands and waits for the worker to end.
     ~PausedWalk();
     PausedWalk(const PausedWalk &) = delete;
     PausedWalk &operator=(const PausedWalk &) = delete;
 
-    // Asks for the frame of report `index`, after the one last taken (report 0, shown
-    // before any drawing, is never served from here).
+    // Lets the run go on to report `index`, after the one it waits at.
     void Request(int64_t index);
-    // Waits for the frame asked for: EFX_SUCCESS, and frame() shows it until the next
-    // Request; the run's own failure code, or EFX_ERR_RESOURCE when it ended first.
-    // Request and Wait are apart so that two walks can draw towards their frames at once.
+    // Waits until the run pauses at the report asked for: EFX_SUCCESS, and frame() shows
+    // that report's destination until the next Request; the run's own failure code, or
+    // EFX_ERR_RESOURCE when it ended first. Request and Wait are apart so that two walks
+    // can draw towards their frames at once.
     int32_t Wait();
-    // The report whose frame was last taken, or 0 before the first.
-    int64_t position() const { return shownIndex_; }
-    // The taken frame: the destination's pixels (0x00RRGGBB in the low bits).
-    const uint32_t *frame() const { return shown_.data(); }
+    // The report the run waits at, or -1 before the first Wait.
+    int64_t position() const { return shown_; }
+    // The destination's pixels (0x00RRGGBB in the low bits), while the run waits.
+    const uint32_t *frame() const { return surfaces_.destination.bits(); }
 
 private:
     explicit PausedWalk(const PlaneInput &input) : input_(input) {}
@@ -48,24 +46,18 @@ private:
     void Run();
 
     const PlaneInput input_;
-    PlaneSurfaces surfaces_;  // drawn by the worker only
+    PlaneSurfaces surfaces_;
     std::thread worker_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<uint32_t> ready_;  // the worker's latest copy, while readyFull_ holds
-    int64_t reports_ = 0;          // reports made so far (worker only)
-    int64_t target_ = 0;           // the report the consumer waits for
-    int64_t copied_ = 0;           // the report last copied into ready_
-    int64_t readyIndex_ = 0;
-    bool readyFull_ = false;
+    int64_t reports_ = 0;    // reports made so far (worker only)
+    int64_t target_ = -1;    // the report to pause at
+    int64_t pausedAt_ = -1;  // the report the worker waits in, or -1
     bool stopping_ = false;
     bool finished_ = false;
     int32_t result_ = 1;  // the run's result once finished
-
-    // The consumer's side.
-    std::vector<uint32_t> shown_;
-    int64_t shownIndex_ = 0;
+    int64_t shown_ = -1;  // consumer only
 };
 
 }  // namespace zefx::api

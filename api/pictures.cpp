@@ -27,29 +27,34 @@ uint32_t *Row(zefx_picture &picture, int32_t y) {
 
 }  // namespace
 
-std::vector<uint32_t> PackedPixels(const zefx_picture &picture) {
-    const size_t width = static_cast<size_t>(picture.width);
-    std::vector<uint32_t> pixels(width * static_cast<size_t>(picture.height));
-    for (int32_t y = 0; y < picture.height; y++)
-        std::memcpy(pixels.data() + y * width, Row(picture, y), width * sizeof(uint32_t));
-    return pixels;
-}
-
-bool HasTranslucency(const std::vector<uint32_t> &pixels) {
+bool HasTranslucency(const zefx_picture &picture) {
     uint32_t all = 0xFF000000u;
-    for (uint32_t p : pixels) all &= p;
+    for (int32_t y = 0; y < picture.height; y++) {
+        const uint32_t *row = Row(picture, y);
+        for (int32_t x = 0; x < picture.width; x++) all &= row[x];
+    }
     return all != 0xFF000000u;
 }
 
-std::vector<uint32_t> ColourPlane(const std::vector<uint32_t> &pixels) {
-    std::vector<uint32_t> plane(pixels.size());
-    for (size_t i = 0; i < pixels.size(); i++) plane[i] = pixels[i] & 0xFFFFFFu;
+std::vector<uint32_t> ColourPlane(const zefx_picture &picture) {
+    const size_t width = static_cast<size_t>(picture.width);
+    std::vector<uint32_t> plane(width * static_cast<size_t>(picture.height));
+    for (int32_t y = 0; y < picture.height; y++) {
+        const uint32_t *row = Row(picture, y);
+        uint32_t *to = plane.data() + y * width;
+        for (size_t x = 0; x < width; x++) to[x] = row[x] & 0xFFFFFFu;
+    }
     return plane;
 }
 
-std::vector<uint32_t> AlphaPlane(const std::vector<uint32_t> &pixels) {
-    std::vector<uint32_t> plane(pixels.size());
-    for (size_t i = 0; i < pixels.size(); i++) plane[i] = (pixels[i] >> 24) * 0x010101u;
+std::vector<uint32_t> AlphaPlane(const zefx_picture &picture) {
+    const size_t width = static_cast<size_t>(picture.width);
+    std::vector<uint32_t> plane(width * static_cast<size_t>(picture.height));
+    for (int32_t y = 0; y < picture.height; y++) {
+        const uint32_t *row = Row(picture, y);
+        uint32_t *to = plane.data() + y * width;
+        for (size_t x = 0; x < width; x++) to[x] = (row[x] >> 24) * 0x010101u;
+    }
     return plane;
 }
 

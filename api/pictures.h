@@ -17,14 +17,13 @@ constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 // holds).
 int32_t CheckPicture(const zefx_picture *picture);
 
-// The picture's pixels, rows packed.
-std::vector<uint32_t> PackedPixels(const zefx_picture &picture);
 // True when any pixel's alpha byte is not 0xFF.
-bool HasTranslucency(const std::vector<uint32_t> &pixels);
-// The colours in the low 24 bits, the top byte cleared, as the drawing layer holds them.
-std::vector<uint32_t> ColourPlane(const std::vector<uint32_t> &pixels);
-// Each alpha byte A as the grey 0x00AAAAAA.
-std::vector<uint32_t> AlphaPlane(const std::vector<uint32_t> &pixels);
+bool HasTranslucency(const zefx_picture &picture);
+// The colours in the low 24 bits, the top byte cleared as the drawing layer holds them, rows
+// packed.
+std::vector<uint32_t> ColourPlane(const zefx_picture &picture);
+// Each alpha byte A as the grey 0x00AAAAAA, rows packed.
+std::vector<uint32_t> AlphaPlane(const zefx_picture &picture);
 
 // Writes the colours of `colour` with the alpha of `alpha` (its low byte; null: 0xFF) into
 // the picture's rows, never past its width.

@@ -52,14 +52,13 @@ zefx::api::EffectCall AlphaCall(const zefx_options &opts) {
 int32_t Build(zefx_transition &t, const zefx_picture &from, const zefx_picture &to, const zefx_options &opts) {
     t.width = from.width;
     t.height = from.height;
-    std::vector<uint32_t> fromPixels = zefx::api::PackedPixels(from), toPixels = zefx::api::PackedPixels(to);
-    t.translucent = zefx::api::HasTranslucency(fromPixels) || zefx::api::HasTranslucency(toPixels);
-    t.colourFrom = zefx::api::ColourPlane(fromPixels);
-    t.colourTo = zefx::api::ColourPlane(toPixels);
+    t.translucent = zefx::api::HasTranslucency(from) || zefx::api::HasTranslucency(to);
+    t.colourFrom = zefx::api::ColourPlane(from);
+    t.colourTo = zefx::api::ColourPlane(to);
     t.colour = {t.width, t.height, t.colourFrom.data(), t.colourTo.data(), ColourCall(opts)};
     if (t.translucent) {
-        t.alphaFrom = zefx::api::AlphaPlane(fromPixels);
-        t.alphaTo = zefx::api::AlphaPlane(toPixels);
+        t.alphaFrom = zefx::api::AlphaPlane(from);
+        t.alphaTo = zefx::api::AlphaPlane(to);
         // A keyed pixel of TO shows FROM, so its alpha must too.
         if (opts.color_key_on != 0) {
             for (size_t i = 0; i < t.alphaTo.size(); i++)
@@ -67,8 +66,6 @@ int32_t Build(zefx_transition &t, const zefx_picture &from, const zefx_picture &
         }
         t.alpha = {t.width, t.height, t.alphaFrom.data(), t.alphaTo.data(), AlphaCall(opts)};
     }
-    fromPixels = {};
-    toPixels = {};
 
     zefx::api::PlaneCount colour = zefx::api::CountPlane(t.colour);
     if (colour.result != EFX_SUCCESS) return colour.result;

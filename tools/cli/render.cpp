@@ -1,6 +1,7 @@
 #include "tools/cli/render.h"
 
 #include "tools/cli/error.h"
+#include "tools/cli/frame_writer.h"
 #include "tools/cli/timeline.h"
 
 #include <zefx/transition.h>
@@ -32,8 +33,11 @@ std::string Describe(int32_t result) {
     return std::string(zefx_result_message(result)) + " (result " + std::to_string(result) + ")";
 }
 
-TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args) {
-    std::vector<uint32_t> fromPixels = OpaquePixels(from), toPixels = OpaquePixels(to);
+// The opaque copies of the pictures are left in fromPixels and toPixels for the caller.
+TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args,
+                             std::vector<uint32_t> &fromPixels, std::vector<uint32_t> &toPixels) {
+    fromPixels = OpaquePixels(from);
+    toPixels = OpaquePixels(to);
     zefx_picture f = View(from, fromPixels), t = View(to, toPixels);
     zefx_options options;
     zefx_options_init(&options);
@@ -54,29 +58,33 @@ TransitionPtr MakeTransition(const Picture &from, const Picture &to, const Effec
 }  // namespace
 
 int64_t CountFrames(const Picture &from, const Picture &to, const EffectArguments &args) {
-    return zefx_transition_frame_count(MakeTransition(from, to, args).get());
+    std::vector<uint32_t> fromPixels, toPixels;
+    return zefx_transition_frame_count(MakeTransition(from, to, args, fromPixels, toPixels).get());
 }
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
                    const Pacing &pacing, const std::function<void(double)> &onProgress) {
-    TransitionPtr transition = MakeTransition(from, to, args);
+    std::vector<uint32_t> fromPixels, toPixels;
+    TransitionPtr transition = MakeTransition(from, to, args, fromPixels, toPixels);
     const int32_t count = zefx_transition_frame_count(transition.get());
     Timeline timeline(Timeline::NeedsTotal(pacing.maxFrames, pacing.fps) ? count : -1, pacing.delayMs,
                       pacing.maxFrames, pacing.fps);
-    Picture frame(from.width, from.height);
-    zefx_picture out{frame.width, frame.height, frame.width * 4, frame.pixels.data()};
+    // The transition keeps its own copies, so the opaque pictures become the frame buffers.
+    FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
     int64_t added = 0;
     for (int32_t k = 0; k < count; k++) {
         // A dropped frame is never asked for: the walk skips it at the cost of its drawing.
         FramePlan plan = timeline.Plan(k);
         if (plan.repeats > 0) {
+            zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
             int32_t result = zefx_transition_frame(transition.get(), k, &out);
             if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
-            sink.Add(frame.pixels.data(), plan.durationMs, plan.repeats);
+            writer.Submit(plan.durationMs, plan.repeats);
             added++;
         }
         if (onProgress) onProgress((k + 1) / static_cast<double>(count));
     }
+    writer.Flush();
     return added;
 }
 
