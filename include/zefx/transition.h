@@ -83,7 +83,8 @@ ZEFX_EXPORT void zefx_transition_size(const zefx_transition *t, int32_t *width, 
  * transition, so a whole pass over the frames costs one walk plus one copy a frame. Asking
  * for the frame already shown, frame 0 or the last frame costs only the copy. Asking for an
  * earlier frame than the last one asked restarts the walk from the beginning and walks up
- * to k. */
+ * to k. Between calls the walk waits on a thread of the object's own (two for pictures with
+ * alpha), which ends with the walk, a restart or zefx_transition_free. */
 ZEFX_EXPORT int32_t zefx_transition_frame(zefx_transition *t, int32_t k, zefx_picture *out);
 
 /* Frame round(t01 * (count - 1)) for t01 in [0, 1] (ZEFX_ERR_FRAME_RANGE otherwise, NaN
