@@ -22,6 +22,10 @@ COLORREF ToColorRef(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 
 int32_t CheckOptions(const zefx_options &opts) {
     // The entry refuses these too, but only after surfaces are made for the counting walk.
     if (opts.step < 1 || opts.bar_width < 0 || opts.passes < 0 || opts.passes > kMaxPasses) return EFX_ERR_PARAMETER;
+    // The entry runs a code no routine claims as the plain copy; a caller naming one has
+    // made a mistake that a plain cut would hide.
+    zefx_effect_info info;
+    if (zefx_effect_find(opts.effect, &info) != EFX_SUCCESS) return ZEFX_ERR_UNKNOWN_EFFECT;
     return EFX_SUCCESS;
 }
 

@@ -282,6 +282,9 @@ TEST(TransitionApi, BadInputGetsItsCode) {
         with([](Bad &b) { b.what = "bar -1", b.opts.bar_width = -1, b.code = EFX_ERR_PARAMETER; }),
         with([](Bad &b) { b.what = "passes -1", b.opts.passes = -1, b.code = EFX_ERR_PARAMETER; }),
         with([](Bad &b) { b.what = "passes 65", b.opts.passes = 65, b.code = EFX_ERR_PARAMETER; }),
+        with([](Bad &b) { b.what = "code 99999", b.opts.effect = 99999, b.code = ZEFX_ERR_UNKNOWN_EFFECT; }),
+        with([](Bad &b) { b.what = "code -5", b.opts.effect = -5, b.code = ZEFX_ERR_UNKNOWN_EFFECT; }),
+        with([](Bad &b) { b.what = "code 15500", b.opts.effect = 15500, b.code = ZEFX_ERR_UNKNOWN_EFFECT; }),
     };
     for (const Bad &b : cases) {
         int32_t error = 0;
