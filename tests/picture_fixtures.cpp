@@ -82,6 +82,18 @@ Bytes Png(uint32_t width, uint32_t height, int colourType, const Bytes &samples,
     return png;
 }
 
+Bytes PngClaiming(uint32_t width, uint32_t height) {
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    Bytes header;
+    Be32(header, width);
+    Be32(header, height);
+    header.insert(header.end(), {8, 0, 0, 0, 0});
+    Chunk(png, "IHDR", header);
+    Chunk(png, "IDAT", {});
+    Chunk(png, "IEND", {});
+    return png;
+}
+
 Bytes Jpeg(int width, int height, const std::vector<uint32_t> &rgb, const Bytes &exif) {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;

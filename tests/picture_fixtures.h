@@ -25,6 +25,8 @@ struct PngChunk {
 // from its unfiltered rows of samples, with extra chunks before and after the pixel data.
 Bytes Png(uint32_t width, uint32_t height, int colourType, const Bytes &samples, const std::vector<PngChunk> &before = {},
           const std::vector<PngChunk> &after = {});
+// A grey PNG whose header claims width x height and whose pixel data is one empty chunk.
+Bytes PngClaiming(uint32_t width, uint32_t height);
 
 // A JPEG at full quality without colour subsampling from 0xRRGGBB pixels, with the EXIF
 // block (when not empty) as its APP1 marker.
