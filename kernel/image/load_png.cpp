@@ -41,6 +41,14 @@ int32_t ExifOrientation(FILE *file) {
     return orientation;
 }
 
+// libpng's words for damaged data (a failed checksum, a bad chunk); for a file that ends
+// early they only say the read failed.
+int32_t Refuse(FILE *file, const png_image &image, KernelPictureInfo &info) {
+    int32_t result = DamageOf(file);
+    if (result == EFX_ERR_FILE_CORRUPT) NoteDetail(info, image.message);
+    return result;
+}
+
 }  // namespace
 
 int32_t LoadPng(FILE *file, KernelBitmap *pBitmap, const LoadRequest &request, KernelPictureInfo &info) {
@@ -48,10 +56,7 @@ int32_t LoadPng(FILE *file, KernelBitmap *pBitmap, const LoadRequest &request, K
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_stdio(&image, file)) {
-        NoteDetail(info, image.message);
-        return DamageOf(file);
-    }
+    if (!png_image_begin_read_from_stdio(&image, file)) return Refuse(file, image, info);
     info.bHasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     // The header's size is checked before any pixel memory is had.
     int32_t result = AllocatePicture(pBitmap, image.width, image.height, request.maxPixels, info);
@@ -66,9 +71,8 @@ int32_t LoadPng(FILE *file, KernelBitmap *pBitmap, const LoadRequest &request, K
     // the little-endian words 0xAARRGGBB.
     auto *pixels = static_cast<unsigned char *>(pBitmap->pBits);
     if (!png_image_finish_read(&image, nullptr, pixels, pBitmap->nBytesPerLine, nullptr)) {
-        NoteDetail(info, image.message);
         png_image_free(&image);
-        return DamageOf(file);
+        return Refuse(file, image, info);
     }
     if (request.keepAlpha) return EFX_SUCCESS;
     for (int32_t y = 0; y < pBitmap->nHeight; y++) {
