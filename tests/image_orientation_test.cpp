@@ -151,6 +151,45 @@ TEST(ImageOrientation, ExifWithoutAUsableOrientationLeavesThePictureAsStored) {
     EXPECT_EQ(l.letters, kUpright);
 }
 
+// The tiled turning against the orientations' definitions, pixel by pixel, on a picture
+// whose sides are not a whole number of tiles.
+TEST(ImageOrientation, LargePicturesTurnPixelForPixelAsDefined) {
+    const int32_t w = 150, h = 70;
+    auto storedValue = [](int32_t x, int32_t y) { return uint32_t(x) << 12 | uint32_t(y); };
+    for (int32_t flags : {KRN_ALLOC_MEMORY, KRN_ALLOC_MEMORY | KRN_ALLOC_BOTTOM_UP}) {
+        for (int orientation = 1; orientation <= 8; orientation++) {
+            KernelBitmap b;
+            ASSERT_EQ(Z_KrnAllocateBitmap(&b, w, h, flags), EFX_SUCCESS);
+            for (int32_t y = 0; y < h; y++)
+                for (int32_t x = 0; x < w; x++) Z_KrnBitmapRow(&b, y)[x] = storedValue(x, y);
+            ASSERT_EQ(Z_KrnOrientBitmap(&b, orientation), EFX_SUCCESS);
+            const bool quarter = orientation >= 5;
+            ASSERT_EQ(b.nWidth, quarter ? h : w);
+            ASSERT_EQ(b.nHeight, quarter ? w : h);
+            int wrong = 0;
+            for (int32_t y = 0; y < b.nHeight; y++) {
+                for (int32_t x = 0; x < b.nWidth; x++) {
+                    // Stored row 0 is the upright picture's top, bottom, left or right side
+                    // as the EXIF orientations define it.
+                    int32_t sx = x, sy = y;
+                    switch (orientation) {
+                    case 2: sx = w - 1 - x; break;
+                    case 3: sx = w - 1 - x, sy = h - 1 - y; break;
+                    case 4: sy = h - 1 - y; break;
+                    case 5: sx = y, sy = x; break;
+                    case 6: sx = y, sy = h - 1 - x; break;
+                    case 7: sx = w - 1 - y, sy = h - 1 - x; break;
+                    case 8: sx = w - 1 - y, sy = x; break;
+                    }
+                    wrong += Z_KrnBitmapRow(&b, y)[x] != storedValue(sx, sy);
+                }
+            }
+            EXPECT_EQ(wrong, 0) << "orientation " << orientation << " flags " << flags;
+            Z_KrnFreeBitmap(&b);
+        }
+    }
+}
+
 TEST(ImageOrientation, TurningKeepsStorageOrderAndRefusesWhatItCannotTurn) {
     for (int32_t flags : {KRN_ALLOC_MEMORY, KRN_ALLOC_MEMORY | KRN_ALLOC_BOTTOM_UP}) {
         const std::vector<uint32_t> stored = Colours("CFBEAD");  // orientation 6, 2 x 3
