@@ -186,6 +186,8 @@ TEST_F(ToolDecode, CutAndDamagedFilesAreRefusedWithTheNameAndTheReason) {
         {"cut.bmp", cut(bmp, 0.6), "corrupt BMP: the file ends before its picture does"},
         {"damaged.png", noisyPng, "corrupt PNG: the data is damaged"},
         {"empty.png", {}, "the file is empty"},
+        {"signature.png", Bytes(png.begin(), png.begin() + 5), "the file ends within its signature"},
+        {"signature.webp", Bytes(webp.begin(), webp.begin() + 10), "the file ends within its signature"},
     };
     for (const Case &c : cases) {
         std::string message = Refusal(Write(c.name, c.file));

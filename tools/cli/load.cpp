@@ -17,6 +17,19 @@ bool StartsWith(const std::vector<uint8_t> &d, const char *magic, size_t at = 0)
     return d.size() >= at + n && std::memcmp(d.data() + at, magic, n) == 0;
 }
 
+// True when the bytes agree with magic at `at` as far as they go but end before it does.
+bool EndsInside(const std::vector<uint8_t> &d, const char *magic, size_t at = 0) {
+    size_t n = std::strlen(magic);
+    if (d.size() >= at + n) return false;
+    return d.size() <= at || std::memcmp(d.data() + at, magic, d.size() - at) == 0;
+}
+
+// The start of a signature and then the end of the file.
+bool CutInSignature(const std::vector<uint8_t> &d) {
+    return EndsInside(d, "\x89PNG\r\n\x1a\n") || EndsInside(d, "\xFF\xD8\xFF") || EndsInside(d, "RIFF") ||
+           (StartsWith(d, "RIFF") && EndsInside(d, "WEBP", 8));
+}
+
 }  // namespace
 
 Picture ReadPicture(const std::string &path, int64_t maxPixels) {
@@ -31,6 +44,7 @@ Picture ReadPicture(const std::string &path, int64_t maxPixels) {
     } catch (const Error &e) {
         throw Error(name + ": " + e.what());
     }
+    if (CutInSignature(data)) throw Error(name + ": the file ends within its signature, before its picture");
     throw Error(name + ": not a PNG, JPEG, BMP or WebP file");
 }
 
