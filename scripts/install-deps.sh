@@ -6,7 +6,7 @@
 #     --with-windows   Wine (32-bit, so the i386 architecture is added) and the i686 mingw-w64
 #                      compiler, for the comparison with the platform's drawing library
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libwebp-dev libgif-dev
+packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core)
 packages+=(groff-base)
 windows=0
