@@ -241,7 +241,7 @@ TEST_F(ToolDecode, StandardInputGivesAPictureOfAnyFormat) {
             auto with = [&](const std::string &input) {
                 return std::string(order) == "from" ? input + " color:3366CC" : "color:3366CC " + input;
             };
-            std::string args = " --effect 2000 --step 1 -q -o ";
+            std::string args = " --effect 2000 --step 1 -q -y -o ";  // -y: each case writes the same files
             ASSERT_EQ(Zefx("render " + with("'" + path + "'") + args + "'" + Path("file.y4m") + "'").first, 0) << name;
             auto [status, err] = Zefx("render " + with("-") + args + "'" + Path("stdin.y4m") + "' < '" + path + "'");
             ASSERT_EQ(status, 0) << name << ": " << err;

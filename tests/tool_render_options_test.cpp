@@ -311,6 +311,55 @@ TEST_F(RenderOptions, ASummaryLineUnlessQuietAndTimingsWhenVerbose) {
     EXPECT_NE(verbose.err.find(", encode "), std::string::npos);
 }
 
+// Frames chosen by time: each output frame of the raw video is the transition's frame at
+// round(ease(t) * 5), t going evenly from 0 to 1 over the animation.
+TEST_F(RenderOptions, DurationAndEaseChooseFramesByTime) {
+    const size_t frameBytes = 6 + 40 * 24 + 2 * 20 * 12;
+    Outcome every = Zefx("render " + kPair + "-q -o -");
+    ASSERT_EQ(every.status, 0);
+    const size_t everyHeader = every.out.find('\n') + 1;
+    auto frame = [&](const std::string &video, size_t header, size_t k) {
+        return video.substr(header + k * frameBytes, frameBytes);
+    };
+    struct Case {
+        const char *options;
+        const char *rate;
+        std::vector<size_t> shows;
+    };
+    const Case cases[] = {
+        {"--duration 1 --fps 10", "F10:1", {0, 1, 1, 2, 2, 3, 3, 4, 4, 5}},
+        {"--duration 0.5 --fps 10", "F10:1", {0, 1, 3, 4, 5}},
+        {"--duration 0.24", "F25:1", {0, 1, 2, 3, 4, 5}},            // 1000/--delay: six frames
+        {"--ease in", "F25:1", {0, 0, 1, 2, 3, 5}},                   // the transition's own length
+        {"--ease out --duration 0.24", "F25:1", {0, 2, 3, 4, 5, 5}},
+        {"--duration 0.4 --max-frames 3", "F25:1", {0, 0, 0, 0, 0, 3, 3, 3, 3, 5}},
+    };
+    for (const Case &c : cases) {
+        Outcome run = Zefx("render " + kPair + c.options + " -q -o -");
+        ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
+        EXPECT_EQ(Y4mHeader(run.out), std::string("YUV4MPEG2 W40 H24 ") + c.rate + " Ip A1:1 C420jpeg") << c.options;
+        const size_t header = run.out.find('\n') + 1;
+        ASSERT_EQ(run.out.size(), header + c.shows.size() * frameBytes) << c.options;
+        for (size_t k = 0; k < c.shows.size(); k++)
+            EXPECT_EQ(frame(run.out, header, k), frame(every.out, everyHeader, c.shows[k])) << c.options << " frame " << k;
+    }
+    // Animations last the duration asked for, whatever the output.
+    for (const char *out : {"eased.webp", "eased.gif", "eased"}) {
+        Outcome run = Zefx("render " + kPair + "--duration 2 --fps 30 --ease in-out -o " + out);
+        ASSERT_EQ(run.status, 0) << out << ": " << run.err;
+        EXPECT_NE(run.err.find(": 60 frames, 40x24, 2.00 s, "), std::string::npos) << out << ": " << run.err;
+    }
+    EXPECT_EQ(Entries("eased").size(), 60u);
+    for (const char *bad : {"--duration 0", "--duration -1", "--duration abc", "--duration 40000", "--ease bounce",
+                            "--ease cubic-bezier(2,0,1,1)"}) {
+        Outcome run = Zefx("render " + kPair + bad + " -o bad.webp");
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_NE(run.err.find(std::string(bad).substr(0, std::string(bad).find(' ')) + " wants"), std::string::npos)
+            << bad << ": " << run.err;
+        EXPECT_FALSE(Exists("bad.webp"));
+    }
+}
+
 }  // namespace
 }  // namespace zefx::cli
 

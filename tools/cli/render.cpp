@@ -6,6 +6,7 @@
 
 #include <zefx/transition.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -71,15 +72,29 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
                       pacing.maxFrames, pacing.fps);
     // The transition keeps its own copies, so the opaque pictures become the frame buffers.
     FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
+    auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
+        zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
+        int32_t result = zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
+        if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
+        writer.Submit(durationMs, repeats);
+    };
+    if (pacing.timed) {
+        // In the schedule's order; an easing that turns back asks for earlier frames.
+        const std::vector<ScheduledFrame> frames = ScheduleFrames(
+            TimedRequest(*pacing.timed, count, std::max(pacing.delayMs, kMinFrameMs), pacing.maxFrames));
+        for (size_t i = 0; i < frames.size(); i++) {
+            submit(frames[i].index, frames[i].durationMs, frames[i].repeats);
+            if (onProgress) onProgress((i + 1) / static_cast<double>(frames.size()));
+        }
+        writer.Flush();
+        return static_cast<int64_t>(frames.size());
+    }
     int64_t added = 0;
     for (int32_t k = 0; k < count; k++) {
         // A dropped frame is never asked for: the walk skips it at the cost of its drawing.
         FramePlan plan = timeline.Plan(k);
         if (plan.repeats > 0) {
-            zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
-            int32_t result = zefx_transition_frame(transition.get(), k, &out);
-            if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
-            writer.Submit(plan.durationMs, plan.repeats);
+            submit(k, plan.durationMs, plan.repeats);
             added++;
         }
         if (onProgress) onProgress((k + 1) / static_cast<double>(count));

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "tools/cli/picture.h"
+#include "tools/cli/schedule.h"
 #include "tools/cli/sink.h"
 
 #include <zefx/gdi.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zefx::cli {
 
@@ -27,6 +29,7 @@ struct Pacing {
     uint32_t delayMs = 40;  // how long each frame shows
     int64_t maxFrames = 0;  // 0: every frame
     double fps = 0;         // 0: no resampling
+    std::optional<TimedFrames> timed;  // frames chosen by time (--duration, --ease) instead
 };
 
 // The number of frames of the transition from `from` to `to` (same size). Throws Error when

@@ -40,20 +40,23 @@ RenderChoices ReadRenderChoices(const ParsedOptions &options, OutputKind kind) {
         c.fpsGiven = true;
         c.pacing.fps = rate->perSecond();
     }
+    std::optional<double> durationMs;
     if (std::optional<std::string> text = options.text("duration")) {
         char *end = nullptr;
         double seconds = std::strtod(text->c_str(), &end);
         if (text->empty() || end != text->c_str() + text->size() || !std::isfinite(seconds) || seconds <= 0 ||
             seconds > kMaxDurationSeconds)
             throw UsageError("--duration wants seconds, more than 0 and at most 36000, not '" + *text + "'");
-        c.durationMs = seconds * 1000;
+        durationMs = seconds * 1000;
     }
+    std::optional<Easing> easing;
     if (std::optional<std::string> text = options.text("ease")) {
-        c.easing = ParseEasing(*text);
-        if (!c.easing)
+        easing = ParseEasing(*text);
+        if (!easing)
             throw UsageError("--ease wants linear, in, out, in-out or cubic-bezier(X1,Y1,X2,Y2) with X1 and X2 in "
                              "0..1, not '" + *text + "'");
     }
+    if (durationMs || easing) c.pacing.timed = TimedFrames{durationMs.value_or(0), c.rate, easing.value_or(Easing{})};
 
     const bool webp = kind == OutputKind::kWebp;
     const bool lossless = options.has("lossless");

@@ -8,6 +8,7 @@
 #include "tools/cli/options.h"
 #include "tools/cli/output_target.h"
 #include "tools/cli/render.h"
+#include "tools/cli/schedule.h"
 #include "tools/cli/sink.h"
 
 #include <optional>
@@ -18,12 +19,10 @@ namespace zefx::cli {
 constexpr int kDefaultWebpQuality = 75;
 
 struct RenderChoices {
-    Pacing pacing;
+    Pacing pacing;                      // with pacing.timed for --duration or --ease
     OutputSettings output;
     FrameRate rate;                     // --fps, or 1000/--delay
     bool fpsGiven = false;
-    std::optional<double> durationMs;   // --duration
-    std::optional<Easing> easing;       // --ease
     uint32_t background = 0x000000;     // --background
 };
 

@@ -13,6 +13,11 @@ constexpr double kMaxOutputFrames = 1e7;
 
 }  // namespace
 
+ScheduleRequest TimedRequest(const TimedFrames &timed, int64_t count, double frameMs, int64_t maxFrames) {
+    double length = timed.durationMs > 0 ? timed.durationMs : static_cast<double>(count) * frameMs;
+    return ScheduleRequest{count, length, timed.rate, timed.easing, maxFrames};
+}
+
 std::vector<ScheduledFrame> ScheduleFrames(const ScheduleRequest &r) {
     if (r.count < 1) throw Error("the transition has no frames");
     if (r.rate.empty()) throw Error("a frame rate is needed");

@@ -29,6 +29,18 @@ struct ScheduleRequest {
     int64_t maxFrames = 0;    // 0: no limit; else at most this many distinct sampling times
 };
 
+// What --duration, --fps and --ease ask for: an animation durationMs long (0: as long as the
+// transition's frames last at --delay each) at `rate`, its time mapped through `easing`.
+struct TimedFrames {
+    double durationMs = 0;
+    FrameRate rate;
+    Easing easing;
+};
+
+// The request for a transition of `count` frames: TimedFrames with maxFrames, the natural
+// length being count frames of frameMs.
+ScheduleRequest TimedRequest(const TimedFrames &timed, int64_t count, double frameMs, int64_t maxFrames);
+
 // The output frames in order, equal neighbours merged. The animation has
 // max(2, round(durationMs / frame length)) frames (one when count is 1); with maxFrames the
 // time is sampled at that many evenly spaced instants, each held until the next, and the
