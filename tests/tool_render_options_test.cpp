@@ -3,6 +3,7 @@
 // the default size, "--", raw video kept off terminals, and the summary line.
 #if defined(ZEFX_TOOL_PATH)
 
+#include "picture_fixtures.h"
 #include "tools/cli/encode_png.h"
 #include "tools/cli/load.h"
 
@@ -358,6 +359,34 @@ TEST_F(RenderOptions, DurationAndEaseChooseFramesByTime) {
             << bad << ": " << run.err;
         EXPECT_FALSE(Exists("bad.webp"));
     }
+}
+
+// Transparent parts of a picture show --background, black by default as before.
+TEST_F(RenderOptions, TransparencyShowsTheBackground) {
+    // RGBA: opaque red, clear, half-covered green, clear white.
+    const test::Bytes samples = {255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 128, 255, 255, 255, 0};
+    const test::Bytes png = test::Png(4, 1, 6, samples);
+    std::ofstream(Path("clear.png"), std::ios::binary).write(reinterpret_cast<const char *>(png.data()), png.size());
+    struct Case {
+        const char *options;
+        std::vector<uint32_t> pixels;
+    };
+    const Case cases[] = {
+        {"", {0xFF0000, 0x000000, 0x008000, 0x000000}},
+        {"--background 0000FF", {0xFF0000, 0x0000FF, 0x00807F, 0x0000FF}},
+        {"--background FFFFFF", {0xFF0000, 0xFFFFFF, 0x7FFF7F, 0xFFFFFF}},
+    };
+    for (const Case &c : cases) {
+        Outcome run = Zefx(std::string("render color:000000 clear.png --effect 2000 -q -y -o last.png ") + c.options);
+        ASSERT_EQ(run.status, 0) << c.options << ": " << run.err;
+        EXPECT_EQ(LoadImageFile(Path("last.png"), kMaxPicturePixels).pixels, c.pixels) << c.options;
+        // Raw video, which has no alpha at all, shows the same.
+        ASSERT_EQ(Zefx(std::string("render color:000000 clear.png --effect 2000 -q -y -o last.y4m ") + c.options).status,
+                  0);
+    }
+    Outcome bad = Zefx("render color:000000 clear.png --effect 2000 --background blue -o x.png");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--background wants a colour RRGGBB"), std::string::npos) << bad.err;
 }
 
 }  // namespace

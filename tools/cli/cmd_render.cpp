@@ -3,6 +3,7 @@
 #include "tools/cli/default_size.h"
 #include "tools/cli/error.h"
 #include "tools/cli/fit.h"
+#include "tools/cli/flatten.h"
 #include "tools/cli/frame_rate.h"
 #include "tools/cli/interrupt.h"
 #include "tools/cli/load.h"
@@ -63,8 +64,9 @@ Frames and time:
 Output:
   --quality Q            WebP: lossy at quality 0..100 (default: lossy at 75, as cwebp)
   --lossless             WebP: lossless (exact pixels; larger files)
-  --background RRGGBB    lay pictures with transparency over this colour (default 000000);
-                         raw video and GIF have no alpha and are always flattened
+  --background RRGGBB    the colour that shows through pictures with transparency
+                         (default 000000): they are laid over it before the transition,
+                         as every output here is opaque (raw video has no alpha at all)
   -y, --overwrite        replace an existing output file, or the frames in a folder
                          (frame-NNNNN.png; its other files stay); an input is never
                          overwritten, not even with -y
@@ -169,6 +171,10 @@ int RunRender(const Args &args) {
     if (int64_t{width} * height > maxPixels)
         throw Error("the size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the limit of " +
                     std::to_string(maxPixels) + " pixels (--max-pixels)");
+    // The transitions draw opaque pictures: transparency shows the background.
+    for (PictureSource *source : {&from, &to})
+        if (source->file && source->file->hasAlpha)
+            FlattenOver(source->file->pixels.data(), source->file->pixels.size(), choices.background);
     Picture fromPicture = FitPicture(Realize(from, width, height), width, height, fit);
     Picture toPicture = FitPicture(Realize(to, width, height), width, height, fit);
     const double loadSeconds = SecondsSince(loading);
