@@ -183,10 +183,14 @@ int RunRender(const Args &args) {
     MeteredSink sink(MakeSink(*out, output));
     sink.Begin(width, height);
     ProgressBar bar("rendering " + std::to_string(effect.effect), !quiet && ProgressBar::StderrIsTerminal());
-    RenderInto(sink, fromPicture, toPicture, effect, pacing, [&](double done) {
-        ThrowIfInterrupted();
-        bar.Update(done);
-    });
+    RenderTimes times;
+    RenderInto(
+        sink, fromPicture, toPicture, effect, pacing,
+        [&](double done) {
+            ThrowIfInterrupted();
+            bar.Update(done);
+        },
+        &times);
     sink.Finish();
     const double renderSeconds = SecondsSince(rendering);
 
@@ -203,7 +207,7 @@ int RunRender(const Args &args) {
         if (!quiet) std::fprintf(stderr, "%s\n", SummaryLine(report).c_str());
         if (verbose)
             std::fprintf(stderr, "%s\n",
-                         TimingLine(loadSeconds, renderSeconds - sink.encodeSeconds(), sink.encodeSeconds()).c_str());
+                         TimingLine(loadSeconds, times.transitionSeconds, sink.encodeSeconds(), renderSeconds).c_str());
     }
     return kExitOk;
 }

@@ -7,6 +7,7 @@
 #include <zefx/transition.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -64,9 +65,26 @@ int64_t CountFrames(const Picture &from, const Picture &to, const EffectArgument
 }
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
-                   const Pacing &pacing, const std::function<void(double)> &onProgress) {
+                   const Pacing &pacing, const std::function<void(double)> &onProgress, RenderTimes *times) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spent{};
+    struct Timer {
+        Clock::duration &total;
+        Clock::time_point start = Clock::now();
+        ~Timer() { total += Clock::now() - start; }
+    };
     std::vector<uint32_t> fromPixels, toPixels;
-    TransitionPtr transition = MakeTransition(from, to, args, fromPixels, toPixels);
+    TransitionPtr transition = [&] {
+        Timer timer{spent};
+        return MakeTransition(from, to, args, fromPixels, toPixels);
+    }();
+    struct Report {
+        RenderTimes *times;
+        const Clock::duration &spent;
+        ~Report() {
+            if (times) times->transitionSeconds = std::chrono::duration<double>(spent).count();
+        }
+    } report{times, spent};
     const int32_t count = zefx_transition_frame_count(transition.get());
     Timeline timeline(Timeline::NeedsTotal(pacing.maxFrames, pacing.fps) ? count : -1, pacing.delayMs,
                       pacing.maxFrames, pacing.fps);
@@ -74,7 +92,10 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
     FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
     auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
         zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
-        int32_t result = zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
+        int32_t result = [&] {
+            Timer timer{spent};
+            return zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
+        }();
         if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
         writer.Submit(durationMs, repeats);
     };

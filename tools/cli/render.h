@@ -36,10 +36,18 @@ struct Pacing {
 // the library refuses the arguments or cannot make its objects.
 int64_t CountFrames(const Picture &from, const Picture &to, const EffectArguments &args);
 
+// Where a render's time went, for -v: the library's work (making the transition and its
+// frames), apart from the sink's, which runs beside it on the writer's thread.
+struct RenderTimes {
+    double transitionSeconds = 0;
+};
+
 // Adds the frames of the transition from `from` to `to` to the sink (already begun) and
 // returns how many it added (repeats counted once). Throws Error as CountFrames does, and
-// rethrows whatever the sink threw. onProgress gets 0..1.
+// rethrows whatever the sink threw. onProgress gets 0..1; times, when given, gets the
+// transition's share of the time.
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
-                   const Pacing &pacing, const std::function<void(double)> &onProgress);
+                   const Pacing &pacing, const std::function<void(double)> &onProgress,
+                   RenderTimes *times = nullptr);
 
 }  // namespace zefx::cli

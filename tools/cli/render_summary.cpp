@@ -60,9 +60,10 @@ std::string SummaryLine(const RenderReport &r) {
     return line + " in " + Format("%.2f s", r.seconds);
 }
 
-std::string TimingLine(double loadSeconds, double transitionSeconds, double encodeSeconds) {
+std::string TimingLine(double loadSeconds, double transitionSeconds, double encodeSeconds, double renderSeconds) {
     return "zefx: times: load " + Format("%.3f s", loadSeconds) + ", transition " + Format("%.3f s", transitionSeconds) +
-           ", encode " + Format("%.3f s", encodeSeconds);
+           ", encode " + Format("%.3f s", encodeSeconds) + " (side by side: render " + Format("%.3f s", renderSeconds) +
+           ")";
 }
 
 }  // namespace zefx::cli

@@ -24,6 +24,8 @@ struct RenderReport {
 // 999 B, 1.5 kB, 12.3 MB, 1.2 GB (powers of 1000, as file managers show them).
 std::string FormatBytes(int64_t bytes);
 std::string SummaryLine(const RenderReport &report);
-std::string TimingLine(double loadSeconds, double transitionSeconds, double encodeSeconds);
+// The encoder runs on a thread of its own beside the transition, so the two may add up to
+// more than the render's own time.
+std::string TimingLine(double loadSeconds, double transitionSeconds, double encodeSeconds, double renderSeconds);
 
 }  // namespace zefx::cli
