@@ -67,9 +67,10 @@ Output:
   --background RRGGBB    the colour that shows through pictures with transparency
                          (default 000000): they are laid over it before the transition,
                          as every output here is opaque (raw video has no alpha at all)
-  -y, --overwrite        replace an existing output file, or the frames in a folder
-                         (frame-NNNNN.png; its other files stay); an input is never
-                         overwritten, not even with -y
+  -y, --overwrite        replace an existing output file (once the new one is complete),
+                         or the frames in a folder (its frame-NNNNN.png files are removed
+                         first; its other files stay); an input is never overwritten, not
+                         even with -y
 Pictures:
   --size WxH             size of the animation (default TO's size, FROM's when TO is
                          generated, 640x360 when both are; shrunk to fit within
