@@ -2,10 +2,11 @@
 // time it starts, against what the GIF shows then (decoded as a browser shows it), as PSNR
 // over R, G and B. Works for any GIF, so other encoders' output can be compared too.
 //
-//   zefx_gif_quality ANIMATION.gif FRAMES_FOLDER FRAME_MS
+//   zefx_gif_quality ANIMATION.gif FRAMES_FOLDER FRAME_MS [--each]
 //
 // FRAMES_FOLDER holds frame-00000.png, frame-00001.png, ... (as `zefx render -o DIR/` writes
-// them), each shown for FRAME_MS. Prints one line: images, frames, duration, PSNR min/mean.
+// them), each shown for FRAME_MS. Prints one line: images, frames, duration, PSNR min/mean;
+// --each first prints every frame's PSNR.
 #include "gif_frames.h"
 
 #include "tools/cli/error.h"
@@ -29,8 +30,9 @@ std::string FrameName(const std::string &folder, size_t index) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: zefx_gif_quality ANIMATION.gif FRAMES_FOLDER FRAME_MS\n");
+    const bool each = argc == 5 && std::string(argv[4]) == "--each";
+    if (argc != 4 && !each) {
+        std::fprintf(stderr, "usage: zefx_gif_quality ANIMATION.gif FRAMES_FOLDER FRAME_MS [--each]\n");
         return 2;
     }
     const std::string gifPath = argv[1], folder = argv[2];
@@ -70,6 +72,7 @@ int main(int argc, char **argv) {
         int64_t start = std::llround(static_cast<double>(frames) * frameMs / 10.0);
         while (shown + 1 < screens.size() && screens[shown + 1].start <= start) shown++;
         double psnr = zefx::test::Psnr(frame.pixels.data(), screens[shown].pixels.data(), frame.pixels.size());
+        if (each) std::printf("frame %zu image %zu psnr %.2f\n", frames, shown, psnr);
         minimum = std::min(minimum, psnr);
         sum += psnr;
     }

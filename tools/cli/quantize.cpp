@@ -13,8 +13,9 @@ namespace zefx::cli {
 
 namespace {
 
-// Speed 1..10 trades palette quality for time; at 4 a full 1920x1080 frame takes about a
-// tenth of a second and the palette is within a few tenths of a decibel of the slowest.
+// libimagequant's speed, 1..10, trades palette quality for time. Measured on 4 s 1920x1080
+// transitions between grainy pictures (docs/gif.md): 6 encodes a circle reveal in 11 s
+// instead of 21 s but loses 0.5 dB on average and makes the file 4% larger; 5 gains little.
 constexpr int kSpeed = 4;
 
 // libimagequant spreads its work over OpenMP threads. On a loaded machine every one of its
