@@ -5,7 +5,8 @@
 //   zefx_gif_quality ANIMATION.gif FRAMES_FOLDER FRAME_MS [--each]
 //
 // FRAMES_FOLDER holds frame-00000.png, frame-00001.png, ... (as `zefx render -o DIR/` writes
-// them), each shown for FRAME_MS. Prints one line: images, frames, duration, PSNR min/mean;
+// them), each shown for FRAME_MS. Prints one line: images, frames, duration, the bytes
+// of the images' own palettes, PSNR min/mean;
 // --each first prints every frame's PSNR.
 #include "gif_frames.h"
 
@@ -43,10 +44,11 @@ int main(int argc, char **argv) {
         std::vector<uint32_t> pixels;
     };
     std::vector<Screen> screens;
-    int64_t clock = 0;
+    int64_t clock = 0, paletteBytes = 0;
     zefx::test::GifInfo info = zefx::test::DecodeGif(gifPath, [&](const zefx::test::GifShown &s) {
         // A zero delay shows as a tenth of a second in browsers; count it so.
         screens.push_back(Screen{clock, s.screen});
+        if (s.desc.ColorMap != nullptr) paletteBytes += 3 * s.desc.ColorMap->ColorCount;
         clock += s.delay < 2 ? 10 : s.delay;
     });
     if (!info.error.empty() || screens.empty()) {
@@ -80,7 +82,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "no %s\n", FrameName(folder, 0).c_str());
         return 1;
     }
-    std::printf("images %zu frames %zu duration_ms %lld psnr_min %.2f psnr_mean %.2f\n", screens.size(), frames,
-                static_cast<long long>(clock) * 10, minimum, sum / static_cast<double>(frames));
+    std::printf("images %zu frames %zu duration_ms %lld local_palette_bytes %lld psnr_min %.2f psnr_mean %.2f\n",
+                screens.size(), frames, static_cast<long long>(clock) * 10, static_cast<long long>(paletteBytes),
+                minimum, sum / static_cast<double>(frames));
     return 0;
 }

@@ -269,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(Delays, GifDurationTest,
                                            DurationCase{"fps30_repeated", 1000.0 / 30, 3, 10, true},
                                            DurationCase{"fps60_merged", 1000.0 / 60, 1, 50, false},
                                            DurationCase{"ms10_merged", 10, 1, 31, false},
-                                           DurationCase{"ms4_merged", 4, 1, 26, false}),
+                                           DurationCase{"ms4_merged", 4, 1, 26, false},
+                                           // Past GIF's longest delay (655.35 s): held by images that change nothing.
+                                           DurationCase{"s700_held", 700000, 1, 2, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GifSinkTest, EqualFramesLengthenTheOneBefore) {

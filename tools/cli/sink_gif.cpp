@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace zefx::cli {
@@ -43,6 +44,10 @@ public:
     }
 
     void Add(const uint32_t *pixels, double durationMs, int64_t repeats) override {
+        if (!encoder_) throw Error("internal: a GIF frame before the GIF was begun");
+        if (!(durationMs >= 0 && durationMs <= 1e9) || repeats < 1)
+            throw Error("internal: a GIF frame of " + std::to_string(durationMs) + " ms shown " +
+                        std::to_string(repeats) + " times");
         clockMs_ += durationMs * static_cast<double>(repeats);
         const int64_t end = std::llround(clockMs_ / 10.0);
         const std::vector<uint32_t> *latest = hasShort_ ? &short_ : hasNext_ ? &next_ : nullptr;
