@@ -9,9 +9,9 @@
 #include "tools/cli/error.h"
 #include "tools/cli/picture.h"
 #include "tools/cli/sink.h"
-#include "tools/cli/transition.h"
 
 #include <gtest/gtest.h>
+#include <zefx/transition.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -38,17 +38,23 @@ Picture Bar(int32_t width, int32_t height, int32_t bar) {
 }
 
 std::vector<Picture> TransitionFrames(int32_t effect, int32_t width, int32_t height) {
-    EffectArguments args;
-    args.effect = effect;
-    args.step = 8;
+    Picture from = PhotoLike(width, height, 1), to = PhotoLike(width, height, 2);
+    zefx_picture in[2] = {{width, height, width * 4, from.pixels.data()}, {width, height, width * 4, to.pixels.data()}};
+    zefx_options options;
+    zefx_options_init(&options);
+    options.effect = effect;
+    int32_t error = 0;
+    zefx_transition *t = zefx_transition_new(&in[0], &in[1], &options, &error);
+    EXPECT_NE(t, nullptr) << zefx_result_message(error);
     std::vector<Picture> frames;
-    FrameWatcher watcher;
-    watcher.onFrame = [&](const uint32_t *pixels, int32_t w, int32_t h) {
-        Picture p(w, h);
-        for (size_t i = 0; i < p.pixels.size(); i++) p.pixels[i] = pixels[i] & 0xFFFFFFu;
+    for (int32_t k = 0; t != nullptr && k < zefx_transition_frame_count(t); k++) {
+        Picture p(width, height);
+        zefx_picture out{width, height, width * 4, p.pixels.data()};
+        EXPECT_EQ(zefx_transition_frame(t, k, &out), EFX_SUCCESS);
+        for (uint32_t &v : p.pixels) v &= 0xFFFFFFu;
         frames.push_back(std::move(p));
-    };
-    RunTransition(PhotoLike(width, height, 1), PhotoLike(width, height, 2), args, watcher);
+    }
+    zefx_transition_free(t);
     return frames;
 }
 
