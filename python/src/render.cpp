@@ -3,9 +3,7 @@
 #include "errors.h"
 #include "inputs.h"
 
-#include "tools/cli/decode.h"
 #include "tools/cli/error.h"
-#include "tools/cli/picture.h"
 #include "tools/cli/sink.h"
 #include "tools/cli/timeline.h"
 
@@ -21,15 +19,15 @@ namespace zefx::python {
 
 namespace {
 
-// The command reads transparent pixels laid over black; the writers take opaque frames.
+// The writers take opaque frames: transparent pixels are laid over black, rounded as the
+// library's picture-file reader does when the command reads a PNG with alpha.
 PackedPicture Opaque(PackedPicture picture) {
-    zefx::cli::Picture flat;
-    flat.width = picture.width;
-    flat.height = picture.height;
-    flat.pixels = std::move(picture.pixels);
-    zefx::cli::FlattenOverBlack(flat);
-    for (uint32_t &v : flat.pixels) v |= 0xFF000000u;
-    picture.pixels = std::move(flat.pixels);
+    for (uint32_t &v : picture.pixels) {
+        uint32_t a = v >> 24;
+        if (a == 255) continue;
+        auto over = [a](uint32_t c) { return (c * a + 127) / 255; };
+        v = 0xFF000000u | over(v >> 16 & 0xFF) << 16 | over(v >> 8 & 0xFF) << 8 | over(v & 0xFF);
+    }
     picture.hasAlphaChannel = false;
     return picture;
 }
