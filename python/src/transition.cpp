@@ -39,10 +39,17 @@ py::array_t<uint8_t> Transition::Deliver(Fetch fetch) {
         // back, so a thread waiting here never holds what the walking thread needs.
         py::gil_scoped_release released;
         std::lock_guard<std::mutex> lock(mutex_);
-        scratch_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
-        zefx_picture picture{width_, height_, width_ * 4, scratch_.data()};
-        result = fetch(picture);
-        if (result == EFX_SUCCESS) UnpackArgb(scratch_.data(), width_, height_, channels_, out);
+        if (channels_ == 4) {
+            // The frame's own bytes hold the words (numpy aligns them), turned to RGBA in place.
+            zefx_picture picture{width_, height_, width_ * 4, reinterpret_cast<uint32_t *>(out)};
+            result = fetch(picture);
+            if (result == EFX_SUCCESS) UnpackArgbInPlace(picture.pixels, width_, height_);
+        } else {
+            scratch_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+            zefx_picture picture{width_, height_, width_ * 4, scratch_.data()};
+            result = fetch(picture);
+            if (result == EFX_SUCCESS) UnpackArgb(scratch_.data(), width_, height_, 3, out);
+        }
     }
     Check(result);
     return frame;
