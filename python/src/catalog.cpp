@@ -52,7 +52,9 @@ EffectRecord FindEffect(int32_t code) {
 
 void BindCatalog(py::module_ &m) {
     // Read-only attributes: a record describes the library and is not edited.
-    py::class_<EffectRecord>(m, "Effect", "One effect code of the catalog (read-only).")
+    py::class_<EffectRecord> record(m, "Effect", "One effect code of the catalog (read-only).");
+    record.attr("__module__") = "zefx";  // its public home, in reprs and help
+    record
         .def_readonly("code", &EffectRecord::code, "the effect code")
         .def_readonly("class_code", &EffectRecord::classCode, "the class's first code: 2000, 3000, ...")
         .def_readonly("class_name", &EffectRecord::className, "the class in words")

@@ -116,7 +116,7 @@ A failed or interrupted render leaves no file behind.)";
 void BindRender(py::module_ &m) {
     m.def("render", &Render, kRenderDoc, py::arg("before"), py::arg("after"), py::arg("out"), py::kw_only(),
           py::arg("effect") = 2000, py::arg("delay") = 40, py::arg("step") = 8, py::arg("passes") = 1,
-          py::arg("bar_width") = 0, py::arg("bar_color") = 0xFFFFFF, py::arg("color_key") = py::none(),
+          py::arg("bar_width") = 0, py::arg_v("bar_color", 0xFFFFFF, "0xFFFFFF"), py::arg("color_key") = py::none(),
           py::arg("rop") = "SRCCOPY", py::arg("max_frames") = py::none(), py::arg("fps") = py::none(),
           py::arg("quality") = py::none());
 }

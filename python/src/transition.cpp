@@ -110,7 +110,9 @@ void BindTransition(py::module_ &m) {
             return it.transition->Frame(it.next++);
         });
 
-    py::class_<Transition>(m, "Transition", kTransitionDoc)
+    py::class_<Transition> transition(m, "Transition", kTransitionDoc);
+    transition.attr("__module__") = "zefx";  // its public home, in reprs and help
+    transition
         .def(py::init([](const py::object &before, const py::object &after, int32_t effect, int32_t step,
                          int32_t passes, int32_t barWidth, const py::object &barColour, const py::object &colourKey,
                          const py::object &rop) {
@@ -118,7 +120,7 @@ void BindTransition(py::module_ &m) {
                  return std::make_unique<Transition>(before, after, options);
              }),
              py::arg("before"), py::arg("after"), py::arg("effect") = 2000, py::arg("step") = 8,
-             py::arg("passes") = 1, py::arg("bar_width") = 0, py::arg("bar_color") = 0xFFFFFF,
+             py::arg("passes") = 1, py::arg("bar_width") = 0, py::arg_v("bar_color", 0xFFFFFF, "0xFFFFFF"),
              py::arg("color_key") = py::none(), py::arg("rop") = "SRCCOPY")
         .def("__len__", &Transition::FrameCount)
         .def("__getitem__",
