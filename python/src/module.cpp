@@ -3,6 +3,7 @@
 #include "catalog.h"
 #include "errors.h"
 #include "render.h"
+#include "test_hooks.h"
 #include "transition.h"
 
 #include <pybind11/pybind11.h>
@@ -14,4 +15,5 @@ PYBIND11_MODULE(_zefx, m) {
     zefx::python::BindCatalog(m);
     zefx::python::BindTransition(m);
     zefx::python::BindRender(m);
+    zefx::python::BindTestHooks(m);
 }

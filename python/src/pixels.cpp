@@ -1,6 +1,9 @@
 #include "pixels.h"
 
 #include <bit>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 
 namespace zefx::python {
@@ -31,9 +34,8 @@ void PackStridedRow(const ByteImageView &in, const uint8_t *row, uint32_t *out) 
 }
 
 // RGB: each pixel is stored as one little-endian word 0x00BBGGRR at 3-byte steps, the next
-// store overwriting the spare byte; the compiler does not vectorise the three-byte stores
-// and this is over twice as fast as them.
-void UnpackRgb(const uint32_t *in, ptrdiff_t count, uint8_t *out) {
+// store overwriting the spare byte (the compiler does not vectorise three-byte stores).
+void UnpackRgbWords(const uint32_t *in, ptrdiff_t count, uint8_t *out) {
     if (count <= 0) return;
     for (ptrdiff_t i = 0; i + 1 < count; i++) {
         uint32_t word = __builtin_bswap32(in[i]) >> 8;
@@ -44,6 +46,28 @@ void UnpackRgb(const uint32_t *in, ptrdiff_t count, uint8_t *out) {
     last[0] = static_cast<uint8_t>(v >> 16);
     last[1] = static_cast<uint8_t>(v >> 8);
     last[2] = static_cast<uint8_t>(v);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// Four pixels a shuffle: 16 bytes in, 12 out, stored as 16 with the next store covering the
+// last 4; the final few pixels go the word way so no store passes the end.
+__attribute__((target("ssse3"))) void UnpackRgbShuffled(const uint32_t *in, ptrdiff_t count, uint8_t *out) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    ptrdiff_t i = 0;
+    for (; i + 6 <= count; i += 4) {
+        __m128i words = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * i), _mm_shuffle_epi8(words, order));
+    }
+    UnpackRgbWords(in + i, count - i, out + 3 * i);
+}
+#endif
+
+void UnpackRgb(const uint32_t *in, ptrdiff_t count, uint8_t *out) {
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    if (shuffles) return UnpackRgbShuffled(in, count, out);
+#endif
+    UnpackRgbWords(in, count, out);
 }
 
 // RGBA: red and blue trade places (in may be out).
@@ -69,6 +93,13 @@ void PackArgb(const ByteImageView &in, uint32_t *out) {
         else
             PackStridedRow(in, row, dst);
     }
+}
+
+void UnpackArgbPortable(const uint32_t *in, ptrdiff_t width, ptrdiff_t height, int channels, uint8_t *out) {
+    if (channels == 4)
+        UnpackRgba(in, width * height, out);
+    else
+        UnpackRgbWords(in, width * height, out);
 }
 
 void UnpackArgbInPlace(uint32_t *pixels, ptrdiff_t width, ptrdiff_t height) {

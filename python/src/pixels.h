@@ -20,6 +20,8 @@ void PackArgb(const ByteImageView &in, uint32_t *out);
 
 // Unpacks width * height words into packed H x W x channels bytes (channels 3 or 4).
 void UnpackArgb(const uint32_t *in, ptrdiff_t width, ptrdiff_t height, int channels, uint8_t *out);
+// The same without the processor-specific path (the reference the tests compare it with).
+void UnpackArgbPortable(const uint32_t *in, ptrdiff_t width, ptrdiff_t height, int channels, uint8_t *out);
 // The same for four channels over the words themselves: RGBA frames need no second buffer.
 void UnpackArgbInPlace(uint32_t *pixels, ptrdiff_t width, ptrdiff_t height);
 
