@@ -24,6 +24,7 @@ def small(h=8, w=10, channels=3, value=0):
     (lambda: zefx.Transition(small(), small(), step=0), EFX_ERR_PARAMETER),
     (lambda: zefx.Transition(small(), small(), step=-13), EFX_ERR_PARAMETER),
     (lambda: zefx.Transition(small(), small(), bar_width=-1), EFX_ERR_PARAMETER),
+    (lambda: zefx.Transition(small(), small(), passes=65), EFX_ERR_PARAMETER),
     (lambda: zefx.Transition(small(), small(value=255)).at(1.5), ZEFX_ERR_FRAME_RANGE),
     (lambda: zefx.Transition(small(), small(value=255)).at(-0.01), ZEFX_ERR_FRAME_RANGE),
     (lambda: zefx.Transition(small(), small(value=255)).at(math.nan), ZEFX_ERR_FRAME_RANGE),
