@@ -1,11 +1,13 @@
 """zefx.render: the command's own files, read back by its decoders and by PIL."""
 
+import _thread
 import os
+import threading
 
 import numpy as np
 import pytest
 import zefx
-from conftest import read_png_frames, run_tool, save_png
+from conftest import gradient_picture, noise_picture, read_png_frames, run_tool, save_png
 from PIL import Image
 
 CODE = 6000
@@ -119,3 +121,16 @@ def test_a_folder_that_cannot_be_made_is_reported(before, after, tmp_path):
 def test_pil_images_render(before, after, tmp_path):
     count = zefx.render(Image.fromarray(before), Image.fromarray(after), tmp_path / "frames/", effect=CODE)
     assert count == len(zefx.Transition(before, after, effect=CODE))
+
+
+def test_an_interrupted_render_leaves_nothing_behind(tmp_path):
+    # Many large PNG frames take seconds; Ctrl-C comes long before the end.
+    big = gradient_picture(1080, 1920), noise_picture(1080, 1920)
+    timer = threading.Timer(0.3, _thread.interrupt_main)
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            zefx.render(*big, tmp_path / "frames/", effect=2000, step=2)
+    finally:
+        timer.cancel()
+    assert os.listdir(tmp_path) == []
