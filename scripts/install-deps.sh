@@ -3,7 +3,8 @@
 #   install-deps.sh [--with-browser]   (the browser is for the gallery page's test)
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev libimagequant-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core)
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  python3-dev pybind11-dev python3-numpy python3-pytest python3-pil python3-setuptools python3-pip)
 [[ ${1:-} == --with-browser ]] && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
