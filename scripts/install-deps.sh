@@ -6,8 +6,9 @@
 #     --with-windows   Wine (32-bit, so the i386 architecture is added) and the i686 mingw-w64
 #                      compiler, for the comparison with the platform's drawing library
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core)
+packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev libimagequant-dev
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  python3-dev pybind11-dev python3-numpy python3-pytest python3-pil python3-setuptools python3-pip)
 packages+=(groff-base)
 windows=0
 for option in "$@"; do
@@ -27,6 +28,8 @@ why() {
     groff-base) echo "checking the manual page" ;;
     chromium) echo "the gallery page's test in a headless browser" ;;
     wine*|g++-mingw*) echo "the Windows comparison: the DLL cross-built and run under Wine" ;;
+    python3-dev|pybind11-dev|python3-numpy|python3-setuptools|python3-pip) echo "the Python module" ;;
+    python3-pytest|python3-pil) echo "the Python module's tests" ;;
     *) echo "the build" ;;
   esac
 }
