@@ -60,7 +60,7 @@ int64_t Render(const py::object &before, const py::object &after, const py::obje
     double rate = static_cast<double>(CheckedInteger(fps, "fps", 0, 1, 1000));
     zefx::cli::OutputSettings settings;
     settings.quality = static_cast<int>(CheckedInteger(quality, "quality", -1, 0, 100));
-    settings.fps = rate;
+    if (rate > 0) settings.rate = zefx::cli::Reduced(static_cast<int64_t>(rate), 1);
     zefx_options options = MakeOptions(effect, step, passes, barWidth, barColour, colourKey, rop);
 
     PackedPicture from = Opaque(PackPicture(before, "before"));

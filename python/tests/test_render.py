@@ -19,7 +19,7 @@ def inputs(before, after, tmp_path):
 
 
 @pytest.mark.parametrize("name, options, flags", [
-    ("out.webp", {}, []),
+    ("out.webp", {}, ["--lossless"]),  # lossless here unless a quality is given; the command is lossy at 75
     ("out.webp", dict(quality=70, delay=100), ["--quality", 70, "--delay", 100]),
     ("out.gif", {}, []),
     ("out.gif", dict(max_frames=5, delay=60), ["--max-frames", 5, "--delay", 60]),
@@ -77,7 +77,7 @@ def test_y4m_has_a_frame_for_every_frame(before, after, tmp_path):
     data = (tmp_path / "v.y4m").read_bytes()
     header, _, body = data.partition(b"\n")
     h, w = before.shape[:2]
-    assert header.startswith(f"YUV4MPEG2 W{w} H{h} F1000:40".encode())
+    assert header.startswith(f"YUV4MPEG2 W{w} H{h} F25:1".encode())  # 1000/40 in lowest terms
     frame_bytes = len(b"FRAME\n") + w * h + 2 * ((w + 1) // 2) * ((h + 1) // 2)
     assert len(body) == count * frame_bytes
 
