@@ -4,6 +4,9 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libwebp-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core)
+# The frei0r plugin and the hosts its tests run it in.
+packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-bad python3)
 [[ ${1:-} == --with-browser ]] && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
