@@ -116,6 +116,9 @@ class Hosts:
             self.host_env = dict(self.env, LD_PRELOAD=args.preload)
             for name in ("ASAN_OPTIONS", "LSAN_OPTIONS"):
                 self.host_env[name] = ":".join(filter(None, [os.environ.get(name, ""), "detect_leaks=0"]))
+            suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tsan-hosts.supp")
+            self.host_env["TSAN_OPTIONS"] = ":".join(
+                filter(None, [os.environ.get("TSAN_OPTIONS", ""), "suppressions=" + suppressions]))
         else:
             self.host_env = self.env
         self.a = pattern(W, H, 0)
@@ -298,13 +301,21 @@ class Hosts:
                  "-mixer"]
         print(f"timing, {MIX} frames at {w}x{h} in one melt run (best of two), and per frame beyond the "
               f"run without a mix:")
-        print(f"  {'no mix':>22}: {base * 1000:5.0f} ms")
+        print(f"  {'no mix':>24}: {base * 1000:5.0f} ms")
         for label, mixer in (("frei0r.zefx 2000", ["frei0r.zefx", "progress=0=0;-1=1", "effect=2000"]),
                              ("frei0r.zefx 12000", ["frei0r.zefx", "progress=0=0;-1=1", "effect=12000"]),
                              ("frei0r.zefx 15001", ["frei0r.zefx", "progress=0=0;-1=1", "effect=15001"]),
                              ("luma", ["luma"])):
             seconds = timed(mixed + mixer)
-            print(f"  {label:>22}: {seconds * 1000:5.0f} ms, {(seconds - base) / MIX * 1000:6.1f} ms a frame")
+            print(f"  {label:>24}: {seconds * 1000:5.0f} ms, {(seconds - base) / MIX * 1000:6.1f} ms a frame")
+        # Moving inputs make a transition a frame; two count producers stand for video.
+        counts = ["count", f"out={MIX - 1}", "count", f"out={MIX - 1}", "direction=up", "-mix", str(MIX), "-mixer"]
+        base = timed(["count", f"out={MIX - 1}"])
+        print(f"  {'count, no mix':>24}: {base * 1000:5.0f} ms")
+        for label, mixer in (("moving frei0r.zefx 2000", ["frei0r.zefx", "progress=0=0;-1=1", "effect=2000"]),
+                             ("moving luma", ["luma"])):
+            seconds = timed(counts + mixer)
+            print(f"  {label:>24}: {seconds * 1000:5.0f} ms, {(seconds - base) / MIX * 1000:6.1f} ms a frame")
 
 
 def main():
