@@ -443,13 +443,33 @@ TEST_F(ToolTest, BadInputGetsOneLineAndNoOutput) {
     EXPECT_TRUE(Leftovers().empty());
 }
 
-TEST_F(ToolTest, AnUnclaimedCodeWarnsAndRunsAsThePlainCopy) {
-    Outcome run = Zefx("render color:000000 color:FFFFFF --effect 999 --size 4x4 -o '" + Path("f") + "'");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("warning"), std::string::npos);
-    EXPECT_NE(run.err.find("plain copy"), std::string::npos);
+TEST_F(ToolTest, AnUnknownCodeIsAUsageErrorAndZeroThePlainCopy) {
+    for (const char *code : {"99999", "999", "15500", "-5"}) {
+        Outcome run = Zefx(std::string("render color:000000 color:FFFFFF --effect ") + code + " --size 4x4 -o '" +
+                           Path("f") + "'");
+        EXPECT_EQ(run.status, 2) << code;
+        EXPECT_EQ(run.err, std::string("zefx: unknown effect code ") + code + " (see zefx list)\n");
+        EXPECT_FALSE(Exists("f")) << code;
+    }
+    Outcome plain = Zefx("render color:000000 color:FFFFFF --effect 0 --size 4x4 -o '" + Path("f") + "'");
+    EXPECT_EQ(plain.status, 0) << plain.err;
     EXPECT_TRUE(Exists("f/frame-00001.png"));  // the plain copy reports 0 and 100
     EXPECT_FALSE(Exists("f/frame-00002.png"));
+}
+
+TEST_F(ToolTest, ListOfOneCodeShowsItsRecord) {
+    Outcome slide = Zefx("list 6297");
+    ASSERT_EQ(slide.status, 0) << slide.err;
+    for (const char *says : {"class     6000 slides", "family    6270-6525 slides, upper digits",
+                             "routine   EfxSlideDigits in effects/slide.cpp", "digits    d3 4, d2 5, d1 6, d0 7",
+                             "edge bar  no"})
+        EXPECT_NE(slide.out.find(says), std::string::npos) << says << " in\n" << slide.out;
+    Outcome bar = Zefx("list --code 2000");
+    EXPECT_NE(bar.out.find("routine   EfxWipe in effects/wipes.cpp"), std::string::npos) << bar.out;
+    EXPECT_NE(bar.out.find("edge bar  yes"), std::string::npos) << bar.out;
+    Outcome refused = Zefx("list 15500");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "zefx: no effect has code 15500 (see zefx list)\n");
 }
 
 TEST_F(ToolTest, HelpVersionAndList) {

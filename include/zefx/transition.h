@@ -113,13 +113,17 @@ typedef struct zefx_effect_info {
                                  is not one of a family decoded by digits */
 } zefx_effect_info;
 
-/* The number of effect codes the library draws (each one a distinct transition). */
+/* The number of effect codes the library draws (each one a distinct transition). Codes no
+ * routine's range holds run as the plain copy and are not counted; neither are the codes of
+ * 15000 to 16999 the shaped reveals refuse (all but 15000-15035 and 16000-16035). */
 ZEFX_EXPORT int32_t zefx_effect_count(void);
 /* The index-th code in ascending order (0 <= index < count): EFX_SUCCESS and *info filled
  * in, or ZEFX_ERR_FRAME_RANGE / ZEFX_ERR_NULL. */
 ZEFX_EXPORT int32_t zefx_effect_at(int32_t index, zefx_effect_info *info);
 /* The record of `code` (0 is taken as 1000, as by the entry): EFX_SUCCESS, or
- * ZEFX_ERR_UNKNOWN_EFFECT for a code no routine draws, or ZEFX_ERR_NULL. */
+ * ZEFX_ERR_UNKNOWN_EFFECT for a code no routine draws (outside every range, or refused by
+ * its range's routine), or ZEFX_ERR_NULL. The catalog is built on first use of any of these
+ * three functions, once, whichever threads race to it. */
 ZEFX_EXPORT int32_t zefx_effect_find(int32_t code, zefx_effect_info *info);
 
 #ifdef __cplusplus
