@@ -2,7 +2,7 @@
 # Installs the Debian packages zefx builds with, when any is missing.
 #   install-deps.sh [--with-browser]   (the browser is for the gallery page's test)
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libwebp-dev libgif-dev
+packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core)
 # The frei0r plugin and the hosts its tests run it in.
 packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good

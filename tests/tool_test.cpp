@@ -7,7 +7,7 @@
 #include "tools/cli/generate.h"
 #include "tools/cli/load.h"
 #include "tools/cli/timeline.h"
-#include "tools/cli/transition.h"
+#include "tools/cli/render.h"
 
 #include "support.h"
 #include "tools/cli/demo_pictures.h"
@@ -95,7 +95,7 @@ int64_t ReportedFrames() {
     EffectArguments args;
     args.effect = kEffect;
     args.step = kStep;
-    return RunTransition(Generate(kFrom, kW, kH), Generate(kTo, kW, kH), args, FrameWatcher{});
+    return CountFrames(Generate(kFrom, kW, kH), Generate(kTo, kW, kH), args);
 }
 
 std::string RenderArgs(const std::string &out) {
@@ -210,7 +210,7 @@ TEST_F(ToolTest, EffectArgumentsReachTheLibrary) {
         args.step = kStep;
         args.passes = c.passes;
         args.rop = c.rop;
-        int64_t reports = RunTransition(Generate("color:FF0000", kW, kH), Generate(kTo, kW, kH), args, FrameWatcher{});
+        int64_t reports = CountFrames(Generate("color:FF0000", kW, kH), Generate(kTo, kW, kH), args);
         // Frames to a folder: the WebP encoder merges identical neighbours (the end of one
         // pass and the start of the next) into one longer frame.
         std::string out = Path("args");
@@ -233,7 +233,7 @@ TEST_F(ToolTest, EffectArgumentsReachTheLibrary) {
     EffectArguments once = twice;
     twice.passes = 2;
     const Picture from = Generate(kFrom, kW, kH), to = Generate(kTo, kW, kH);
-    EXPECT_EQ(RunTransition(from, to, twice, FrameWatcher{}), 2 * RunTransition(from, to, once, FrameWatcher{}))
+    EXPECT_EQ(CountFrames(from, to, twice), 2 * CountFrames(from, to, once))
         << "each pass reports its own steps";
 }
 
@@ -339,14 +339,21 @@ TEST(ToolObjects, NothingOutlivesACallEvenAFailedRender) {
     args.step = 4;
     args.colorKey = true;
     args.colorKeyRgb = 0xFFFFFF;
-    EXPECT_GT(RunTransition(day, night, args, FrameWatcher{}), 2);
-    int frames = 0;
-    FrameWatcher failing;
-    failing.onFrame = [&](const uint32_t *, int32_t, int32_t) {
-        if (++frames == 2) throw Error("disk full");
+    EXPECT_GT(CountFrames(day, night, args), 2);
+    // A writer that fails at its second frame, with the transition's walk paused mid-way.
+    struct FailingSink : FrameSink {
+        int *frames;
+        explicit FailingSink(int *count) : frames(count) {}
+        void Begin(int32_t, int32_t) override {}
+        void Add(const uint32_t *, double, int64_t) override {
+            if (++*frames == 2) throw Error("disk full");
+        }
+        void Finish() override {}
     };
-    EXPECT_THROW(RunTransition(day, night, args, failing), Error);
-    EXPECT_EQ(frames, 2) << "no report after the failure";
+    int frames = 0;
+    FailingSink failing(&frames);
+    EXPECT_THROW(RenderInto(failing, day, night, args, Pacing{}, nullptr), Error);
+    EXPECT_EQ(frames, 2) << "no frame after the failure";
     void *data = nullptr;
     EXPECT_EQ(Z_KrnGetStatusCallback(&data), nullptr) << "the thread's callback is put back";
 }
