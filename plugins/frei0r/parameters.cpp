@@ -25,7 +25,7 @@ const ParameterInfo kParameters[kParameterCount] = {
      "value * 100000"},
     {"bar_color", F0R_PARAM_COLOR, "Colour of the edge bar"},
     {"passes", F0R_PARAM_DOUBLE,
-     "Passes of the effect, at least 1 (default 1); below 1 is read as value * 100000"},
+     "Passes of the effect, 1 to 64 (0 is 1; default 1); below 1 is read as value * 100000"},
     {"progress", F0R_PARAM_DOUBLE,
      "Position in the transition, 0 (first input) to 1 (second input). When the host never "
      "sets it, the position is time / duration"},
@@ -34,7 +34,8 @@ const ParameterInfo kParameters[kParameterCount] = {
      "value * 100000 (0.00002 = 2 s)"},
 };
 
-double Unscale(double value) { return value < 1 ? value * kScale : value; }
+// GStreamer's range is [0, 1]; a negative value cannot come from it and is taken as written.
+double Unscale(double value) { return value >= 0 && value < 1 ? value * kScale : value; }
 
 }  // namespace
 
@@ -70,7 +71,7 @@ zefx_options DecodeOptions(const ParameterValues &values) {
     zefx_options opts;
     zefx_options_init(&opts);
     // A value that cannot be a count decodes to one the entry refuses (step 0, bar -1,
-    // passes 0, an effect no routine draws), so every bad value takes the same fallback.
+    // passes -1, an effect no routine draws), so every bad value takes the same fallback.
     opts.effect = DecodeCount(values.effect, -1);
     opts.step = DecodeCount(values.step, 0);
     opts.bar_width = DecodeCount(values.barWidth, -1);

@@ -2,7 +2,7 @@
 // values become the options of one transition and a position in it.
 //
 // GStreamer offers every frei0r double as a property limited to [0, 1], so the parameters
-// that count something (effect, step, bar_width, passes, duration) read a value below 1 as
+// that count something (effect, step, bar_width, passes, duration) read a value in [0, 1) as
 // that value times 100000 and any other value as itself: effect=2000 and effect=0.02 are the
 // same code, step=8 and step=0.00008 the same step. The defaults are reported in the scaled
 // form, so GStreamer (which sets every parameter to the default it read) keeps them.
@@ -49,8 +49,8 @@ struct ParameterValues {
     double duration = 0.00001;  // one second
 };
 
-// A counting parameter's value: below 1 it is scaled by 100000, otherwise taken as it is,
-// then rounded. Values that are not finite or do not fit an int32 give `invalid`, which
+// A counting parameter's value: in [0, 1) it is scaled by 100000, otherwise taken as it
+// is, then rounded. Values that are not finite or do not fit an int32 give `invalid`, which
 // the effect entry refuses like any other bad argument.
 int32_t DecodeCount(double value, int32_t invalid);
 

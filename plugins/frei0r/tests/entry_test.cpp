@@ -259,7 +259,8 @@ TEST_F(Frei0rEntry, BadParametersShowACut) {
     } cases[] = {
         {"unknown effect", kEffect, 99999}, {"negative effect", kEffect, -5},  {"effect NaN", kEffect, nan},
         {"effect huge", kEffect, 1e300},    {"step 0", kStep, 0},              {"step -13", kStep, -13},
-        {"step infinite", kStep, inf},      {"negative bar", kBarWidth, -0.00001}, {"passes 0", kPasses, 0},
+        {"step infinite", kStep, inf},      {"negative bar", kBarWidth, -1},   {"passes -1", kPasses, -1},
+        {"passes 65", kPasses, 65},
     };
     const Frame a = Pattern(0), b = Pattern(1);
     for (const auto &c : cases) {
