@@ -6,6 +6,9 @@
 // change; frames asked in increasing order then continue one walk of the transition. Any
 // other input pair makes a new transition, so moving inputs are right frame by frame.
 //
+// frei0r gives an instance one frame size for both inputs and the output, so the two
+// inputs cannot differ in size; a host that changes the size makes a new instance.
+//
 // When the options are refused (an unknown code, a step below 1, a negative bar, ...) or
 // memory runs out, the output is a plain cut: the first input before position 0.5, the
 // second from 0.5 on. The reason is written to stderr once per distinct refusal.
