@@ -116,9 +116,6 @@ class Hosts:
             self.host_env = dict(self.env, LD_PRELOAD=args.preload)
             for name in ("ASAN_OPTIONS", "LSAN_OPTIONS"):
                 self.host_env[name] = ":".join(filter(None, [os.environ.get(name, ""), "detect_leaks=0"]))
-            suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "tsan-hosts.supp")
-            self.host_env["TSAN_OPTIONS"] = ":".join(
-                filter(None, [os.environ.get("TSAN_OPTIONS", ""), "suppressions=" + suppressions]))
         else:
             self.host_env = self.env
         self.a = pattern(W, H, 0)
