@@ -392,4 +392,28 @@ TEST_F(Frei0rEntry, ConcurrentCallsOnOneInstanceAreSafe) {
     plugin_.destruct(inst);
 }
 
+// MLT's parallel consumer keeps one instance per thread: instances share nothing.
+TEST_F(Frei0rEntry, InstancesOnSeveralThreadsAreIndependent) {
+    constexpr int kThreads = 4;
+    const int codes[kThreads] = {2000, 6000, 12000, 15001};
+    Frame got[kThreads][5];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([&, i] {
+            f0r_instance_t inst = plugin_.construct(kWidth, kHeight);
+            if (!inst) return;
+            plugin_.Set(inst, kEffect, codes[i]);
+            for (int n = 0; n < 5; ++n) {
+                plugin_.Set(inst, kProgress, n / 4.0);
+                got[i][n] = Update(plugin_, inst, 0, Pattern(i), Pattern(i + 4));
+            }
+            plugin_.destruct(inst);
+        });
+    for (auto &t : threads) t.join();
+    for (int i = 0; i < kThreads; ++i)
+        for (int n = 0; n < 5; ++n)
+            EXPECT_EQ(FirstDifference(got[i][n], ApiFrame(Pattern(i), Pattern(i + 4), Options(codes[i]), n / 4.0)), -1)
+                << "effect " << codes[i] << " at " << n / 4.0;
+}
+
 }  // namespace
