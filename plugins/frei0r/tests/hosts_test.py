@@ -274,7 +274,7 @@ class Hosts:
 
     def timing(self):
         """A 25-frame mix of two 1920x1080 pictures with frei0r.zefx and with MLT's luma, and
-        25 frames of one picture with no mix, each timed as a whole melt run (best of two)."""
+        25 frames of one picture with no mix, each timed as a whole melt run (best of three)."""
         w, h = 1920, 1080
         profile = self.write_profile("hd", w, h)
         for name, seed in (("hd-a", 0), ("hd-b", 1)):
@@ -286,7 +286,7 @@ class Hosts:
             cmd = ["melt", "-profile", profile, *tracks, "-consumer", "avformat:/dev/null", "f=rawvideo",
                    "vcodec=rawvideo", "pix_fmt=rgba", "real_time=0"]
             best = None
-            for _ in range(2):
+            for _ in range(3):
                 start = time.perf_counter()
                 run(cmd, self.host_env, timeout=120)
                 elapsed = time.perf_counter() - start
@@ -296,7 +296,7 @@ class Hosts:
         base = timed([self.path("hd-a.png"), f"out={MIX - 1}"])
         mixed = [self.path("hd-a.png"), f"out={MIX - 1}", self.path("hd-b.png"), f"out={MIX - 1}", "-mix", str(MIX),
                  "-mixer"]
-        print(f"timing, {MIX} frames at {w}x{h} in one melt run (best of two), and per frame beyond the "
+        print(f"timing, {MIX} frames at {w}x{h} in one melt run (best of three), and per frame beyond the "
               f"run without a mix:")
         print(f"  {'no mix':>24}: {base * 1000:5.0f} ms")
         for label, mixer in (("frei0r.zefx 2000", ["frei0r.zefx", "progress=0=0;-1=1", "effect=2000"]),
