@@ -29,7 +29,7 @@ Mixer::Mixer(int32_t width, int32_t height)
 Mixer::~Mixer() { zefx_transition_free(transition_); }
 
 void Mixer::SetParameter(int index, const void *value) {
-    if (!value) return;
+    if (!value || index < 0 || index >= kParameterCount) return;
     std::lock_guard lock(mutex_);
     const double d = index == kBarColor ? 0 : *static_cast<const double *>(value);
     switch (index) {
@@ -81,8 +81,10 @@ void Mixer::Update(double time, const uint8_t *from, const uint8_t *to, uint8_t 
     const double position = DecodePosition(values_, progressFromHost_, time);
     updated_ = true;
 
-    if (!KeepsTransitionFor(from, to, opts)) MakeTransition(from, to, opts);
-    if (transition_) {
+    // The entry refuses options whatever the pictures, so refused ones are not tried again.
+    const bool refused = refusedOptions_ && SameOptions(*refusedOptions_, opts);
+    if (!refused && !KeepsTransitionFor(from, to, opts)) MakeTransition(from, to, opts);
+    if (transition_ && !refused) {
         zefx_picture picture{width_, height_, width_ * 4, reinterpret_cast<uint32_t *>(out)};
         const int32_t result = zefx_transition_frame_at(transition_, position, &picture);
         if (result == EFX_SUCCESS) {
@@ -118,6 +120,7 @@ void Mixer::MakeTransition(const uint8_t *from, const uint8_t *to, const zefx_op
     int32_t result = EFX_SUCCESS;
     transition_ = zefx_transition_new(&fromPicture, &toPicture, &opts, &result);
     if (!transition_) {
+        if (result != EFX_ERR_RESOURCE) refusedOptions_ = opts;
         ReportRefusal(result, opts);
         return;
     }

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace zefx::frei0r {
@@ -60,6 +61,7 @@ private:
     zefx_options transitionOptions_{};
     std::vector<uint8_t> transitionFrom_, transitionTo_;  // the inputs it was made from
     std::vector<uint32_t> scratchFrom_, scratchTo_;        // the same as 0xAARRGGBB
+    std::optional<zefx_options> refusedOptions_;  // the last options the entry refused
     int32_t reportedResult_ = EFX_SUCCESS;
     zefx_options reportedOptions_{};
 };

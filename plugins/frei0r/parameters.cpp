@@ -15,23 +15,24 @@ constexpr double kScale = 100000;
 
 const ParameterInfo kParameters[kParameterCount] = {
     {"effect", F0R_PARAM_DOUBLE,
-     "Effect code, 1000..16xxx (default 2000, a left-to-right wipe); a value below 1 is read as "
-     "value * 100000 (0.02 = 2000). An unknown code shows a cut at progress 0.5"},
+     "Effect code, as `zefx list` shows them (default 2000, a left-to-right wipe); a value in "
+     "[0, 1) is read as value * 100000 (0.02 = 2000). An unknown code shows a cut at progress 0.5"},
     {"step", F0R_PARAM_DOUBLE,
-     "Pixels (or units) the effect advances per frame, at least 1 (default 8); below 1 is read "
-     "as value * 100000"},
+     "Pixels (or units) the effect advances a frame, at least 1 (default 8); a value in [0, 1) "
+     "is read as value * 100000"},
     {"bar_width", F0R_PARAM_DOUBLE,
-     "Width of the bar drawn at the moving edge, 0 for none (default 0); below 1 is read as "
-     "value * 100000"},
+     "Width of the bar drawn at the moving edge, 0 for none (default 0); a value in [0, 1) is "
+     "read as value * 100000"},
     {"bar_color", F0R_PARAM_COLOR, "Colour of the edge bar"},
     {"passes", F0R_PARAM_DOUBLE,
-     "Passes of the effect, 1 to 64 (0 is 1; default 1); below 1 is read as value * 100000"},
+     "Passes of the effect, 1 to 64 (0 is 1; default 1); a value in [0, 1) is read as "
+     "value * 100000"},
     {"progress", F0R_PARAM_DOUBLE,
      "Position in the transition, 0 (first input) to 1 (second input). When the host never "
      "sets it, the position is time / duration"},
     {"duration", F0R_PARAM_DOUBLE,
-     "Seconds the transition lasts when progress is not set (default 1); below 1 is read as "
-     "value * 100000 (0.00002 = 2 s)"},
+     "Seconds the transition lasts when progress is not set (default 1); a value in [0, 1) is "
+     "read as value * 100000 (0.00002 = 2 s)"},
 };
 
 // GStreamer's range is [0, 1]; a negative value cannot come from it and is taken as written.
