@@ -2,8 +2,9 @@
 # Installs the Debian packages zefx builds with, when any is missing.
 #   install-deps.sh [--with-browser]   (the browser is for the gallery page's test)
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core)
+packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev libimagequant-dev
+  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  python3-dev pybind11-dev python3-numpy python3-pytest python3-pil python3-setuptools python3-pip)
 # The frei0r plugin and the hosts its tests run it in.
 packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad python3)

@@ -9,6 +9,7 @@
 #include "tools/cli/timeline.h"
 #include "tools/cli/render.h"
 
+#include "gif_frames.h"
 #include "support.h"
 #include "tools/cli/demo_pictures.h"
 #include "tools/cli/encode_png.h"
@@ -150,18 +151,11 @@ TEST_F(ToolTest, EveryFormatDecodesBackEndingOnTo) {
     EXPECT_EQ(webp.back().pixels, to.pixels);
 
     ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.gif"))).status, 0);
-    int error = 0;
-    GifFileType *gif = DGifOpenFileName(Path("out.gif").c_str(), &error);
-    ASSERT_NE(gif, nullptr);
-    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
-    ASSERT_EQ(gif->ImageCount, reports);
-    const SavedImage &image = gif->SavedImages[gif->ImageCount - 1];
-    ColorMapObject *map = image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif->SColorMap;
-    for (int i = 0; i < kW * kH; i++) {
-        GifColorType c = map->Colors[image.RasterBits[i]];
-        ASSERT_EQ((uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue, to.pixels[i]) << "pixel " << i;
-    }
-    DGifCloseFile(gif, &error);
+    std::vector<uint32_t> lastScreen;
+    test::GifInfo gif = test::DecodeGif(Path("out.gif"), [&](const test::GifShown &s) { lastScreen = s.screen; });
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.images, reports);
+    EXPECT_EQ(lastScreen, to.pixels);
 
     ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.y4m"))).status, 0);
     std::string y4m = ReadAll(Path("out.y4m"));
