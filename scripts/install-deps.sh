@@ -7,7 +7,7 @@ packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock
   python3-dev pybind11-dev python3-numpy python3-pytest python3-pil python3-setuptools python3-pip)
 # The frei0r plugin and the hosts its tests run it in.
 packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  gstreamer1.0-plugins-bad python3)
+  gstreamer1.0-plugins-bad python3 python3-pil)
 [[ ${1:-} == --with-browser ]] && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do

@@ -170,6 +170,27 @@ class Hosts:
             compare(f"melt effect {code}, the mix ({count} transition frames)", got[MIX:2 * MIX], expected)
         print(f"melt: {len(CODES)} effects, every frame of each mix equal to the API's")
 
+    def melt_png_frames(self):
+        """The README's command: PNG files through the avformat consumer, as a user writes it."""
+        try:
+            from PIL import Image
+        except ImportError:
+            raise Failure("Python's PIL is missing (Debian: python3-pil)")
+        folder = self.path("png-frames")
+        os.makedirs(folder)
+        stills = [self.path("a.png"), "out=49", self.path("b.png"), "out=49"]
+        run(["melt", "-profile", self.profile, *stills, "-mix", str(MIX), "-mixer", "frei0r.zefx",
+             "progress=0=0;-1=1", "effect=12000", "-consumer", "avformat:" + os.path.join(folder, "%04d.png"),
+             "vcodec=png", "real_time=0"], self.host_env)
+        names = sorted(os.listdir(folder))
+        if len(names) != 100 - MIX:
+            raise Failure(f"melt to PNG files: {len(names)} files, expected {100 - MIX}")
+        got = [Image.open(os.path.join(folder, n)).convert("RGBA").tobytes() for n in names[MIX:2 * MIX]]
+        expected, _ = self.expect(self.path("a.rgba"), self.path("b.rgba"), [p / (MIX - 1) for p in range(MIX)],
+                                  ["--effect", "12000"])
+        compare("melt to PNG files, effect 12000", got, expected)
+        print("melt: the mix written as PNG files equals the API's frames")
+
     def melt_options_and_fallback(self):
         stills = [self.path("a.png"), "out=49", self.path("b.png"), "out=49"]
         positions = [p / (MIX - 1) for p in range(MIX)]
@@ -332,12 +353,13 @@ def main():
                   "the optimised build runs them)")
         else:
             hosts.melt_stills()
+            hosts.melt_png_frames()
             hosts.melt_options_and_fallback()
             hosts.melt_moving()
             hosts.melt_slices()
         hosts.gst()
         if args.no_timing or args.no_melt:
-            print("timing left out (a sanitized build times nothing meaningful)")
+            print("timing left out (it runs in melt, and a sanitized build would time nothing meaningful)")
         else:
             hosts.timing()
     except Failure as failure:
