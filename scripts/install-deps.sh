@@ -10,6 +10,9 @@ packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   python3-dev pybind11-dev python3-numpy python3-pytest python3-pil python3-setuptools python3-pip)
 packages+=(groff-base)
+# The frei0r plugin and the hosts its tests run it in.
+packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-bad python3 python3-pil)
 windows=0
 for option in "$@"; do
   case $option in
@@ -29,7 +32,10 @@ why() {
     chromium) echo "the gallery page's test in a headless browser" ;;
     wine*|g++-mingw*) echo "the Windows comparison: the DLL cross-built and run under Wine" ;;
     python3-dev|pybind11-dev|python3-numpy|python3-setuptools|python3-pip) echo "the Python module" ;;
-    python3-pytest|python3-pil) echo "the Python module's tests" ;;
+    python3-pytest|python3-pil) echo "the Python module's tests and the frei0r hosts' checks" ;;
+    python3) echo "the frei0r hosts' checks" ;;
+    frei0r-plugins-dev) echo "the frei0r plugin's header" ;;
+    melt|gstreamer1.0-*) echo "the video hosts the frei0r plugin is tested in (MLT, GStreamer)" ;;
     *) echo "the build" ;;
   esac
 }
