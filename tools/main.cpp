@@ -25,7 +25,7 @@ commands:
   demo [--out DIR]                      a tour of every class, drawn by the library itself
   gallery --out DIR                     every code as a thumbnail on one HTML page
 
-zefx COMMAND --help tells more; zefx --version prints the version.
+zefx COMMAND --help tells more (man zefx has them all); zefx --version prints the version.
 
 exit status: 0 done, 1 failed (a message on stderr says why), 2 a usage mistake,
 130 or 143 interrupted by SIGINT or SIGTERM (zefx ends by that signal after removing

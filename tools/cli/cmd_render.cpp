@@ -44,7 +44,8 @@ OUT        by its name: .webp or .gif an animation, .png the last frame, .y4m or
 The effect (the arguments of Z_EfxEffectBlt):
   --effect CODE          effect code (see zefx list); 0 is taken as 1000, the plain copy
   --step N               pixels per step (default 8)
-  --passes N             multi-pass: run passes 1..N of the ordered-dither stipple, in order
+  --passes N             multi-pass: run passes 1..N of the ordered-dither stipple, in
+                         order
   --color-key RRGGBB     TO's pixels of this colour stay transparent
   --bar-width N          width of the edge bar, for the effects that draw one (default 0)
   --bar-color RRGGBB     colour of the edge bar (default FFFFFF)
@@ -91,9 +92,31 @@ run, Ctrl-C (SIGINT) or SIGTERM removes the unfinished file, the frames this run
 and a folder it made, and zefx then ends by that signal (shell status 130 or 143).
 )";
 
+// The raster operation names, wrapped under the option's description column.
+std::string WrappedRopNames() {
+    const std::string names = RopNames(), indent(25, ' ');
+    std::string out;
+    size_t column = indent.size();  // the names start on a line of their own
+    for (size_t start = 0; start < names.size();) {
+        size_t end = names.find(' ', start);
+        std::string word = names.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? names.size() : end + 1;
+        if (column + word.size() > 88) {
+            out += "\n" + indent;
+            column = indent.size();
+        } else if (!out.empty()) {
+            out += ' ';
+            column++;
+        }
+        out += word;
+        column += word.size();
+    }
+    return out;
+}
+
 std::string Help() {
     std::string text = kHelp;
-    text.replace(text.find("%ROPS%"), 6, RopNames());
+    text.replace(text.find("%ROPS%"), 6, WrappedRopNames());
     return text;
 }
 
