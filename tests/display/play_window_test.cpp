@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -202,6 +203,38 @@ TEST_F(PlayWindow, TourPlaysOneMemberOfEachClassAndLoopRepeats) {
     effects = ParseLog(Path("loop.txt")).effects;
     EXPECT_GE(effects.size(), 3u);
     EXPECT_EQ(std::count(effects.begin(), effects.end(), 2000), static_cast<long>(effects.size()));
+}
+
+TEST_F(PlayWindow, AResizedWindowShowsTheWholeFrameLetterboxed) {
+    // The window made 800 x 300 from outside, as a user would, once the effect is over.
+    const std::string play = std::string("timeout 60 ") + ZEFX_TOOL_PATH + " play " + kPictures +
+                             " --effect 2000 --step 16 --delay 20 --screenshot-at '1500:" + Path("wide.png") +
+                             "' --quit-after 2000";
+    const std::string script = play + " & sleep 0.8; xdotool search --sync --name 'zefx play' windowsize 800 300; wait";
+    ASSERT_EQ(std::system(("sh -c \"" + script + "\" 2> '" + Path("stderr.txt") + "'").c_str()), 0)
+        << ReadAll(Path("stderr.txt"));
+    Picture screen = LoadImageFile(Path("wide.png"), kMaxPicturePixels);
+    ASSERT_EQ(screen.width, 800);
+    ASSERT_EQ(screen.height, 300);
+    // 320 x 240 at 300 high is 400 wide, centred: black bars 200 wide on either side.
+    for (int32_t y = 0; y < 300; y++)
+        for (int32_t x : {0, 100, 199, 600, 700, 799}) ASSERT_EQ(screen.at(x, y), 0u) << x << "," << y;
+    // Inside, TO scaled by 1.25: each sampled pixel near the one it came from (a smooth
+    // gradient, so filtering moves it little).
+    ASSERT_EQ(Zefx(std::string("render ") + kPictures + " --effect 2000 --step 16 -q -o '" + Path("to.png") + "'").status, 0);
+    Picture to = LoadImageFile(Path("to.png"), kMaxPicturePixels);
+    auto channelGap = [](uint32_t a, uint32_t b) {
+        int gap = 0;
+        for (int shift : {0, 8, 16})
+            gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+        return gap;
+    };
+    for (int32_t sy = 4; sy < 240; sy += 16)
+        for (int32_t sx = 4; sx < 320; sx += 16) {
+            int32_t x = 200 + static_cast<int32_t>(std::lround((sx + 0.5) * 1.25 - 0.5));
+            int32_t y = static_cast<int32_t>(std::lround((sy + 0.5) * 1.25 - 0.5));
+            EXPECT_LE(channelGap(screen.at(x, y), to.at(sx, sy)), 6) << sx << "," << sy;
+        }
 }
 
 TEST_F(PlayWindow, WithoutADisplayItSaysSoAndFails) {
