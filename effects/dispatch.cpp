@@ -10,35 +10,75 @@ namespace {
 
 constexpr int32_t kLow = 0, kHigh = 4;  // digit bias of the lower and upper digit ranges
 
+constexpr EfxDispatchEntry Line(int32_t nFirst, int32_t nLast, EfxRoutine pfnRoutine, const char *pszRoutine,
+                                const char *pszName, const EfxClassText &cls, const char *pszSource,
+                                EfxDescribeMember pfnDescribe) {
+    return {nFirst, nLast, pfnRoutine, nullptr, kLow, pszName, &cls, pszRoutine, pszSource, pfnDescribe};
+}
+
+constexpr EfxDispatchEntry DigitLine(int32_t nFirst, int32_t nLast, EfxDigitRoutine pfnDigits, const char *pszRoutine,
+                                     int32_t nBias, const char *pszName, const EfxClassText &cls,
+                                     const char *pszSource, EfxDescribeMember pfnDescribe) {
+    return {nFirst, nLast, nullptr, pfnDigits, nBias, pszName, &cls, pszRoutine, pszSource, pfnDescribe};
+}
+
+// The routine and its name from one spelling, so the two cannot drift apart.
+#define EFX_ROUTINE(fn) fn, #fn
+
 // clang-format off
 constexpr std::array<EfxDispatchEntry, 24> kTable = {{
-    // first                          last                            routine       parametric  bias   what
-    {EFX_CODE_PLAIN,                  EFX_CODE_PLAIN,                 EfxPlainCopy, nullptr,    kLow,  "plain copy"},
-    {EFX_CODE_NOTHING,                EFX_CODE_NOTHING,               EfxNothing,   nullptr,    kLow,  "nothing"},
-    {EFX_RANGE_WIPE_FIRST,            EFX_RANGE_WIPE_LAST,            EfxWipe,      nullptr,    kLow,  "strip and block wipes"},
-    {EFX_RANGE_SYMMETRIC_FIRST,       EFX_RANGE_SYMMETRIC_LAST,       EfxSymmetricWipe, nullptr, kLow,  "symmetric wipes"},
-    {EFX_RANGE_QUARTER_FIRST,         EFX_RANGE_QUARTER_LAST,         nullptr,      EfxQuarterWipe, kLow,  "quarter wipes"},             // EfxQuarterWipe
-    {EFX_RANGE_QUARTER_HIGH_FIRST,    EFX_RANGE_QUARTER_HIGH_LAST,    nullptr,      EfxQuarterWipe, kHigh, "quarter wipes, upper digits"}, // EfxQuarterWipe
-    {EFX_RANGE_FRAME_FIRST,           EFX_RANGE_FRAME_LAST,           EfxFrame,     nullptr,    kLow,  "frames"},                    // EfxFrame
-    {EFX_RANGE_RADIAL_FIRST,          EFX_RANGE_RADIAL_LAST,          EfxRadialSweep, nullptr,    kLow,  "radial sweeps"},             // EfxRadialSweep
-    {EFX_RANGE_PUSH_FIRST,            EFX_RANGE_PUSH_LAST,            EfxPush,      nullptr,    kLow,  "pushes"},                    // EfxPush
-    {EFX_RANGE_PUSH_DIGITS_FIRST,     EFX_RANGE_PUSH_DIGITS_LAST,     nullptr,      EfxPushDigits, kLow,  "pushes, by digits"},         // EfxPushDigits
-    {EFX_RANGE_SLIDE_FIRST,           EFX_RANGE_SLIDE_LAST,           EfxSlide,     nullptr,    kLow,  "slides"},                    // EfxSlide
-    {EFX_RANGE_SLIDE_DIGITS_FIRST,    EFX_RANGE_SLIDE_DIGITS_LAST,    nullptr,      EfxSlideDigits, kLow,  "slides, by digits"},         // EfxSlideDigits
-    {EFX_RANGE_SLIDE_HIGH_FIRST,      EFX_RANGE_SLIDE_HIGH_LAST,      nullptr,      EfxSlideDigits, kHigh, "slides, upper digits"},      // EfxSlideDigits
-    {EFX_RANGE_ROLL_FIRST,            EFX_RANGE_ROLL_LAST,            EfxRoll,      nullptr,    kLow,  "rolls"},                     // EfxRoll
-    {EFX_RANGE_ROLL_DIGITS_FIRST,     EFX_RANGE_ROLL_DIGITS_LAST,     nullptr,      EfxRollDigits, kLow,  "rolls, by digits"},          // EfxRollDigits
-    {EFX_RANGE_STRETCH_FIRST,         EFX_RANGE_STRETCH_LAST,         EfxStretch,   nullptr,    kLow,  "stretches"},                 // EfxStretch
-    {EFX_RANGE_STRETCH_DIGITS_FIRST,  EFX_RANGE_STRETCH_DIGITS_LAST,  nullptr,      EfxStretchDigits, kLow,  "stretches, by digits"},      // EfxStretchDigits
-    {EFX_RANGE_SQUEEZE_FIRST,         EFX_RANGE_SQUEEZE_LAST,         EfxSqueeze,   nullptr,    kLow,  "squeezes and zooms"},        // EfxSqueeze
-    {EFX_RANGE_STRIPS_FIRST,          EFX_RANGE_STRIPS_LAST,          EfxRepeatedStrips, nullptr,    kLow,  "repeated strips"},           // EfxRepeatedStrips
-    {EFX_RANGE_BLINDS_FIRST,          EFX_RANGE_BLINDS_LAST,          EfxBlinds,    nullptr,    kLow,  "line blinds"},               // EfxBlinds
-    {EFX_RANGE_DISSOLVE_FIRST,        EFX_RANGE_DISSOLVE_LAST,        EfxDissolve,  nullptr,    kLow,  "dissolves"},                 // EfxDissolve
-    {EFX_RANGE_CHECKER_FIRST,         EFX_RANGE_CHECKER_LAST,         EfxCheckerboard, nullptr,  kLow,  "checkerboards"},             // EfxCheckerboard
-    {EFX_RANGE_SNAKE_FIRST,           EFX_RANGE_SNAKE_LAST,           EfxSnake,     nullptr,  kLow,  "snakes and spirals"},        // EfxSnake
-    {EFX_RANGE_SHAPED_FIRST,          EFX_RANGE_SHAPED_LAST,          EfxShapedReveal, nullptr,    kLow,  "circle and ellipse reveals"}, // EfxShapedReveal
+    Line(EFX_CODE_PLAIN, EFX_CODE_PLAIN, EFX_ROUTINE(EfxPlainCopy), "plain copy",
+         kEfxClassCopies, "effects/plaincopy.cpp", EfxCopyMember),
+    Line(EFX_CODE_NOTHING, EFX_CODE_NOTHING, EFX_ROUTINE(EfxNothing), "nothing",
+         kEfxClassCopies, "effects/plaincopy.cpp", EfxCopyMember),
+    Line(EFX_RANGE_WIPE_FIRST, EFX_RANGE_WIPE_LAST, EFX_ROUTINE(EfxWipe), "strip and block wipes",
+         kEfxClassWipes, "effects/wipes.cpp", EfxWipeMember),
+    Line(EFX_RANGE_SYMMETRIC_FIRST, EFX_RANGE_SYMMETRIC_LAST, EFX_ROUTINE(EfxSymmetricWipe), "symmetric wipes",
+         kEfxClassWipes, "effects/symmetric.cpp", EfxSymmetricWipeMember),
+    DigitLine(EFX_RANGE_QUARTER_FIRST, EFX_RANGE_QUARTER_LAST, EFX_ROUTINE(EfxQuarterWipe), kLow, "quarter wipes",
+              kEfxClassWipes, "effects/quarter.cpp", EfxQuarterWipeMember),
+    DigitLine(EFX_RANGE_QUARTER_HIGH_FIRST, EFX_RANGE_QUARTER_HIGH_LAST, EFX_ROUTINE(EfxQuarterWipe), kHigh,
+              "quarter wipes, upper digits", kEfxClassWipes, "effects/quarter.cpp", EfxQuarterWipeMember),
+    Line(EFX_RANGE_FRAME_FIRST, EFX_RANGE_FRAME_LAST, EFX_ROUTINE(EfxFrame), "frames",
+         kEfxClassFrames, "effects/frames.cpp", EfxFrameMember),
+    Line(EFX_RANGE_RADIAL_FIRST, EFX_RANGE_RADIAL_LAST, EFX_ROUTINE(EfxRadialSweep), "radial sweeps",
+         kEfxClassRadial, "effects/radial.cpp", EfxRadialSweepMember),
+    Line(EFX_RANGE_PUSH_FIRST, EFX_RANGE_PUSH_LAST, EFX_ROUTINE(EfxPush), "pushes",
+         kEfxClassPushes, "effects/push.cpp", EfxPushMember),
+    DigitLine(EFX_RANGE_PUSH_DIGITS_FIRST, EFX_RANGE_PUSH_DIGITS_LAST, EFX_ROUTINE(EfxPushDigits), kLow,
+              "pushes, by digits", kEfxClassPushes, "effects/push.cpp", EfxPushDigitsMember),
+    Line(EFX_RANGE_SLIDE_FIRST, EFX_RANGE_SLIDE_LAST, EFX_ROUTINE(EfxSlide), "slides",
+         kEfxClassSlides, "effects/slide.cpp", EfxSlideMember),
+    DigitLine(EFX_RANGE_SLIDE_DIGITS_FIRST, EFX_RANGE_SLIDE_DIGITS_LAST, EFX_ROUTINE(EfxSlideDigits), kLow,
+              "slides, by digits", kEfxClassSlides, "effects/slide.cpp", EfxSlideDigitsMember),
+    DigitLine(EFX_RANGE_SLIDE_HIGH_FIRST, EFX_RANGE_SLIDE_HIGH_LAST, EFX_ROUTINE(EfxSlideDigits), kHigh,
+              "slides, upper digits", kEfxClassSlides, "effects/slide.cpp", EfxSlideDigitsMember),
+    Line(EFX_RANGE_ROLL_FIRST, EFX_RANGE_ROLL_LAST, EFX_ROUTINE(EfxRoll), "rolls",
+         kEfxClassRolls, "effects/roll.cpp", EfxRollMember),
+    DigitLine(EFX_RANGE_ROLL_DIGITS_FIRST, EFX_RANGE_ROLL_DIGITS_LAST, EFX_ROUTINE(EfxRollDigits), kLow,
+              "rolls, by digits", kEfxClassRolls, "effects/roll.cpp", EfxRollDigitsMember),
+    Line(EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST, EFX_ROUTINE(EfxStretch), "stretches",
+         kEfxClassStretches, "effects/stretches.cpp", EfxStretchMember),
+    DigitLine(EFX_RANGE_STRETCH_DIGITS_FIRST, EFX_RANGE_STRETCH_DIGITS_LAST, EFX_ROUTINE(EfxStretchDigits), kLow,
+              "stretches, by digits", kEfxClassStretches, "effects/stretches.cpp", EfxStretchDigitsMember),
+    Line(EFX_RANGE_SQUEEZE_FIRST, EFX_RANGE_SQUEEZE_LAST, EFX_ROUTINE(EfxSqueeze), "squeezes and zooms",
+         kEfxClassSqueezes, "effects/squeeze.cpp", EfxSqueezeMember),
+    Line(EFX_RANGE_STRIPS_FIRST, EFX_RANGE_STRIPS_LAST, EFX_ROUTINE(EfxRepeatedStrips), "repeated strips",
+         kEfxClassStrips, "effects/strips.cpp", EfxRepeatedStripsMember),
+    Line(EFX_RANGE_BLINDS_FIRST, EFX_RANGE_BLINDS_LAST, EFX_ROUTINE(EfxBlinds), "line blinds",
+         kEfxClassBlinds, "effects/blinds.cpp", EfxBlindsMember),
+    Line(EFX_RANGE_DISSOLVE_FIRST, EFX_RANGE_DISSOLVE_LAST, EFX_ROUTINE(EfxDissolve), "dissolves",
+         kEfxClassDissolves, "effects/dissolve.cpp", EfxDissolveMember),
+    Line(EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, EFX_ROUTINE(EfxCheckerboard), "checkerboards",
+         kEfxClassCheckers, "effects/checker.cpp", EfxCheckerboardMember),
+    Line(EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, EFX_ROUTINE(EfxSnake), "snakes and spirals",
+         kEfxClassSnakes, "effects/snake.cpp", EfxSnakeMember),
+    Line(EFX_RANGE_SHAPED_FIRST, EFX_RANGE_SHAPED_LAST, EFX_ROUTINE(EfxShapedReveal), "circle and ellipse reveals",
+         kEfxClassShaped, "effects/shaped.cpp", EfxShapedRevealMember),
 }};
 // clang-format on
+
+#undef EFX_ROUTINE
 
 constexpr bool AscendingAndDisjoint() {
     for (size_t i = 0; i < kTable.size(); i++) {

@@ -1,9 +1,11 @@
 // From an effect code to its routine. One table line per range of codes; a code no line
-// claims is the plain copy. Adding a class is its line (put its routine in place of null)
-// and its source file.
+// claims is the plain copy. Each line also tells, for the library's catalog, the class it
+// belongs to, the routine's name and source file and what each of its codes does. Adding a
+// class is its line, its source file and its <class>_members.cpp.
 #pragma once
 
 #include "effects/context.h"
+#include "effects/members.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +22,11 @@ struct EfxDispatchEntry {
     EfxRoutine pfnRoutine;       // the range's routine; null with a parametric one
     EfxDigitRoutine pfnDigits;   // the parametric routine; null with a plain one
     int32_t nDigitBias;          // added to every digit: 0, or 4 for the upper digit ranges
-    const char *pszName;         // what the range draws, for reports and the benchmark
+    const char *pszName;         // what the range draws: its family's name in the catalog
+    const EfxClassText *pClass;  // the class the range belongs to
+    const char *pszRoutine;      // the routine's name, as declared below
+    const char *pszSource;       // the routine's source file, from the top of the tree
+    EfxDescribeMember pfnDescribe;  // what each code of the range does
     bool claimed() const { return pfnRoutine != nullptr || pfnDigits != nullptr; }
 };
 
@@ -69,3 +75,17 @@ int32_t EfxDissolve(EfxContext *pContext);              // effects/dissolve.cpp
 int32_t EfxCheckerboard(EfxContext *pContext);          // effects/checker.cpp
 int32_t EfxSnake(EfxContext *pContext);                 // effects/snake.cpp
 int32_t EfxShapedReveal(EfxContext *pContext);          // effects/shaped.cpp
+
+// The shaped reveals' decoding of a code, shared by the routine and its words: set-up
+// 0..kEfxShapedSetups - 1 of a circle (15000 up) or an ellipse (16000 up), or nSetup -1 for
+// a code the routine refuses.
+constexpr int32_t kEfxShapedSetups = 36;
+struct EfxShapedCode {
+    int32_t nSetup;
+    bool bCircle;
+};
+constexpr EfxShapedCode EfxDecodeShapedCode(int32_t nEffect) {
+    if (nEffect >= 15000 && nEffect < 15000 + kEfxShapedSetups) return {nEffect - 15000, true};
+    if (nEffect >= 16000 && nEffect < 16000 + kEfxShapedSetups) return {nEffect - 16000, false};
+    return {-1, false};
+}

@@ -35,35 +35,64 @@ constexpr uint32_t kAlternate = 0x2000;
 constexpr uint32_t kPrelude = 0x4000;
 constexpr uint32_t kEven = 0x8000;
 constexpr uint32_t kOdd = 0x10000;
+constexpr uint32_t kDirectionMask = 0xFF;  // the direction bits, kCentred to kToMiddleY
 
 enum Grow : uint8_t { kNone = 0, kTopBottom = 1, kLeftRight = 2, kAll = 3 };
 
 struct CodeSetup {
     Grow grow;
-    uint32_t aPaths[4];  // ellipse form; circles swap 0x400 for 0x200
+    uint32_t aPaths[4];  // ellipse form; circles swap kEllipse for kCircle
 };
 
 constexpr uint32_t I = kIdle;
-constexpr CodeSetup kSetups[36] = {
-    {kNone, {0xC01, I, I, I}},           {kNone, {0x1401, I, I, I}},
-    {kTopBottom, {0xC02, I, I, I}},      {kTopBottom, {0x1402, I, I, I}},
-    {kTopBottom, {0xC04, I, I, I}},      {kTopBottom, {0x1404, I, I, I}},
-    {kLeftRight, {0xC08, I, I, I}},      {kLeftRight, {0x1408, I, I, I}},
-    {kLeftRight, {0xC10, I, I, I}},      {kLeftRight, {0x1410, I, I, I}},
-    {kAll, {0xAC01, I, 0x12C01, I}},     {kAll, {0xB401, I, 0x13401, I}},
-    {kAll, {0xAC01, I, 0x17401, I}},     {kAll, {0xB401, I, 0x16C01, I}},
-    {kTopBottom, {0xAC02, I, 0x12C02, I}}, {kTopBottom, {0xB402, I, 0x13402, I}},
-    {kTopBottom, {0xAC02, I, 0x17402, I}}, {kTopBottom, {0xB402, I, 0x16C02, I}},
-    {kTopBottom, {0xAC04, I, 0x12C04, I}}, {kTopBottom, {0xB404, I, 0x13404, I}},
-    {kTopBottom, {0xAC04, I, 0x17404, I}}, {kTopBottom, {0xB404, I, 0x16C04, I}},
-    {kLeftRight, {0xAC08, I, 0x12C08, I}}, {kLeftRight, {0xB408, I, 0x13408, I}},
-    {kLeftRight, {0xAC08, I, 0x17408, I}}, {kLeftRight, {0xB408, I, 0x16C08, I}},
-    {kLeftRight, {0xAC10, I, 0x12C10, I}}, {kLeftRight, {0xB410, I, 0x13410, I}},
-    {kLeftRight, {0xAC10, I, 0x17410, I}}, {kLeftRight, {0xB410, I, 0x16C10, I}},
-    {kTopBottom, {0xB402, 0xB404, 0x13402, 0x13404}},
-    {kLeftRight, {0xB408, 0xB410, 0x13408, 0x13410}},
-    {kTopBottom, {0x1420, 0x1420, I, I}}, {kTopBottom, {0xC20, 0xC20, I, I}},
-    {kLeftRight, {0x1440, 0x1440, I, I}}, {kLeftRight, {0xC40, 0xC40, I, I}},
+// A shape walking its path backward shrinks to its centre or leaves the area; walking it
+// forward it grows from nothing or enters. The set-ups are written in the ellipse form.
+constexpr uint32_t kLeaving = kEllipse | kReversed;
+constexpr uint32_t kEntering = kEllipse | kFront;
+// Two-pass tracks: one copies on the even steps, the other on the odd ones, the latter
+// either in the same walk or in a walk of its own after the first (the prelude).
+constexpr uint32_t kEvenSteps = kAlternate | kEven;
+constexpr uint32_t kOddSteps = kAlternate | kOdd;
+constexpr uint32_t kOddStepsAfter = kAlternate | kOdd | kPrelude;
+
+// One set-up per member, 15000 + k and 16000 + k alike.
+constexpr CodeSetup kSetups[kEfxShapedSetups] = {
+    {kNone, {kLeaving | kCentred, I, I, I}},
+    {kNone, {kEntering | kCentred, I, I, I}},
+    {kTopBottom, {kLeaving | kLeftToRight, I, I, I}},
+    {kTopBottom, {kEntering | kLeftToRight, I, I, I}},
+    {kTopBottom, {kLeaving | kRightToLeft, I, I, I}},
+    {kTopBottom, {kEntering | kRightToLeft, I, I, I}},
+    {kLeftRight, {kLeaving | kTopToBottom, I, I, I}},
+    {kLeftRight, {kEntering | kTopToBottom, I, I, I}},
+    {kLeftRight, {kLeaving | kBottomToTop, I, I, I}},
+    {kLeftRight, {kEntering | kBottomToTop, I, I, I}},
+    {kAll, {kEvenSteps | kLeaving | kCentred, I, kOddSteps | kLeaving | kCentred, I}},
+    {kAll, {kEvenSteps | kEntering | kCentred, I, kOddSteps | kEntering | kCentred, I}},
+    {kAll, {kEvenSteps | kLeaving | kCentred, I, kOddStepsAfter | kEntering | kCentred, I}},
+    {kAll, {kEvenSteps | kEntering | kCentred, I, kOddStepsAfter | kLeaving | kCentred, I}},
+    {kTopBottom, {kEvenSteps | kLeaving | kLeftToRight, I, kOddSteps | kLeaving | kLeftToRight, I}},
+    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, I, kOddSteps | kEntering | kLeftToRight, I}},
+    {kTopBottom, {kEvenSteps | kLeaving | kLeftToRight, I, kOddStepsAfter | kEntering | kLeftToRight, I}},
+    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, I, kOddStepsAfter | kLeaving | kLeftToRight, I}},
+    {kTopBottom, {kEvenSteps | kLeaving | kRightToLeft, I, kOddSteps | kLeaving | kRightToLeft, I}},
+    {kTopBottom, {kEvenSteps | kEntering | kRightToLeft, I, kOddSteps | kEntering | kRightToLeft, I}},
+    {kTopBottom, {kEvenSteps | kLeaving | kRightToLeft, I, kOddStepsAfter | kEntering | kRightToLeft, I}},
+    {kTopBottom, {kEvenSteps | kEntering | kRightToLeft, I, kOddStepsAfter | kLeaving | kRightToLeft, I}},
+    {kLeftRight, {kEvenSteps | kLeaving | kTopToBottom, I, kOddSteps | kLeaving | kTopToBottom, I}},
+    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, I, kOddSteps | kEntering | kTopToBottom, I}},
+    {kLeftRight, {kEvenSteps | kLeaving | kTopToBottom, I, kOddStepsAfter | kEntering | kTopToBottom, I}},
+    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, I, kOddStepsAfter | kLeaving | kTopToBottom, I}},
+    {kLeftRight, {kEvenSteps | kLeaving | kBottomToTop, I, kOddSteps | kLeaving | kBottomToTop, I}},
+    {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddSteps | kEntering | kBottomToTop, I}},
+    {kLeftRight, {kEvenSteps | kLeaving | kBottomToTop, I, kOddStepsAfter | kEntering | kBottomToTop, I}},
+    {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddStepsAfter | kLeaving | kBottomToTop, I}},
+    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, kEvenSteps | kEntering | kRightToLeft, kOddSteps | kEntering | kLeftToRight, kOddSteps | kEntering | kRightToLeft}},
+    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, kEvenSteps | kEntering | kBottomToTop, kOddSteps | kEntering | kTopToBottom, kOddSteps | kEntering | kBottomToTop}},
+    {kTopBottom, {kEntering | kToMiddleX, kEntering | kToMiddleX, I, I}},
+    {kTopBottom, {kLeaving | kToMiddleX, kLeaving | kToMiddleX, I, I}},
+    {kLeftRight, {kEntering | kToMiddleY, kEntering | kToMiddleY, I, I}},
+    {kLeftRight, {kLeaving | kToMiddleY, kLeaving | kToMiddleY, I, I}},
 };
 
 // A Bresenham walk from a start point to an end point in strides of S along the major
@@ -172,7 +201,7 @@ void HalfExtents(Geometry &g, bool bCircle, bool bCentred, Grow grow) {
 void SetPoints(Slot &slot, int index, const Geometry &g) {
     LineStepState &w = slot.walk;
     const bool bOdd = (index % 2) == 1;
-    switch (slot.path & 0xFF) {
+    switch (slot.path & kDirectionMask) {
         case kCentred:
             if (g.H >= g.W) w.x0 = g.R, w.y0 = 0, w.x1 = g.R, w.y1 = g.B;
             else w.x0 = 0, w.y0 = g.B, w.x1 = g.R, w.y1 = g.B;
@@ -333,11 +362,10 @@ private:
 int32_t EfxShapedReveal(EfxContext *pContext) {
     if (pContext == nullptr) return EFX_ERR_PARAMETER;
     const EfxContext &c = *pContext;
-    int k;
-    bool bCircle;
-    if (c.nEffect >= 15000 && c.nEffect <= 15035) k = c.nEffect - 15000, bCircle = true;
-    else if (c.nEffect >= 16000 && c.nEffect <= 16035) k = c.nEffect - 16000, bCircle = false;
-    else return EFX_ERR_PARAMETER;
+    const EfxShapedCode shape = EfxDecodeShapedCode(c.nEffect);
+    if (shape.nSetup < 0) return EFX_ERR_PARAMETER;
+    const int k = shape.nSetup;
+    const bool bCircle = shape.bCircle;
     if (c.nWidth <= 0 || c.nHeight <= 0 || c.nStep <= 0) return c.nStep <= 0 ? EFX_ERR_PARAMETER : EFX_SUCCESS;
 
     const CodeSetup &setup = kSetups[k];
@@ -345,7 +373,7 @@ int32_t EfxShapedReveal(EfxContext *pContext) {
     Geometry g{c.nDstX, c.nDstY, c.nWidth, c.nHeight, 0, 0, 0, 0};
     if (setup.grow & kTopBottom) g.Y -= S, g.H += 2 * S;
     if (setup.grow & kLeftRight) g.X -= S, g.W += 2 * S;
-    HalfExtents(g, bCircle, (setup.aPaths[0] & 0xFF) == kCentred, setup.grow);
+    HalfExtents(g, bCircle, (setup.aPaths[0] & kDirectionMask) == kCentred, setup.grow);
 
     Slot slots[4];
     int64_t nSteps = 0;

@@ -17,6 +17,7 @@ constexpr double kPi = 3.1415926535;
 constexpr double kHalfPi = 1.57079632675;
 constexpr double kThreeHalfPi = 4.71238898025;
 constexpr double kTwoPi = 6.283185307;
+constexpr int64_t kShortestReach = 4;
 
 struct PointD {
     double x, y;
@@ -91,7 +92,9 @@ double SweepBaseAngle(uint32_t style, int64_t width, int64_t height) {
 
 void PaintSweepBand(const GradientArea &a, int64_t i, bool) {
     const int64_t W = a.width, H = a.height, N = a.bands;
-    const double r = static_cast<double>(H > W ? H : W);
+    // The far points are cut toward the centre, which on a rectangle of 3 pixels or less a
+    // side leaves corner pixels outside every triangle: there the triangles reach 4 pixels.
+    const double r = static_cast<double>(std::max<int64_t>({W, H, kShortestReach}));
     const int64_t cx = a.left + W / 2, cy = a.top + H / 2;
     const double a0 = static_cast<double>(i) * kPi / static_cast<double>(N);
     const double a1 = static_cast<double>(i + 1) * kPi / static_cast<double>(N);
@@ -100,7 +103,13 @@ void PaintSweepBand(const GradientArea &a, int64_t i, bool) {
     auto py = [&](double theta) { return cy - static_cast<int64_t>(std::trunc(r * std::sin(theta))); };
     const double b = a.base;
     const int64_t upper[6] = {cx, cy, px(b + a0), py(b + a0), px(b + a1), py(b + a1)};
-    const int64_t lower[6] = {cx, cy, px(b - a0), py(b - a0), px(b - a1), py(b - a1)};
+    int64_t lower[6] = {cx, cy, px(b - a0), py(b - a0), px(b - a1), py(b - a1)};
+    // The last pair meets on the far side: b + pi and b - pi name one point, but their
+    // sines and cosines round apart, and two far points a pixel apart leave a seam.
+    if (i == N - 1) {
+        lower[4] = upper[4];
+        lower[5] = upper[5];
+    }
     Triangle(a.hdc, upper, a.visible);
     Triangle(a.hdc, lower, a.visible);
 }

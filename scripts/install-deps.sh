@@ -2,7 +2,7 @@
 # Installs the Debian packages zefx builds with, when any is missing.
 #   install-deps.sh [--with-browser]   (the browser is for the gallery page's test)
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libwebp-dev libgif-dev
+packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libexif-dev libwebp-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core libsdl2-dev xvfb xauth xdotool)
 [[ ${1:-} == --with-browser ]] && packages+=(chromium)
 missing=()

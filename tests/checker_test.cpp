@@ -192,13 +192,13 @@ using zefx::sweep::Source;
 // Every member over areas from empty to odd sizes, steps up to INT32_MAX, every way of
 // composing the source, with and without a callback, and stops at the first reports:
 // the whole area is revealed, the reports are the percent walk of the member's count.
-void RunClassSweep(const Expectation &e) {
+void RunClassSweep(int32_t nFirst, int32_t nLast, const Expectation &e) {
     struct Area {
         int32_t w, h;
     };
     const Area areas[] = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0}, {8, 8}, {10, 7}, {64, 3}, {33, 21}, {3, 40}};
     int failures = 0, cases = 0;
-    for (int32_t code = e.nFirst; code <= e.nLast; code++)
+    for (int32_t code = nFirst; code <= nLast; code++)
         for (const Area &a : areas)
             for (int32_t s : {1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX})
                 for (bool cb : {false, true})
@@ -214,11 +214,11 @@ void RunClassSweep(const Expectation &e) {
 }
 
 TEST(Checkerboards, SweepRevealsEverythingWithTheCountedReports) {
-    RunClassSweep(zefx::sweep::kCheckerExpectations[0]);
+    RunClassSweep(EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, zefx::sweep::kCheckerExpectations[0]);
 }
 
 TEST(Snakes, SweepRevealsEverythingWithTheCountedReports) {
-    RunClassSweep(zefx::sweep::kCheckerExpectations[1]);
+    RunClassSweep(EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, zefx::sweep::kCheckerExpectations[1]);
 }
 
 }  // namespace

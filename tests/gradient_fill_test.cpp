@@ -475,4 +475,38 @@ TEST(GradientFill, TallStripsShowTheSameBandsOnEveryRow) {
     }
 }
 
+// Every style paints every pixel of its rectangle, whatever the size and band count. The
+// angular sweeps' last pair of triangles meets on the far side of the centre, where two far
+// points from angles that differ only by rounding once left a seam (10 pixels on 40 x 30 in
+// 32 bands), and on rectangles of 3 pixels or less a side the triangles fell short of the
+// corners.
+TEST(GradientFill, EveryStyleCoversItsWholeRectangle) {
+    struct Size {
+        int32_t w, h, bands;
+    };
+    std::vector<Size> sizes = {{40, 30, 32}, {30, 40, 32}, {41, 29, 7},  {64, 9, 256},
+                               {9, 64, 2},   {2, 57, 16},  {97, 3, 33}, {33, 33, 255}};
+    for (int32_t w = 1; w <= 4; w++)
+        for (int32_t h = 1; h <= 4; h++)
+            for (int32_t bands : {2, 3, 5, 256}) sizes.push_back({w, h, bands});
+    struct StyleRange {
+        uint32_t first, last;
+    };
+    const StyleRange styles[] = {{1000, 1015}, {2000, 2007}, {3000, 3001}, {4000, 4001}, {5000, 5007}};
+    for (const StyleRange &range : styles) {
+        for (uint32_t style = range.first; style <= range.last; style++) {
+            for (const Size &z : sizes) {
+                LeakGuard guard;
+                Surface s(z.w + 2, z.h + 2);
+                RECT r{1, 1, 1 + z.w, 1 + z.h};
+                ASSERT_EQ(Fill(s, r, style, z.bands), EFX_SUCCESS);
+                int64_t unpainted = 0;
+                for (int y = 1; y <= z.h; y++)
+                    for (int x = 1; x <= z.w; x++) unpainted += s.px(x, y) == 0xFFFFFF;
+                EXPECT_EQ(unpainted, 0) << "style " << style << " on " << z.w << "x" << z.h << " in " << z.bands;
+            }
+        }
+    }
+}
+
 }  // namespace

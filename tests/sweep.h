@@ -6,7 +6,7 @@
 // start at 0, never decrease, and follow the percent walk of the code's step count. A stop
 // asked at a chosen report returns its value, draws nothing more and still cleans up.
 //
-// What differs between classes lives in a table of Expectation lines (sweep_test.cpp);
+// What differs between families lives in a table of Expectation lines (sweep_test.cpp);
 // effect tests may run the harness for their own codes.
 #pragma once
 
@@ -25,10 +25,8 @@ namespace zefx::sweep {
 
 enum class Drawing { Everything, Nothing };
 
-// What a class of codes promises.
+// What a family of codes promises (the catalog tells which codes it has and its name).
 struct Expectation {
-    int32_t nFirst, nLast;
-    const char *pszName;
     Drawing drawing;
     bool bReports;  // false: the callback is never called
     // The steps the routine walks for an area and step, or null when the class does not pin

@@ -34,8 +34,8 @@ inline uint32_t SnakeSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, int
 }
 
 inline const Expectation kCheckerExpectations[] = {
-    {13000, 13007, "checkerboards", Drawing::Everything, true, CheckerSteps},
-    {14000, 14007, "snakes and spirals", Drawing::Everything, true, SnakeSteps},
+    {Drawing::Everything, true, CheckerSteps},
+    {Drawing::Everything, true, SnakeSteps},
 };
 
 }  // namespace zefx::sweep

@@ -28,7 +28,7 @@ inline uint32_t DissolveSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, 
 }
 
 inline const Expectation kDissolveExpectations[] = {
-    {12000, 12009, "dissolves", Drawing::Everything, true, DissolveSteps},
+    {Drawing::Everything, true, DissolveSteps},
 };
 
 }  // namespace zefx::sweep

@@ -27,8 +27,8 @@ inline uint32_t FrameSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, int
 }
 
 inline const Expectation kFramesExpectations[] = {
-    {3000, 3005, "frames", Drawing::Everything, true, FrameSteps},
-    {9000, 9001, "squeezes and zooms", Drawing::Everything, true, FrameSteps},
+    {Drawing::Everything, true, FrameSteps},
+    {Drawing::Everything, true, FrameSteps},
 };
 
 // Every member over areas from empty to odd sizes, steps from 1 to INT32_MAX, every way of

@@ -30,8 +30,8 @@ inline uint32_t PushSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, int3
 }
 
 inline const Expectation kPushExpectations[] = {
-    {5000, 5007, "pushes", Drawing::Everything, true, PushSteps},
-    {5008, 5263, "pushes, by digits", Drawing::Everything, true, PushSteps},
+    {Drawing::Everything, true, PushSteps},
+    {Drawing::Everything, true, PushSteps},
 };
 
 }  // namespace zefx::sweep

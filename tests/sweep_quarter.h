@@ -27,8 +27,7 @@ inline uint32_t QuarterWipeSteps(int32_t nEffect, int32_t nWidth, int32_t nHeigh
 }
 
 inline const zefx::sweep::Expectation kQuarterExpectations[] = {
-    {EFX_RANGE_QUARTER_FIRST, EFX_RANGE_QUARTER_LAST, "quarter wipes", zefx::sweep::Drawing::Everything, true,
+    {zefx::sweep::Drawing::Everything, true,
      QuarterWipeSteps},
-    {EFX_RANGE_QUARTER_HIGH_FIRST, EFX_RANGE_QUARTER_HIGH_LAST, "quarter wipes, upper digits",
-     zefx::sweep::Drawing::Everything, true, QuarterWipeSteps},
+    {zefx::sweep::Drawing::Everything, true, QuarterWipeSteps},
 };

@@ -108,7 +108,7 @@ inline uint32_t RadialWalked(int32_t nEffect, int32_t nWidth, int32_t nHeight, i
 }
 
 inline const Expectation kRadialExpectations[] = {
-    {4000, 4029, "radial sweeps", Drawing::Everything, true, RadialSteps, RadialWalked},
+    {Drawing::Everything, true, RadialSteps, RadialWalked},
 };
 
 }  // namespace zefx::sweep

@@ -33,7 +33,7 @@ inline uint32_t RollSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, int3
 }
 
 inline const zefx::sweep::Expectation kRollExpectations[] = {
-    {EFX_RANGE_ROLL_FIRST, EFX_RANGE_ROLL_LAST, "rolls", zefx::sweep::Drawing::Everything, true, RollSteps},
-    {EFX_RANGE_ROLL_DIGITS_FIRST, EFX_RANGE_ROLL_DIGITS_LAST, "rolls, by digits", zefx::sweep::Drawing::Everything,
+    {zefx::sweep::Drawing::Everything, true, RollSteps},
+    {zefx::sweep::Drawing::Everything,
      true, RollSteps},
 };

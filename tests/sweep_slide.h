@@ -59,9 +59,9 @@ inline uint32_t SlideWalkedSteps(int32_t nEffect, int32_t nWidth, int32_t nHeigh
 }
 
 inline const zefx::sweep::Expectation kSlideExpectations[] = {
-    {EFX_RANGE_SLIDE_FIRST, EFX_RANGE_SLIDE_LAST, "slides", zefx::sweep::Drawing::Everything, true, SlideSteps, SlideWalkedSteps},
-    {EFX_RANGE_SLIDE_DIGITS_FIRST, EFX_RANGE_SLIDE_DIGITS_LAST, "slides, by digits", zefx::sweep::Drawing::Everything,
+    {zefx::sweep::Drawing::Everything, true, SlideSteps, SlideWalkedSteps},
+    {zefx::sweep::Drawing::Everything,
      true, SlideSteps, SlideWalkedSteps},
-    {EFX_RANGE_SLIDE_HIGH_FIRST, EFX_RANGE_SLIDE_HIGH_LAST, "slides, upper digits", zefx::sweep::Drawing::Everything,
+    {zefx::sweep::Drawing::Everything,
      true, SlideSteps, SlideWalkedSteps},
 };

@@ -37,8 +37,8 @@ inline uint32_t StretchSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, i
 }
 
 inline const Expectation kStretchesExpectations[] = {
-    {EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST, "stretches", Drawing::Everything, true, StretchSteps},
-    {EFX_RANGE_STRETCH_DIGITS_FIRST, EFX_RANGE_STRETCH_DIGITS_LAST, "stretches, by digits", Drawing::Everything, true,
+    {Drawing::Everything, true, StretchSteps},
+    {Drawing::Everything, true,
      StretchSteps},
 };
 

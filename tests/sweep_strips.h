@@ -36,8 +36,8 @@ inline uint32_t BlindsSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, in
 }
 
 inline const Expectation kStripsExpectations[] = {
-    {10000, 10003, "repeated strips", Drawing::Everything, true, StripsSteps},
-    {11000, 11006, "line blinds", Drawing::Everything, true, BlindsSteps},
+    {Drawing::Everything, true, StripsSteps},
+    {Drawing::Everything, true, BlindsSteps},
 };
 
 }  // namespace zefx::sweep

@@ -20,6 +20,8 @@
 
 #include "effects/dispatch.h"
 
+#include <zefx/transition.h>
+
 #include <cstdlib>
 #include <set>
 
@@ -32,45 +34,64 @@ using zefx::sweep::Source;
 
 uint32_t OneStep(int32_t, int32_t, int32_t, int32_t) { return 1; }
 
-// What each class promises. A class that joins the dispatch adds its line here; codes of
-// unclaimed ranges and of no range are the plain copy.
-const Expectation kPlainCopy = {EFX_CODE_PLAIN, EFX_CODE_PLAIN, "plain copy", Drawing::Everything, true, OneStep};
-const Expectation kExpectations[] = {
-    kPlainCopy,
-    {EFX_CODE_NOTHING, EFX_CODE_NOTHING, "nothing", Drawing::Nothing, false, nullptr},
-    zefx::sweep::kWipesExpectations[0],
-    zefx::sweep::kWipesExpectations[1],
-    kQuarterExpectations[0],
-    kQuarterExpectations[1],
-    zefx::sweep::kStripsExpectations[0],
-    zefx::sweep::kStripsExpectations[1],
-    zefx::sweep::kStretchesExpectations[0],
-    zefx::sweep::kStretchesExpectations[1],
-    zefx::sweep::kCheckerExpectations[0],
-    zefx::sweep::kCheckerExpectations[1],
-    zefx::sweep::kFramesExpectations[0],
-    zefx::sweep::kFramesExpectations[1],
-    kSlideExpectations[0],
-    kSlideExpectations[1],
-    kSlideExpectations[2],
-    zefx::sweep::kRadialExpectations[0],
-    kRollExpectations[0],
-    kRollExpectations[1],
-    zefx::sweep::kPushExpectations[0],
-    zefx::sweep::kPushExpectations[1],
-    zefx::sweep::kDissolveExpectations[0],
-    zefx::sweep::kShapedExpectations[0],
-    zefx::sweep::kShapedExpectations[1],
-    zefx::sweep::kShapedExpectations[2],
-    zefx::sweep::kShapedExpectations[3],
+// What each family of the catalog promises, by the family's first code: the catalog tells
+// its other codes and its name. A family that joins the catalog adds its line here. A code
+// the catalog does not list is the plain copy, or, where a routine's range holds it,
+// refused: nothing drawn, no report.
+const Expectation kPlainCopy = {Drawing::Everything, true, OneStep};
+const Expectation kNothing = {Drawing::Nothing, false, nullptr};
+const Expectation kRefused = {Drawing::Nothing, false, nullptr, nullptr, EFX_ERR_PARAMETER};
+
+struct FamilyLine {
+    int32_t nFirst;
+    const Expectation &promise;
+};
+const FamilyLine kFamilies[] = {
+    {EFX_CODE_PLAIN, kPlainCopy},
+    {EFX_CODE_NOTHING, kNothing},
+    {EFX_RANGE_WIPE_FIRST, zefx::sweep::kWipesExpectations[0]},
+    {EFX_RANGE_SYMMETRIC_FIRST, zefx::sweep::kWipesExpectations[1]},
+    {EFX_RANGE_QUARTER_FIRST, kQuarterExpectations[0]},
+    {EFX_RANGE_QUARTER_HIGH_FIRST, kQuarterExpectations[1]},
+    {EFX_RANGE_STRIPS_FIRST, zefx::sweep::kStripsExpectations[0]},
+    {EFX_RANGE_BLINDS_FIRST, zefx::sweep::kStripsExpectations[1]},
+    {EFX_RANGE_STRETCH_FIRST, zefx::sweep::kStretchesExpectations[0]},
+    {EFX_RANGE_STRETCH_DIGITS_FIRST, zefx::sweep::kStretchesExpectations[1]},
+    {EFX_RANGE_CHECKER_FIRST, zefx::sweep::kCheckerExpectations[0]},
+    {EFX_RANGE_SNAKE_FIRST, zefx::sweep::kCheckerExpectations[1]},
+    {EFX_RANGE_FRAME_FIRST, zefx::sweep::kFramesExpectations[0]},
+    {EFX_RANGE_SQUEEZE_FIRST, zefx::sweep::kFramesExpectations[1]},
+    {EFX_RANGE_SLIDE_FIRST, kSlideExpectations[0]},
+    {EFX_RANGE_SLIDE_DIGITS_FIRST, kSlideExpectations[1]},
+    {EFX_RANGE_SLIDE_HIGH_FIRST, kSlideExpectations[2]},
+    {EFX_RANGE_RADIAL_FIRST, zefx::sweep::kRadialExpectations[0]},
+    {EFX_RANGE_ROLL_FIRST, kRollExpectations[0]},
+    {EFX_RANGE_ROLL_DIGITS_FIRST, kRollExpectations[1]},
+    {EFX_RANGE_PUSH_FIRST, zefx::sweep::kPushExpectations[0]},
+    {EFX_RANGE_PUSH_DIGITS_FIRST, zefx::sweep::kPushExpectations[1]},
+    {EFX_RANGE_DISSOLVE_FIRST, zefx::sweep::kDissolveExpectations[0]},
+    {EFX_RANGE_SHAPED_FIRST, zefx::sweep::kShapedExpectations[0]},
     // sweep class lines: above this marker
 };
 
+const FamilyLine *LineOfFamily(int32_t nFirst) {
+    for (const FamilyLine &l : kFamilies)
+        if (l.nFirst == nFirst) return &l;
+    return nullptr;
+}
+
 const Expectation &ExpectationFor(int32_t nEffect) {
-    if (nEffect == 0) return kPlainCopy;
-    for (const Expectation &e : kExpectations)
-        if (e.nFirst <= nEffect && nEffect <= e.nLast) return e;
-    return kPlainCopy;
+    zefx_effect_info info;
+    if (zefx_effect_find(nEffect, &info) != EFX_SUCCESS) return EfxFindEntry(nEffect) != nullptr ? kRefused : kPlainCopy;
+    const FamilyLine *line = LineOfFamily(info.first);
+    return line != nullptr ? line->promise : kPlainCopy;
+}
+
+// The catalog's family of a code, for the failure reports.
+std::string FamilyOf(int32_t nEffect) {
+    zefx_effect_info info;
+    if (zefx_effect_find(nEffect, &info) == EFX_SUCCESS) return info.family;
+    return EfxFindEntry(nEffect) != nullptr ? "refused" : "no family: the plain copy";
 }
 
 bool FullSweep() {
@@ -129,7 +150,7 @@ void RunAll(const std::vector<Case> &cases) {
     for (const Case &c : cases) {
         std::string what = zefx::sweep::Run(c, ExpectationFor(c.nEffect));
         if (what.empty()) continue;
-        if (++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
+        if (++failures <= 20) ADD_FAILURE() << c.Describe() << " (" << FamilyOf(c.nEffect) << "): " << what;
     }
     EXPECT_EQ(failures, 0) << "of " << cases.size() << " cases";
 }
@@ -146,13 +167,15 @@ TEST(Sweep, TheReportWalkOfTheProgressRules) {
     EXPECT_EQ(PercentWalk(0), (std::vector<int32_t>{0}));
 }
 
-TEST(Sweep, EveryClaimedRangeHasItsExpectations) {
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) {
-        if (!e.claimed()) continue;
-        for (int32_t c : {e.nFirst, e.nLast})
-            EXPECT_TRUE(&ExpectationFor(c) != &kPlainCopy || e.pfnRoutine == &EfxPlainCopy)
-                << e.pszName << ": add its line to kExpectations";
+TEST(Sweep, EveryFamilyOfTheCatalogHasItsLine) {
+    std::set<int32_t> families;
+    for (int32_t i = 0; i < zefx_effect_count(); i++) {
+        zefx_effect_info info;
+        ASSERT_EQ(zefx_effect_at(i, &info), EFX_SUCCESS);
+        if (!families.insert(info.first).second) continue;
+        EXPECT_NE(LineOfFamily(info.first), nullptr) << info.family << ": add its line to kFamilies";
     }
+    for (const FamilyLine &l : kFamilies) EXPECT_TRUE(families.count(l.nFirst)) << l.nFirst << " starts no family";
 }
 
 TEST(Sweep, ParametricRangesWhole) {

@@ -55,8 +55,8 @@ inline uint32_t WipeSteps(int32_t nEffect, int32_t nWidth, int32_t nHeight, int3
 }
 
 inline const Expectation kWipesExpectations[] = {
-    {2000, 2021, "strip and block wipes", Drawing::Everything, true, WipeSteps},
-    {2022, 2042, "symmetric wipes", Drawing::Everything, true, WipeSteps},
+    {Drawing::Everything, true, WipeSteps},
+    {Drawing::Everything, true, WipeSteps},
 };
 
 // The sweep over codes first..last: areas from empty to odd sizes, steps from 1 to

@@ -8,7 +8,6 @@
 #include "tools/cli/sink.h"
 #include "tools/cli/surface.h"
 #include "tools/cli/timeline.h"
-#include "tools/cli/transition.h"
 #include "tools/cli/yuv420.h"
 
 #include "support.h"
@@ -128,7 +127,8 @@ TEST(ToolYuv420, EmptyFramesHaveNoPlanes) {
 }
 
 // The frames of a transition taken the plain way: each report's destination copied, and
-// the finished destination once more when it differs from the last report.
+// the finished destination once more when it differs from the last report (or nothing was
+// reported).
 struct Recorder {
     DibSurface *destination;
     std::vector<std::vector<uint32_t>> frames;
@@ -159,6 +159,8 @@ std::vector<std::vector<uint32_t>> PlainFrames(const Picture &from, const Pictur
     if (recorder.frames.empty() ||
         !std::equal(last.begin(), last.end(), recorder.frames.back().begin(), rgb))
         recorder.frames.push_back(last);
+    // A transition always shows FROM first and its end last.
+    if (recorder.frames.size() < 2) recorder.frames.insert(recorder.frames.begin(), from.pixels);
     return recorder.frames;
 }
 
@@ -187,7 +189,7 @@ TEST(ToolRawVideo, SameFramesAsEveryReportCopiedAndConvertedPixelByPixel) {
         {3005, 8, 2, 20, 14, 3, 0, "two passes, the end drawn after the last report"},
         {4000, 1, 1, 301, 2, 0, 30, "the last report short of 100: replayed, the end differs"},
         {6297, 1, 1, 1, 1, 4, 0, "the last report short of 100: replayed, the end the same"},
-        {1001, 8, 1, 9, 5, 0, 0, "no report at all: only the end"},
+        {1001, 8, 1, 9, 5, 0, 0, "no report at all: FROM and the end"},
     };
     char folder[] = "/tmp/zefx-raw-video-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);

@@ -7,7 +7,7 @@
 #include "tools/cli/generate.h"
 #include "tools/cli/load.h"
 #include "tools/cli/timeline.h"
-#include "tools/cli/transition.h"
+#include "tools/cli/render.h"
 
 #include "support.h"
 #include "tools/cli/demo_pictures.h"
@@ -95,7 +95,7 @@ int64_t ReportedFrames() {
     EffectArguments args;
     args.effect = kEffect;
     args.step = kStep;
-    return RunTransition(Generate(kFrom, kW, kH), Generate(kTo, kW, kH), args, FrameWatcher{});
+    return CountFrames(Generate(kFrom, kW, kH), Generate(kTo, kW, kH), args);
 }
 
 std::string RenderArgs(const std::string &out) {
@@ -210,7 +210,7 @@ TEST_F(ToolTest, EffectArgumentsReachTheLibrary) {
         args.step = kStep;
         args.passes = c.passes;
         args.rop = c.rop;
-        int64_t reports = RunTransition(Generate("color:FF0000", kW, kH), Generate(kTo, kW, kH), args, FrameWatcher{});
+        int64_t reports = CountFrames(Generate("color:FF0000", kW, kH), Generate(kTo, kW, kH), args);
         // Frames to a folder: the WebP encoder merges identical neighbours (the end of one
         // pass and the start of the next) into one longer frame.
         std::string out = Path("args");
@@ -233,7 +233,7 @@ TEST_F(ToolTest, EffectArgumentsReachTheLibrary) {
     EffectArguments once = twice;
     twice.passes = 2;
     const Picture from = Generate(kFrom, kW, kH), to = Generate(kTo, kW, kH);
-    EXPECT_EQ(RunTransition(from, to, twice, FrameWatcher{}), 2 * RunTransition(from, to, once, FrameWatcher{}))
+    EXPECT_EQ(CountFrames(from, to, twice), 2 * CountFrames(from, to, once))
         << "each pass reports its own steps";
 }
 
@@ -339,14 +339,21 @@ TEST(ToolObjects, NothingOutlivesACallEvenAFailedRender) {
     args.step = 4;
     args.colorKey = true;
     args.colorKeyRgb = 0xFFFFFF;
-    EXPECT_GT(RunTransition(day, night, args, FrameWatcher{}), 2);
-    int frames = 0;
-    FrameWatcher failing;
-    failing.onFrame = [&](const uint32_t *, int32_t, int32_t) {
-        if (++frames == 2) throw Error("disk full");
+    EXPECT_GT(CountFrames(day, night, args), 2);
+    // A writer that fails at its second frame, with the transition's walk paused mid-way.
+    struct FailingSink : FrameSink {
+        int *frames;
+        explicit FailingSink(int *count) : frames(count) {}
+        void Begin(int32_t, int32_t) override {}
+        void Add(const uint32_t *, double, int64_t) override {
+            if (++*frames == 2) throw Error("disk full");
+        }
+        void Finish() override {}
     };
-    EXPECT_THROW(RunTransition(day, night, args, failing), Error);
-    EXPECT_EQ(frames, 2) << "no report after the failure";
+    int frames = 0;
+    FailingSink failing(&frames);
+    EXPECT_THROW(RenderInto(failing, day, night, args, Pacing{}, nullptr), Error);
+    EXPECT_EQ(frames, 2) << "no frame after the failure";
     void *data = nullptr;
     EXPECT_EQ(Z_KrnGetStatusCallback(&data), nullptr) << "the thread's callback is put back";
 }
@@ -443,13 +450,33 @@ TEST_F(ToolTest, BadInputGetsOneLineAndNoOutput) {
     EXPECT_TRUE(Leftovers().empty());
 }
 
-TEST_F(ToolTest, AnUnclaimedCodeWarnsAndRunsAsThePlainCopy) {
-    Outcome run = Zefx("render color:000000 color:FFFFFF --effect 999 --size 4x4 -o '" + Path("f") + "'");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.err.find("warning"), std::string::npos);
-    EXPECT_NE(run.err.find("plain copy"), std::string::npos);
+TEST_F(ToolTest, AnUnknownCodeIsAUsageErrorAndZeroThePlainCopy) {
+    for (const char *code : {"99999", "999", "15500", "-5"}) {
+        Outcome run = Zefx(std::string("render color:000000 color:FFFFFF --effect ") + code + " --size 4x4 -o '" +
+                           Path("f") + "'");
+        EXPECT_EQ(run.status, 2) << code;
+        EXPECT_EQ(run.err, std::string("zefx: unknown effect code ") + code + " (see zefx list)\n");
+        EXPECT_FALSE(Exists("f")) << code;
+    }
+    Outcome plain = Zefx("render color:000000 color:FFFFFF --effect 0 --size 4x4 -o '" + Path("f") + "'");
+    EXPECT_EQ(plain.status, 0) << plain.err;
     EXPECT_TRUE(Exists("f/frame-00001.png"));  // the plain copy reports 0 and 100
     EXPECT_FALSE(Exists("f/frame-00002.png"));
+}
+
+TEST_F(ToolTest, ListOfOneCodeShowsItsRecord) {
+    Outcome slide = Zefx("list 6297");
+    ASSERT_EQ(slide.status, 0) << slide.err;
+    for (const char *says : {"class     6000 slides", "family    6270-6525 slides, upper digits",
+                             "routine   EfxSlideDigits in effects/slide.cpp", "digits    d3 4, d2 5, d1 6, d0 7",
+                             "edge bar  no"})
+        EXPECT_NE(slide.out.find(says), std::string::npos) << says << " in\n" << slide.out;
+    Outcome bar = Zefx("list --code 2000");
+    EXPECT_NE(bar.out.find("routine   EfxWipe in effects/wipes.cpp"), std::string::npos) << bar.out;
+    EXPECT_NE(bar.out.find("edge bar  yes"), std::string::npos) << bar.out;
+    Outcome refused = Zefx("list 15500");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "zefx: no effect has code 15500 (see zefx list)\n");
 }
 
 TEST_F(ToolTest, HelpVersionAndList) {

@@ -53,8 +53,8 @@ typedef struct zefx_transition zefx_transition;
 
 /* A transition from FROM to TO. Both pictures are copied (the caller may free them at once)
  * and must have the same size (ZEFX_ERR_SIZE otherwise); the options are checked by the
- * effect entry's own rules (EFX_ERR_PARAMETER for a step below 1, a negative bar, a pass
- * beyond the passes, ...) and an unknown code is ZEFX_ERR_UNKNOWN_EFFECT. Making the object
+ * effect entry's own rules (EFX_ERR_PARAMETER for a step below 1, a negative bar, passes
+ * outside 0..64 (the multi-pass stipple has 64 cells), ...) and an unknown code is ZEFX_ERR_UNKNOWN_EFFECT. Making the object
  * walks the transition once to count its frames. Returns null on any failure, with the
  * reason in *error when error is not null (EFX_SUCCESS there on success).
  *
@@ -74,15 +74,17 @@ ZEFX_EXPORT int32_t zefx_transition_frame_count(const zefx_transition *t);
 /* The picture size both inputs had. */
 ZEFX_EXPORT void zefx_transition_size(const zefx_transition *t, int32_t *width, int32_t *height);
 
-/* Writes frame k into `out` (of the transition's size) and returns EFX_SUCCESS, or
- * ZEFX_ERR_SIZE, ZEFX_ERR_FRAME_RANGE, ZEFX_ERR_NULL, or EFX_ERR_RESOURCE when memory or a
- * thread could not be had.
+/* Writes frame k into `out` (of the transition's size; only `width` pixels of each row are
+ * written) and returns EFX_SUCCESS, or ZEFX_ERR_SIZE, ZEFX_ERR_FRAME_RANGE, ZEFX_ERR_NULL,
+ * ZEFX_ERR_PICTURE, or EFX_ERR_RESOURCE when memory or a thread could not be had; `out` is
+ * untouched on failure.
  *
  * Cost: frames asked in increasing order (skipping is fine) continue one walk of the
  * transition, so a whole pass over the frames costs one walk plus one copy a frame. Asking
  * for the frame already shown, frame 0 or the last frame costs only the copy. Asking for an
  * earlier frame than the last one asked restarts the walk from the beginning and walks up
- * to k. */
+ * to k. Between calls the walk waits on a thread of the object's own (two for pictures with
+ * alpha), which ends with the walk, a restart or zefx_transition_free. */
 ZEFX_EXPORT int32_t zefx_transition_frame(zefx_transition *t, int32_t k, zefx_picture *out);
 
 /* Frame round(t01 * (count - 1)) for t01 in [0, 1] (ZEFX_ERR_FRAME_RANGE otherwise, NaN
@@ -113,13 +115,17 @@ typedef struct zefx_effect_info {
                                  is not one of a family decoded by digits */
 } zefx_effect_info;
 
-/* The number of effect codes the library draws (each one a distinct transition). */
+/* The number of effect codes the library draws (each one a distinct transition). Codes no
+ * routine's range holds run as the plain copy and are not counted; neither are the codes of
+ * 15000 to 16999 the shaped reveals refuse (all but 15000-15035 and 16000-16035). */
 ZEFX_EXPORT int32_t zefx_effect_count(void);
 /* The index-th code in ascending order (0 <= index < count): EFX_SUCCESS and *info filled
  * in, or ZEFX_ERR_FRAME_RANGE / ZEFX_ERR_NULL. */
 ZEFX_EXPORT int32_t zefx_effect_at(int32_t index, zefx_effect_info *info);
 /* The record of `code` (0 is taken as 1000, as by the entry): EFX_SUCCESS, or
- * ZEFX_ERR_UNKNOWN_EFFECT for a code no routine draws, or ZEFX_ERR_NULL. */
+ * ZEFX_ERR_UNKNOWN_EFFECT for a code no routine draws (outside every range, or refused by
+ * its range's routine), or ZEFX_ERR_NULL. The catalog is built on first use of any of these
+ * three functions, once, whichever threads race to it. */
 ZEFX_EXPORT int32_t zefx_effect_find(int32_t code, zefx_effect_info *info);
 
 #ifdef __cplusplus

@@ -1,6 +1,6 @@
 // zefx demo [--out DIR]: a tour of one or two codes of every built class, between two
 // pictures the library draws itself, as one animated WebP and a page that shows it.
-#include "tools/cli/catalog.h"
+#include "tools/cli/families.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/demo_pictures.h"
 #include "tools/cli/error.h"
@@ -35,19 +35,16 @@ struct Segment {
     double startMs;
 };
 
-// One or two codes of each built class: the first code of its first built range and, from
-// its last built range, a mixture of the family or a code from the middle of the range.
+// One or two codes of each class: the first code of its first range and, from its last
+// range, a mixture of the family or a code from the middle of the range.
 std::vector<std::pair<int32_t, std::string>> TourCodes(const std::vector<EffectClass> &classes) {
     std::vector<std::pair<int32_t, std::string>> codes;
     for (const EffectClass &c : classes) {
         if (c.head == 1000) continue;
-        std::vector<const EffectRange *> built;
-        for (const EffectRange &r : c.ranges)
-            if (r.built) built.push_back(&r);
-        if (built.empty()) continue;
-        std::vector<int32_t> first = ShowcaseCodes(*built.front()), last = ShowcaseCodes(*built.back());
+        if (c.ranges.empty()) continue;
+        std::vector<int32_t> first = ShowcaseCodes(c.ranges.front()), last = ShowcaseCodes(c.ranges.back());
         codes.emplace_back(first.front(), c.title);
-        int32_t second = built.back()->parametric ? last[4] : last[last.size() / 2];
+        int32_t second = c.ranges.back().parametric ? last[4] : last[last.size() / 2];
         if (second != first.front()) codes.emplace_back(second, c.title);
     }
     if (codes.empty()) codes.emplace_back(1000, "basic copies");
@@ -116,10 +113,6 @@ int RunDemo(const Args &args) {
                 HtmlEscape(s.className) + "</td><td>" + HtmlEscape(DescribeCode(s.code)) + "</td></tr>\n";
     }
     html += "</table>\n";
-    std::string pending;
-    for (const EffectClass &c : classes)
-        if (c.head != 1000 && !c.built()) pending += (pending.empty() ? "" : ", ") + std::to_string(c.head) + " " + c.title;
-    if (!pending.empty()) html += "<p class=\"off\">Not built yet: " + HtmlEscape(pending) + ".</p>\n";
     html += "</body></html>\n";
     std::string page = dir + "/index.html";
     WriteTextFile(page, html);

@@ -1,6 +1,6 @@
 // zefx gallery --out DIR: every class, every plain code and a sample of each parametric
 // family as small animated thumbnails on one page that works opened from disk.
-#include "tools/cli/catalog.h"
+#include "tools/cli/families.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/demo_pictures.h"
 #include "tools/cli/error.h"
@@ -8,6 +8,8 @@
 #include "tools/cli/options.h"
 #include "tools/cli/progress_bar.h"
 #include "tools/cli/showcase.h"
+
+#include <zefx/efx.h>
 
 #include <cstdio>
 #include <iostream>
@@ -66,7 +68,7 @@ int RunGallery(const Args &args) {
     size_t todo = 0, done = 0;
     for (const EffectClass &c : classes)
         for (const EffectRange &r : c.ranges)
-            if (r.built) todo += ShowcaseCodes(r).size();
+            todo += ShowcaseCodes(r).size();
     ProgressBar bar("gallery", !quiet && ProgressBar::StderrIsTerminal());
     ShowcaseStyle style;
     style.maxFrames = 24;
@@ -79,12 +81,12 @@ int RunGallery(const Args &args) {
         for (const EffectRange &r : c.ranges) {
             std::string span = r.first == r.last ? std::to_string(r.first)
                                                  : std::to_string(r.first) + "&ndash;" + std::to_string(r.last);
-            body += "<h3>" + span + " " + HtmlEscape(r.name) + (r.built ? "" : " <span class=\"off\">(not built yet)</span>") +
+            body += "<h3>" + span + " " + HtmlEscape(r.name) +
                     (r.parametric ? " <span class=\"off\">(a sample of the family)</span>" : "") + "</h3>\n<div class=\"grid\">\n";
             for (int32_t code : ShowcaseCodes(r)) {
                 std::string caption = "<figcaption><b>" + std::to_string(code) + "</b> " +
                                       HtmlEscape(DescribeCode(code)) + "</figcaption>";
-                if (!r.built || code == 1001) {
+                if (code == EFX_CODE_NOTHING) {
                     body += "<figure class=\"off\">" + caption + "</figure>\n";
                     continue;
                 }

@@ -1,5 +1,4 @@
 // zefx render FROM TO --effect CODE ... -o OUT
-#include "tools/cli/catalog.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/error.h"
 #include "tools/cli/fit.h"
@@ -10,6 +9,7 @@
 #include "tools/cli/rop.h"
 
 #include <zefx/efx.h>
+#include <zefx/transition.h>
 
 #include <cstdio>
 #include <iostream>
@@ -31,7 +31,7 @@ OUT        by its name: .webp or .gif an animation, .png the last frame, .y4m or
            a name ending in / or without an extension) numbered PNG frames
 
 The effect (the arguments of Z_EfxEffectBlt):
-  --effect CODE          effect code (see zefx list)
+  --effect CODE          effect code (see zefx list); 0 is taken as 1000, the plain copy
   --step N               pixels per step (default 8)
   --passes N             multi-pass: run passes 1..N of the ordered-dither stipple, in order
   --color-key RRGGBB     TO's pixels of this colour stay transparent
@@ -106,10 +106,9 @@ int RunRender(const Args &args) {
     FitMode fit = ParseFitMode(options.text("fit").value_or("cover"));
     int64_t maxPixels = options.integer("max-pixels", kMaxPicturePixels, 1, kMaxPicturePixels);
 
-    std::vector<EffectClass> classes = EffectClasses();
-    const EffectRange *range = FindRange(classes, effect.effect);
-    if (effect.effect != EFX_CODE_DEFAULT && (range == nullptr || !range->built))
-        Warn("no built class claims effect " + std::to_string(effect.effect) + "; it runs as the plain copy");
+    zefx_effect_info known;
+    if (zefx_effect_find(effect.effect, &known) != EFX_SUCCESS)
+        throw UsageError("unknown effect code " + std::to_string(effect.effect) + " (see zefx list)");
 
     PictureSource from = OpenPicture(options.positionals()[0], maxPixels);
     PictureSource to = OpenPicture(options.positionals()[1], maxPixels);

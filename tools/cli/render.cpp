@@ -1,29 +1,90 @@
 #include "tools/cli/render.h"
 
+#include "tools/cli/error.h"
+#include "tools/cli/frame_writer.h"
 #include "tools/cli/timeline.h"
+
+#include <zefx/transition.h>
+
+#include <memory>
+#include <string>
 
 namespace zefx::cli {
 
+namespace {
+
+struct TransitionFree {
+    void operator()(zefx_transition *t) const { zefx_transition_free(t); }
+};
+using TransitionPtr = std::unique_ptr<zefx_transition, TransitionFree>;
+
+// The command's pictures are opaque: their top byte is not alpha.
+std::vector<uint32_t> OpaquePixels(const Picture &picture) {
+    std::vector<uint32_t> pixels(picture.pixels.size());
+    for (size_t i = 0; i < pixels.size(); i++) pixels[i] = picture.pixels[i] | 0xFF000000u;
+    return pixels;
+}
+
+zefx_picture View(const Picture &picture, std::vector<uint32_t> &pixels) {
+    return {picture.width, picture.height, picture.width * 4, pixels.data()};
+}
+
+std::string Describe(int32_t result) {
+    return std::string(zefx_result_message(result)) + " (result " + std::to_string(result) + ")";
+}
+
+// The opaque copies of the pictures are left in fromPixels and toPixels for the caller.
+TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args,
+                             std::vector<uint32_t> &fromPixels, std::vector<uint32_t> &toPixels) {
+    fromPixels = OpaquePixels(from);
+    toPixels = OpaquePixels(to);
+    zefx_picture f = View(from, fromPixels), t = View(to, toPixels);
+    zefx_options options;
+    zefx_options_init(&options);
+    options.effect = args.effect;
+    options.step = args.step;
+    options.passes = static_cast<int32_t>(args.passes);
+    options.bar_width = args.barWidth;
+    options.bar_color = args.barRgb;
+    options.color_key_on = args.colorKey ? 1 : 0;
+    options.color_key = args.colorKeyRgb;
+    options.rop = args.rop;
+    int32_t error = EFX_SUCCESS;
+    TransitionPtr transition(zefx_transition_new(&f, &t, &options, &error));
+    if (transition == nullptr) throw Error("the transition cannot be made: " + Describe(error));
+    return transition;
+}
+
+}  // namespace
+
+int64_t CountFrames(const Picture &from, const Picture &to, const EffectArguments &args) {
+    std::vector<uint32_t> fromPixels, toPixels;
+    return zefx_transition_frame_count(MakeTransition(from, to, args, fromPixels, toPixels).get());
+}
+
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
                    const Pacing &pacing, const std::function<void(double)> &onProgress) {
-    int64_t total = -1;
-    bool counting = Timeline::NeedsTotal(pacing.maxFrames, pacing.fps);
-    auto part = [&](double offset, double scale) -> std::function<void(double)> {
-        if (!onProgress) return nullptr;
-        return [=](double done) { onProgress(offset + done * scale); };
-    };
-    if (counting) total = RunTransition(from, to, args, FrameWatcher{nullptr, part(0, 0.3)});
-    Timeline timeline(total, pacing.delayMs, pacing.maxFrames, pacing.fps);
-    int64_t index = 0, added = 0;
-    FrameWatcher watcher;
-    watcher.onFrame = [&](const uint32_t *pixels, int32_t, int32_t) {
-        FramePlan plan = timeline.Plan(index++);
-        if (plan.repeats <= 0) return;
-        sink.Add(pixels, plan.durationMs, plan.repeats);
-        added++;
-    };
-    watcher.onProgress = counting ? part(0.3, 0.7) : part(0, 1);
-    RunTransition(from, to, args, watcher);
+    std::vector<uint32_t> fromPixels, toPixels;
+    TransitionPtr transition = MakeTransition(from, to, args, fromPixels, toPixels);
+    const int32_t count = zefx_transition_frame_count(transition.get());
+    Timeline timeline(Timeline::NeedsTotal(pacing.maxFrames, pacing.fps) ? count : -1, pacing.delayMs,
+                      pacing.maxFrames, pacing.fps);
+    // The transition keeps its own copies, so the opaque pictures become the frame buffers.
+    FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
+    int64_t added = 0;
+    for (int32_t k = 0; k < count; k++) {
+        // A dropped frame is never asked for: the walk skips it at the cost of its drawing.
+        FramePlan plan = timeline.Plan(k);
+        if (plan.repeats > 0) {
+            zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
+            int32_t result = zefx_transition_frame(transition.get(), k, &out);
+            if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
+            writer.Submit(plan.durationMs, plan.repeats);
+            added++;
+        }
+        if (onProgress) onProgress((k + 1) / static_cast<double>(count));
+    }
+    writer.Flush();
     return added;
 }
 

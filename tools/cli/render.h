@@ -3,21 +3,39 @@
 
 #include "tools/cli/picture.h"
 #include "tools/cli/sink.h"
-#include "tools/cli/transition.h"
 
+#include <zefx/gdi.h>
+
+#include <cstdint>
 #include <functional>
 
 namespace zefx::cli {
 
+// The arguments of the transition that the command passes on.
+struct EffectArguments {
+    int32_t effect = 2000;
+    int32_t step = 8;
+    uint32_t passes = 1;
+    bool colorKey = false;
+    uint32_t colorKeyRgb = 0;  // 0x00RRGGBB
+    int32_t barWidth = 0;
+    uint32_t barRgb = 0;
+    DWORD rop = SRCCOPY;
+};
+
 struct Pacing {
-    uint32_t delayMs = 40;  // how long each report shows
-    int64_t maxFrames = 0;  // 0: every report
+    uint32_t delayMs = 40;  // how long each frame shows
+    int64_t maxFrames = 0;  // 0: every frame
     double fps = 0;         // 0: no resampling
 };
 
+// The number of frames of the transition from `from` to `to` (same size). Throws Error when
+// the library refuses the arguments or cannot make its objects.
+int64_t CountFrames(const Picture &from, const Picture &to, const EffectArguments &args);
+
 // Adds the frames of the transition from `from` to `to` to the sink (already begun) and
-// returns how many it added (repeats counted once). When the pacing needs the frame count
-// the transition runs twice, first only to count. onProgress gets 0..1.
+// returns how many it added (repeats counted once). Throws Error as CountFrames does, and
+// rethrows whatever the sink threw. onProgress gets 0..1.
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
                    const Pacing &pacing, const std::function<void(double)> &onProgress);
 

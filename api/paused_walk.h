@@ -1,0 +1,67 @@
+// A run of a plane's transition that pauses between frames. Z_EfxEffectBlt blocks until the
+// transition ends, so the run goes on a worker thread of its own whose status callback, at
+// the report the consumer asked for, hands the destination over and waits until asked to go
+// on or to stop; the consumer copies the frame out meanwhile. Stopping answers the waiting
+// report with a stop value, so the routine unwinds and releases everything it made before
+// the thread ends.
+#pragma once
+
+#include "api/plane_walk.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace zefx::api {
+
+class PausedWalk {
+public:
+    // Starts the worker on `surfaces` of an earlier run of the same input, FROM loaded into
+    // the destination again, or on new ones when null (the input's pixels must outlive the
+    // walk); the worker waits at its first report. Null with *error set to EFX_ERR_RESOURCE
+    // when the surfaces or the thread cannot be had.
+    static std::unique_ptr<PausedWalk> Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
+                                             int32_t *error);
+    // Stops the run where it stands and waits for the worker to end.
+    ~PausedWalk() { Stop(); }
+    // Stops the run and hands its surfaces over for the next one.
+    std::unique_ptr<PlaneSurfaces> Stop();
+    PausedWalk(const PausedWalk &) = delete;
+    PausedWalk &operator=(const PausedWalk &) = delete;
+
+    // Lets the run go on to report `index`, after the one it waits at.
+    void Request(int64_t index);
+    // Waits until the run pauses at the report asked for: EFX_SUCCESS, and frame() shows
+    // that report's destination until the next Request; the run's own failure code, or
+    // EFX_ERR_RESOURCE when it ended first. Request and Wait are apart so that two walks
+    // can draw towards their frames at once.
+    int32_t Wait();
+    // The report the run waits at, or -1 before the first Wait.
+    int64_t position() const { return shown_; }
+    // The destination's pixels (0x00RRGGBB in the low bits), while the run waits.
+    const uint32_t *frame() const { return surfaces_->destination.bits(); }
+
+private:
+    explicit PausedWalk(const PlaneInput &input) : input_(input) {}
+    static int32_t WINAPI OnReport(int32_t nPercent, void *pUserData);
+    int32_t Report();
+    void Run();
+
+    const PlaneInput input_;
+    std::unique_ptr<PlaneSurfaces> surfaces_;
+    std::thread worker_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int64_t reports_ = 0;    // reports made so far (worker only)
+    int64_t target_ = -1;    // the report to pause at
+    int64_t pausedAt_ = -1;  // the report the worker waits in, or -1
+    bool stopping_ = false;
+    bool finished_ = false;
+    int32_t result_ = 1;  // the run's result once finished
+    int64_t shown_ = -1;  // consumer only
+};
+
+}  // namespace zefx::api

@@ -1,0 +1,65 @@
+// One plane of a transition (the colours, or the alpha bytes as grey) and the run of the
+// effect over it: the destination starts as FROM, the source is TO, and every pass runs in
+// order, each report going to the calling thread's status callback.
+#pragma once
+
+#include "api/plane_surface.h"
+
+#include <zefx/kernel.h>
+#include <zefx/platform.h>
+
+#include <cstdint>
+
+namespace zefx::api {
+
+// The arguments of Z_EfxEffectBlt beyond the area, which is always the whole picture.
+struct EffectCall {
+    int32_t effect = 2000;
+    int32_t step = 8;
+    uint32_t passes = 1;
+    BOOL colorKeyOn = FALSE;
+    COLORREF colorKey = 0;
+    int32_t barWidth = 0;
+    COLORREF bar = 0;
+    DWORD rop = SRCCOPY;
+};
+
+// A plane's pictures (width * height pixels 0x00RRGGBB, owned by the caller) and its call.
+struct PlaneInput {
+    int32_t width = 0, height = 0;
+    const uint32_t *from = nullptr;
+    const uint32_t *to = nullptr;
+    EffectCall call;
+};
+
+// The destination and source surfaces of one run, loaded with FROM and TO. No run draws on
+// the source, so a later run only loads FROM into the destination again.
+struct PlaneSurfaces {
+    PlaneSurface destination, source;
+    bool Create(const PlaneInput &input) {
+        return destination.Create(input.width, input.height, input.from) &&
+               source.Create(input.width, input.height, input.to);
+    }
+};
+
+// Runs every pass of the plane's transition on the surfaces; the first result that is not
+// EFX_SUCCESS ends the run and is returned.
+int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input);
+
+// Sets the calling thread's status callback and puts the previous one back on every path.
+class CallbackScope {
+public:
+    CallbackScope(StatusCallback callback, void *userData);
+    ~CallbackScope();
+    CallbackScope(const CallbackScope &) = delete;
+    CallbackScope &operator=(const CallbackScope &) = delete;
+
+private:
+    StatusCallback oldCallback_ = nullptr;
+    void *oldData_ = nullptr;
+};
+
+// True when the low 24 bits of the two pixel runs differ anywhere.
+bool ColoursDiffer(const uint32_t *a, const uint32_t *b, size_t count);
+
+}  // namespace zefx::api

@@ -1,0 +1,20 @@
+// The frames (3000 to 3005) in words, in code order.
+#include "effects/dispatch.h"
+#include "effects/members.h"
+
+namespace {
+
+const char *const kFrames[] = {
+    "rings close in from the border to the centre",
+    "rings open out from the centre to the border",
+    "every other ring closes in from the border, then the rings left out, also from the border",
+    "every other ring opens out from the centre, then the rings left out, also from the centre",
+    "every other ring closes in from the border, then the rings left out open from the centre",
+    "every other ring opens out from the centre, then the rings left out close from the border",
+};
+
+}  // namespace
+
+EfxMember EfxFrameMember(const EfxDispatchEntry &entry, int32_t nEffect) {
+    return EfxMemberFromTexts(kFrames, nEffect - entry.nFirst);
+}

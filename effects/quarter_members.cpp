@@ -1,0 +1,21 @@
+// The quarter wipes (2043 to 2554) in words, composed from the four digits of the code.
+#include "effects/dispatch.h"
+#include "effects/members.h"
+
+namespace {
+
+const char *const kQuarterWipeModes[8] = {"wipes leftward",
+                                          "wipes rightward",
+                                          "wipes upward",
+                                          "wipes downward",
+                                          "steps in from its bottom-right corner",
+                                          "steps in from its top-right corner",
+                                          "steps in from its bottom-left corner",
+                                          "steps in from its top-left corner"};
+
+}  // namespace
+
+EfxMember EfxQuarterWipeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
+    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
+    return {EfxDescribeQuarters(digits, kQuarterWipeModes, "quarters: "), false};
+}
