@@ -81,6 +81,12 @@ PlayLog ParseLog(const std::string &path) {
     return log;
 }
 
+// In a sanitizer build the leak check is left out for the player's runs: the display stack
+// (Mesa's driver, which SDL unloads at exit, and D-Bus) keeps allocations past SDL_Quit that
+// LeakSanitizer then reports from a module no longer there, so they cannot be suppressed by
+// name. Every other check of the sanitizers stays on.
+constexpr char kNoDisplayStackLeaks[] = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
+
 class PlayWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,7 +102,8 @@ protected:
     Outcome Zefx(const std::string &arguments, const std::string &environment = "") const {
         std::string err = Path("stderr.txt");
         // A run that never ends is cut off, and so fails, rather than holding up the tests.
-        std::string command = environment + " timeout 60 " + ZEFX_TOOL_PATH + " " + arguments + " > /dev/null 2> '" + err + "'";
+        std::string command = std::string(kNoDisplayStackLeaks) + " " + environment + " timeout 60 " + ZEFX_TOOL_PATH +
+                              " " + arguments + " > /dev/null 2> '" + err + "'";
         int raw = std::system(command.c_str());
         return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(err)};
     }
@@ -207,11 +214,12 @@ TEST_F(PlayWindow, TourPlaysOneMemberOfEachClassAndLoopRepeats) {
 
 TEST_F(PlayWindow, AResizedWindowShowsTheWholeFrameLetterboxed) {
     // The window made 800 x 300 from outside, as a user would, once the effect is over.
-    const std::string play = std::string("timeout 60 ") + ZEFX_TOOL_PATH + " play " + kPictures +
+    const std::string play = std::string(kNoDisplayStackLeaks) + " timeout 60 " + ZEFX_TOOL_PATH + " play " + kPictures +
                              " --effect 2000 --step 16 --delay 20 --screenshot-at '1500:" + Path("wide.png") +
                              "' --quit-after 2000";
     const std::string script = play + " & sleep 0.8; xdotool search --sync --name 'zefx play' windowsize 800 300; wait";
-    ASSERT_EQ(std::system(("sh -c \"" + script + "\" 2> '" + Path("stderr.txt") + "'").c_str()), 0)
+    std::ofstream(Path("resize.sh")) << script << "\n";
+    ASSERT_EQ(std::system(("sh '" + Path("resize.sh") + "' 2> '" + Path("stderr.txt") + "'").c_str()), 0)
         << ReadAll(Path("stderr.txt"));
     Picture screen = LoadImageFile(Path("wide.png"), kMaxPicturePixels);
     ASSERT_EQ(screen.width, 800);
