@@ -3,6 +3,7 @@
 // at once) and then, for the last 2 ms, in a precise sleep.
 #ifdef ZEFX_HAVE_SDL2
 #include "tools/cli/atomic_file.h"
+#include "tools/cli/commands.h"
 #include "tools/cli/encode_png.h"
 #include "tools/cli/error.h"
 #include "tools/cli/play_clock.h"
@@ -16,12 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <thread>
 
 namespace zefx::cli {
-
-void Warn(const std::string &message);
 
 namespace {
 
