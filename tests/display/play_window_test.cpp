@@ -81,11 +81,14 @@ PlayLog ParseLog(const std::string &path) {
     return log;
 }
 
-// In a sanitizer build the leak check is left out for the player's runs: the display stack
-// (Mesa's driver, which SDL unloads at exit, and D-Bus) keeps allocations past SDL_Quit that
-// LeakSanitizer then reports from a module no longer there, so they cannot be suppressed by
-// name. Every other check of the sanitizers stays on.
-constexpr char kNoDisplayStackLeaks[] = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"";
+// In sanitizer builds the display stack is left out of the player's runs, every other check
+// staying on. LeakSanitizer: Mesa's driver (which SDL unloads at exit) and D-Bus keep
+// allocations past SDL_Quit, reported from a module no longer there, so not by name; the
+// leak check is off. ThreadSanitizer: Mesa's uninstrumented worker threads, suppressed by
+// module (tests/display/tsan.supp).
+const std::string kDisplayStackSanitizerOptions = std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" ") +
+                                         "TSAN_OPTIONS=\"${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=" +
+                                         ZEFX_DISPLAY_TSAN_SUPPRESSIONS + "\"";
 
 class PlayWindow : public ::testing::Test {
 protected:
@@ -102,7 +105,7 @@ protected:
     Outcome Zefx(const std::string &arguments, const std::string &environment = "") const {
         std::string err = Path("stderr.txt");
         // A run that never ends is cut off, and so fails, rather than holding up the tests.
-        std::string command = std::string(kNoDisplayStackLeaks) + " " + environment + " timeout 60 " + ZEFX_TOOL_PATH +
+        std::string command = kDisplayStackSanitizerOptions + " " + environment + " timeout 60 " + ZEFX_TOOL_PATH +
                               " " + arguments + " > /dev/null 2> '" + err + "'";
         int raw = std::system(command.c_str());
         return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(err)};
@@ -214,7 +217,7 @@ TEST_F(PlayWindow, TourPlaysOneMemberOfEachClassAndLoopRepeats) {
 
 TEST_F(PlayWindow, AResizedWindowShowsTheWholeFrameLetterboxed) {
     // The window made 800 x 300 from outside, as a user would, once the effect is over.
-    const std::string play = std::string(kNoDisplayStackLeaks) + " timeout 60 " + ZEFX_TOOL_PATH + " play " + kPictures +
+    const std::string play = kDisplayStackSanitizerOptions + " timeout 60 " + ZEFX_TOOL_PATH + " play " + kPictures +
                              " --effect 2000 --step 16 --delay 20 --screenshot-at '1500:" + Path("wide.png") +
                              "' --quit-after 2000";
     const std::string script = play + " & sleep 0.8; xdotool search --sync --name 'zefx play' windowsize 800 300; wait";
