@@ -6,7 +6,7 @@
 namespace zefx::cli {
 
 int RunPlayer(const PlaySettings &) {
-    throw Error("this zefx was built without a display (SDL2 was not found), so play cannot show anything; "
+    throw Error("this zefx was built without a display (no SDL2), so play cannot show anything; "
                 "zefx render writes the same frames to a file");
 }
 
