@@ -10,6 +10,8 @@ packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   python3-dev pybind11-dev python3-numpy python3-pytest python3-pil python3-setuptools python3-pip)
 packages+=(groff-base)
+# zefx play's window, and the virtual X server and key sender its tests run it with.
+packages+=(libsdl2-dev xvfb xauth xdotool)
 # The frei0r plugin and the hosts its tests run it in.
 packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad python3 python3-pil)
@@ -36,6 +38,8 @@ why() {
     python3) echo "the frei0r hosts' checks" ;;
     frei0r-plugins-dev) echo "the frei0r plugin's header" ;;
     melt|gstreamer1.0-*) echo "the video hosts the frei0r plugin is tested in (MLT, GStreamer)" ;;
+    libsdl2-dev) echo "zefx play's window" ;;
+    xvfb|xauth|xdotool) echo "zefx play's tests: a virtual X server and key presses" ;;
     *) echo "the build" ;;
   esac
 }

@@ -21,6 +21,7 @@ Transitions of the zefx library, rendered to animations.
 
 commands:
   render FROM TO --effect CODE -o OUT   reveal TO over FROM as an animation
+  play FROM TO --effect CODE            the same in a window, at its own pace
   list [CLASS]                          the effect classes and what each code does
   demo [--out DIR]                      a tour of every class, drawn by the library itself
   gallery --out DIR                     every code as a thumbnail on one HTML page
@@ -65,7 +66,8 @@ int main(int argc, char **argv) {
         if (command == "list") return RunList(rest);
         if (command == "demo") return RunDemo(rest);
         if (command == "gallery") return RunGallery(rest);
-        throw UsageError("unknown command '" + command + "' (render, list, demo, gallery; see zefx --help)");
+        if (command == "play") return RunPlay(rest);
+        throw UsageError("unknown command '" + command + "' (render, play, list, demo, gallery; see zefx --help)");
     } catch (const Error &e) {
         // A write cut short by the signal fails with its own message; the signal is the cause.
         if (int signal = PendingInterrupt()) {
