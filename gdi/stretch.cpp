@@ -4,8 +4,10 @@
 // HALFTONE's filtering.
 #include "stretch.h"
 
+#include "bands.h"
 #include "dclock.h"
 #include "handles.h"
+#include "parallel.h"
 #include "raster.h"
 
 #include <algorithm>
@@ -143,6 +145,23 @@ void ForEachBand(const Rgn &area, Fn &&fn) {
         fn(boxes + i, j - i);
         i = j;
     }
+}
+
+// How many bands of rows the area is drawn in at once (1: on the calling thread alone).
+int32_t RowBands(const Rgn &area) {
+    const RECT e = area.extents();
+    const int64_t rows = int64_t{e.bottom} - e.top;
+    if ((int64_t{e.right} - e.left) * rows < BandMinimumPixels()) return 1;
+    int count = 0;
+    const pixman_box32_t *boxes = pixman_region32_rectangles(area.mut(), &count);
+    return BandCount(BoxPixels(boxes, count), rows);
+}
+
+// The rows where the area's bands begin, and the row past the last.
+std::vector<int32_t> AreaCuts(const Rgn &area, int32_t bands) {
+    int count = 0;
+    const pixman_box32_t *boxes = pixman_region32_rectangles(area.mut(), &count);
+    return BalancedCuts(boxes, count, bands);
 }
 
 // The surface's bounds cut by its clip region, as a box.
@@ -483,7 +502,6 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, static_cast<int32_t>(cols.lo),
                       static_cast<int32_t>(cols.hi + 1), static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1));
     const ColumnPlan plan = PlanColumns(cols);
-    std::vector<uint32_t> acc(source.width()), scratch(source.width()), stretched(w);
     std::vector<uint8_t> hole(w);
     bool anyHole = false;
     for (int32_t i = 0; i < w; i++) anyHole |= (hole[i] = cols.spans[i].empty());
@@ -494,12 +512,21 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     // itself the row must not be one the sampling reads.
     const bool intoRows = direct && !out.mono() && !anyHole;
     const bool ontoItself = &srcBmp == dst.surface();
-    RowWriter writer(out, pat, rop, direct ? 0 : w);
-    SourceSpan made;                 // the source rows last sampled ...
-    const uint32_t *madeAt = nullptr;  // ... and where that row lies: `stretched` or a drawn row
-    auto sample = [&](const SourceSpan &rs, uint32_t *into) {
+
+    // What one run of rows needs of its own: each band of rows drawn at once has one.
+    struct RowDrawer {
+        std::vector<uint32_t> acc, scratch, stretched;
+        RowWriter writer;
+        SourceSpan made;                   // the source rows last sampled ...
+        const uint32_t *madeAt = nullptr;  // ... and where that row lies: `stretched` or a drawn row
+    };
+    auto newDrawer = [&] {
+        return RowDrawer{std::vector<uint32_t>(source.width()), std::vector<uint32_t>(source.width()),
+                         std::vector<uint32_t>(w), RowWriter(out, pat, rop, direct ? 0 : w), SourceSpan{}, nullptr};
+    };
+    auto sample = [&](RowDrawer &rd, const SourceSpan &rs, uint32_t *into) {
         auto run = [&](auto merge) {
-            const uint32_t *merged = MergeRows(source, rs, acc.data(), scratch.data(), merge);
+            const uint32_t *merged = MergeRows(source, rs, rd.acc.data(), rd.scratch.data(), merge);
             SampleColumns(plan, merged, w, into, merge);
         };
         if (mode == BLACKONWHITE)
@@ -508,41 +535,60 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
             run([](uint32_t a, uint32_t b) { return a | b; });
         else
             run([](uint32_t, uint32_t b) { return b; });
-        made = rs;
-        madeAt = into;
+        rd.made = rs;
+        rd.madeAt = into;
     };
 
-    auto drawRow = [&](const pixman_box32_t *boxes, int n, int32_t y) {
+    auto drawRow = [&](RowDrawer &rd, const pixman_box32_t *boxes, int n, int32_t y) {
         const SourceSpan &rs = rows.spans[y - ext.top];
         if (rs.empty()) return;
-        const bool fresh = rs.lo != made.lo || rs.hi != made.hi || made.empty();
+        const bool fresh = rs.lo != rd.made.lo || rs.hi != rd.made.hi || rd.made.empty();
         const bool readsRow = ontoItself && rs.lo <= y && y <= rs.hi;
         if (intoRows && n == 1 && boxes[0].x1 == ext.left && boxes[0].x2 == ext.right && !(fresh && readsRow)) {
             uint32_t *row = out.row32(y) + ext.left;
             if (fresh)
-                sample(rs, row);
+                sample(rd, rs, row);
             else
-                std::copy(madeAt, madeAt + w, row);
-            madeAt = row;
+                std::copy(rd.madeAt, rd.madeAt + w, row);
+            rd.madeAt = row;
             return;
         }
-        if (fresh) sample(rs, stretched.data());
+        if (fresh) sample(rd, rs, rd.stretched.data());
         for (int b = 0; b < n; b++) {
             int32_t off = boxes[b].x1 - ext.left, len = boxes[b].x2 - boxes[b].x1;
             const uint8_t *skip = anyHole ? hole.data() + off : nullptr;
             if (direct)
-                StoreRow(out, y, boxes[b].x1, len, madeAt + off, skip);
+                StoreRow(out, y, boxes[b].x1, len, rd.madeAt + off, skip);
             else
-                writer.write(y, boxes[b].x1, len, madeAt + off, skip);
+                rd.writer.write(y, boxes[b].x1, len, rd.madeAt + off, skip);
         }
+    };
+    // The rows [top, bottom) of the area from the top down.
+    auto drawRows = [&](RowDrawer &rd, const Rgn &rgn, int32_t top, int32_t bottom) {
+        ForEachBand(rgn, [&](const pixman_box32_t *boxes, int n) {
+            for (int32_t y = std::max(boxes[0].y1, top); y < std::min(boxes[0].y2, bottom); y++)
+                drawRow(rd, boxes, n, y);
+        });
     };
 
     if (!split) {
-        ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
-            for (int32_t y = boxes[0].y1; y < boxes[0].y2; y++) drawRow(boxes, n, y);
+        // Rows read only the source (or its copy), so bands of rows may be drawn at once; a
+        // band's first row is sampled afresh where one thread might copy the row above.
+        const int32_t bands = RowBands(area);
+        if (bands <= 1) {
+            RowDrawer rd = newDrawer();
+            drawRows(rd, area, INT32_MIN, INT32_MAX);
+            return;
+        }
+        const std::vector<int32_t> cuts = AreaCuts(area, bands);
+        RunBands(bands, [&](int32_t band) {
+            RowDrawer rd = newDrawer();
+            drawRows(rd, area, cuts[band], cuts[band + 1]);
         });
         return;
     }
+    // Squeezed into itself: the order of the rows matters, so one thread draws them all.
+    RowDrawer rd = newDrawer();
     struct Band {
         const pixman_box32_t *boxes;
         int n;
@@ -551,9 +597,9 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { bands.push_back({boxes, n}); });
     for (auto b = bands.rbegin(); b != bands.rend(); ++b)
         for (int32_t y = std::min<int32_t>(b->boxes[0].y2, *split) - 1; y >= b->boxes[0].y1; y--)
-            drawRow(b->boxes, b->n, y);
+            drawRow(rd, b->boxes, b->n, y);
     for (const Band &b : bands)
-        for (int32_t y = std::max<int32_t>(b.boxes[0].y1, *split); y < b.boxes[0].y2; y++) drawRow(b.boxes, b.n, y);
+        for (int32_t y = std::max<int32_t>(b.boxes[0].y1, *split); y < b.boxes[0].y2; y++) drawRow(rd, b.boxes, b.n, y);
 }
 
 // ---- HALFTONE ----
@@ -593,45 +639,53 @@ void StretchHalftone(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const
     const bool black = DcDepth(dst) == 1;
     SourceRows source(srcBmp, black ? nullptr : dstBmp, rule, static_cast<int32_t>(hx->src0),
                       static_cast<int32_t>(hx->src1), static_cast<int32_t>(hy->src0), static_cast<int32_t>(hy->src1));
-    std::vector<uint32_t> line(srcW);
-    std::vector<uint32_t> near(dstW), far(dstW), out(dstW, 0);
-    int64_t nearRow = -1, farRow = -1;
-    // Source sample row k (0 = first in reading order) spread over the destination width.
-    auto sampleRow = [&](int64_t k, std::vector<uint32_t> &into) {
-        int64_t y = hy->mirror ? hy->src1 - 1 - k : hy->src0 + k;
-        source.get(static_cast<int32_t>(y), line.data());
-        if (hx->mirror) std::reverse(line.begin(), line.end());
-        Resample(line.data(), srcW, into.data(), dstW);
-    };
     const int64_t stepY = HalftoneStep(srcH, dstH);
-    RowWriter writer(*dst.surface(), pat, rop, static_cast<int32_t>(dstW));
 
-    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
-        for (int32_t y = boxes[0].y1; y < boxes[0].y2; y++) {
-            if (!black) {
-                int64_t pos = (y - hy->dst0) * stepY, k = pos >> 16, k1 = std::min(k + 1, srcH - 1);
-                uint32_t f = static_cast<uint32_t>(pos & 0xFFFF);
-                if (nearRow != k) {
-                    if (farRow == k) {
-                        std::swap(near, far);
-                        std::swap(nearRow, farRow);
-                    } else {
-                        sampleRow(k, near);
-                        nearRow = k;
+    // The rows [top, bottom) of the area, with sample rows and buffers of their own, so that
+    // bands of rows can be drawn at once.
+    auto drawRows = [&](int32_t top, int32_t bottom) {
+        std::vector<uint32_t> line(srcW);
+        std::vector<uint32_t> near(dstW), far(dstW), out(dstW, 0);
+        int64_t nearRow = -1, farRow = -1;
+        // Source sample row k (0 = first in reading order) spread over the destination width.
+        auto sampleRow = [&](int64_t k, std::vector<uint32_t> &into) {
+            int64_t y = hy->mirror ? hy->src1 - 1 - k : hy->src0 + k;
+            source.get(static_cast<int32_t>(y), line.data());
+            if (hx->mirror) std::reverse(line.begin(), line.end());
+            Resample(line.data(), srcW, into.data(), dstW);
+        };
+        RowWriter writer(*dst.surface(), pat, rop, static_cast<int32_t>(dstW));
+        ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
+            for (int32_t y = std::max(boxes[0].y1, top); y < std::min(boxes[0].y2, bottom); y++) {
+                if (!black) {
+                    int64_t pos = (y - hy->dst0) * stepY, k = pos >> 16, k1 = std::min(k + 1, srcH - 1);
+                    uint32_t f = static_cast<uint32_t>(pos & 0xFFFF);
+                    if (nearRow != k) {
+                        if (farRow == k) {
+                            std::swap(near, far);
+                            std::swap(nearRow, farRow);
+                        } else {
+                            sampleRow(k, near);
+                            nearRow = k;
+                        }
                     }
+                    if (farRow != k1) {
+                        sampleRow(k1, far);
+                        farRow = k1;
+                    }
+                    for (int64_t i = 0; i < dstW; i++) out[i] = Lerp(near[i], far[i], f);
                 }
-                if (farRow != k1) {
-                    sampleRow(k1, far);
-                    farRow = k1;
+                for (int b = 0; b < n; b++) {
+                    int64_t off = boxes[b].x1 - hx->dst0;
+                    writer.write(y, boxes[b].x1, boxes[b].x2 - boxes[b].x1, out.data() + off, nullptr);
                 }
-                for (int64_t i = 0; i < dstW; i++) out[i] = Lerp(near[i], far[i], f);
             }
-            for (int b = 0; b < n; b++) {
-                int64_t off = boxes[b].x1 - hx->dst0;
-                writer.write(y, boxes[b].x1, boxes[b].x2 - boxes[b].x1, out.data() + off, nullptr);
-            }
-        }
-    });
+        });
+    };
+    const int32_t bands = RowBands(area);
+    if (bands <= 1) return drawRows(INT32_MIN, INT32_MAX);
+    const std::vector<int32_t> cuts = AreaCuts(area, bands);
+    RunBands(bands, [&](int32_t band) { drawRows(cuts[band], cuts[band + 1]); });
 }
 
 // The operations that read no source: the destination rectangle filled as PatBlt would.
