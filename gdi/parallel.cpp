@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,7 @@ std::once_flag gThreadsFromEnvironment;
 // Measured (bench/parallel_bench.cpp): below about a quarter of a million pixels the bands
 // finish sooner on one thread than the workers wake.
 std::atomic<int64_t> gBandMinimum{256 * 1024};
+std::atomic<int64_t> gBandedCalls{0};
 
 int32_t Capped(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 1, kMaxThreads)); }
 
@@ -176,8 +178,11 @@ int32_t BandCount(int64_t pixels, int64_t rows) {
     return static_cast<int32_t>(std::min<int64_t>(Threads(), rows));
 }
 
+int64_t BandedCalls() { return gBandedCalls.load(std::memory_order_relaxed); }
+
 void RunBandJob(int32_t count, const BandJob &job) {
     if (count <= 0) return;
+    if (count > 1) gBandedCalls.fetch_add(1, std::memory_order_relaxed);
     const int32_t helpers = std::min(count, Threads()) - 1;
     if (helpers <= 0 || gPoolGone.load()) {
         for (int32_t band = 0; band < count; band++) job(band);

@@ -24,6 +24,9 @@ void SetBandMinimumPixels(int64_t pixels);
 // How many bands a call of `pixels` pixels over `rows` rows is split into (1: no split).
 int32_t BandCount(int64_t pixels, int64_t rows);
 
+// How many calls have been split into bands so far: lets tests see that a path was taken.
+int64_t BandedCalls();
+
 // A non-owning reference to a callable taking a band index.
 class BandJob {
 public:
