@@ -100,8 +100,9 @@ ZEFX_EXPORT const char *zefx_result_message(int32_t result);
 /* How many threads one large drawing call may use, the calling thread included: n <= 1 draws
  * on the calling thread alone (the default), n above 64 is taken as 64. Large copies,
  * stretches, scrolls and fills are then drawn in bands of rows, with exactly the pixels one
- * thread gives. Overrides the ZEFX_THREADS environment variable, which is read once, at the
- * first drawing call or the first call here. Applies to every thread of the process. */
+ * thread gives. Overrides the ZEFX_THREADS environment variable, which is read once, when a
+ * large drawing call or one of these two functions first needs it. Applies to the whole
+ * process. */
 ZEFX_EXPORT void zefx_set_threads(int32_t n);
 /* The number of threads a large drawing call uses now (1 or more). */
 ZEFX_EXPORT int32_t zefx_threads(void);
