@@ -175,7 +175,14 @@ void SetBandMinimumPixels(int64_t pixels) { gBandMinimum.store(std::max<int64_t>
 
 int32_t BandCount(int64_t pixels, int64_t rows) {
     if (pixels < BandMinimumPixels() || rows < 2) return 1;
-    return static_cast<int32_t>(std::min<int64_t>(Threads(), rows));
+    const int32_t threads = Threads();
+    if (threads <= 1) return 1;
+    // Several bands a thread: a worker that starts late (on a busy machine the scheduler may
+    // hold it back for milliseconds) then delays the call by one small band, while the others
+    // and the caller take the rest. Bands stay large enough to pay for being handed out.
+    constexpr int64_t kBandsPerThread = 4, kLeastBandPixels = 16 * 1024;
+    const int64_t bands = std::min({int64_t{threads} * kBandsPerThread, rows, pixels / kLeastBandPixels});
+    return static_cast<int32_t>(std::max<int64_t>(bands, std::min<int64_t>(threads, rows)));
 }
 
 int64_t BandedCalls() { return gBandedCalls.load(std::memory_order_relaxed); }

@@ -21,7 +21,8 @@ void SetThreads(int32_t n);
 int64_t BandMinimumPixels();
 void SetBandMinimumPixels(int64_t pixels);
 
-// How many bands a call of `pixels` pixels over `rows` rows is split into (1: no split).
+// How many bands a call of `pixels` pixels over `rows` rows is split into (1: no split):
+// a few for each thread.
 int32_t BandCount(int64_t pixels, int64_t rows);
 
 // How many calls have been split into bands so far: lets tests see that a path was taken.

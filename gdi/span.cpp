@@ -295,7 +295,8 @@ void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &exte
     };
     const bool withinBitmap = &src == bmp && offY != 0;
     int32_t n = BandsFor(boxes, count, extents);
-    if (n > 1 && withinBitmap && !SplitsWithinBitmap(boxes, count)) n = 1;
+    // Each band within the bitmap copies the rows it reads from others: one band a thread.
+    if (n > 1 && withinBitmap) n = SplitsWithinBitmap(boxes, count) ? std::min(n, Threads()) : 1;
     if (n <= 1) return draw(boxes, count, src, offY);
     const std::vector<int32_t> cuts = BalancedCuts(boxes, count, n);
     if (!withinBitmap) {

@@ -212,13 +212,25 @@ private:
 // temporary.
 class SourceRows {
 public:
+    // `bands` > 1 copies the block in that many bands of rows at once.
     SourceRows(const Bitmap &src, const Bitmap *dst, const DepthRule &rule, int32_t x0, int32_t x1, int32_t y0,
-               int32_t y1)
+               int32_t y1, int32_t bands = 1)
         : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0) {
         if (&src != dst) return;
         // Every word is written before it is read: no need to clear the block first.
         copy_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
-        for (int32_t y = y0; y < y1; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
+        auto copyRows = [&](int32_t from, int32_t to) {
+            for (int32_t y = from; y < to; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
+        };
+        bands = std::clamp(bands, 1, std::max(y1 - y0, 1));
+        if (bands == 1) {
+            copyRows(y0, y1);
+        } else {
+            const int64_t rows = int64_t{y1} - y0;
+            RunBands(bands, [&](int32_t band) {
+                copyRows(static_cast<int32_t>(y0 + rows * band / bands), static_cast<int32_t>(y0 + rows * (band + 1) / bands));
+            });
+        }
         copied_ = true;
     }
     int32_t x0() const { return x0_; }
@@ -497,10 +509,14 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     const int32_t w = planned.w, h = planned.h;
     SpanTable &cols = planned.cols, &rows = planned.rows;
 
+    // A surface squeezed into itself is drawn in place on one thread; drawn in bands, the
+    // block it reads is copied first (in bands as well), which costs less than the rows save.
+    const int32_t bands = RowBands(area);
     std::optional<int32_t> split;
-    if (&srcBmp == dst.surface()) split = InPlaceSplit(rows, ext.top, h);
+    if (&srcBmp == dst.surface() && bands <= 1) split = InPlaceSplit(rows, ext.top, h);
     SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, static_cast<int32_t>(cols.lo),
-                      static_cast<int32_t>(cols.hi + 1), static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1));
+                      static_cast<int32_t>(cols.hi + 1), static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1),
+                      bands);
     const ColumnPlan plan = PlanColumns(cols);
     std::vector<uint8_t> hole(w);
     bool anyHole = false;
@@ -574,7 +590,6 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     if (!split) {
         // Rows read only the source (or its copy), so bands of rows may be drawn at once; a
         // band's first row is sampled afresh where one thread might copy the row above.
-        const int32_t bands = RowBands(area);
         if (bands <= 1) {
             RowDrawer rd = newDrawer();
             drawRows(rd, area, INT32_MIN, INT32_MAX);
@@ -587,18 +602,18 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
         });
         return;
     }
-    // Squeezed into itself: the order of the rows matters, so one thread draws them all.
+    // Squeezed into itself in place: the order of the rows matters, so one thread draws them.
     RowDrawer rd = newDrawer();
     struct Band {
         const pixman_box32_t *boxes;
         int n;
     };
-    std::vector<Band> bands;
-    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { bands.push_back({boxes, n}); });
-    for (auto b = bands.rbegin(); b != bands.rend(); ++b)
+    std::vector<Band> boxBands;
+    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { boxBands.push_back({boxes, n}); });
+    for (auto b = boxBands.rbegin(); b != boxBands.rend(); ++b)
         for (int32_t y = std::min<int32_t>(b->boxes[0].y2, *split) - 1; y >= b->boxes[0].y1; y--)
             drawRow(rd, b->boxes, b->n, y);
-    for (const Band &b : bands)
+    for (const Band &b : boxBands)
         for (int32_t y = std::max<int32_t>(b.boxes[0].y1, *split); y < b.boxes[0].y2; y++) drawRow(rd, b.boxes, b.n, y);
 }
 
@@ -637,8 +652,10 @@ void StretchHalftone(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const
     const int64_t dstW = hx->dst1 - hx->dst0, dstH = hy->dst1 - hy->dst0;
     // A one-bit destination is not filtered: the platform's source reads as black there.
     const bool black = DcDepth(dst) == 1;
+    const int32_t bands = RowBands(area);
     SourceRows source(srcBmp, black ? nullptr : dstBmp, rule, static_cast<int32_t>(hx->src0),
-                      static_cast<int32_t>(hx->src1), static_cast<int32_t>(hy->src0), static_cast<int32_t>(hy->src1));
+                      static_cast<int32_t>(hx->src1), static_cast<int32_t>(hy->src0), static_cast<int32_t>(hy->src1),
+                      bands);
     const int64_t stepY = HalftoneStep(srcH, dstH);
 
     // The rows [top, bottom) of the area, with sample rows and buffers of their own, so that
@@ -682,7 +699,6 @@ void StretchHalftone(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const
             }
         });
     };
-    const int32_t bands = RowBands(area);
     if (bands <= 1) return drawRows(INT32_MIN, INT32_MAX);
     const std::vector<int32_t> cuts = AreaCuts(area, bands);
     RunBands(bands, [&](int32_t band) { drawRows(cuts[band], cuts[band + 1]); });

@@ -134,4 +134,26 @@ TEST(ParallelStretch, WholeSurfaceRatiosMatchOneThread) {
                 }
 }
 
+// The squeeze's own call: a surface shrunk into itself toward its middle, which one thread
+// draws in place and several draw from a copy of the block.
+TEST(ParallelStretch, SqueezedIntoItselfMatchesOneThread) {
+    LeakGuard guard;
+    struct Squeeze {
+        int xd, yd, wd, hd, xs, ys, ws, hs;
+    };
+    const Squeeze cases[] = {{8, 8, 144, 74, 0, 0, 160, 90},
+                             {24, 16, 112, 58, 16, 8, 128, 74},
+                             {0, 40, 160, 10, 0, 0, 160, 90},
+                             {70, 0, 20, 90, 0, 0, 160, 90}};
+    for (Depth depth : zefx::test::kDepths)
+        for (int mode : kModes)
+            for (const Squeeze &q : cases) {
+                Stretch s{depth, depth, true, 160, 90, 160, 90, 11, DrawState{}, q.xd, q.yd, q.wd, q.hd,
+                          q.xs, q.ys, q.ws, q.hs, SRCCOPY};
+                s.state.stretchMode = mode;
+                EXPECT_TRUE(ExpectSameAsOneThread(s)) << s.describe();
+                if (HasFailure()) return;
+            }
+}
+
 }  // namespace
