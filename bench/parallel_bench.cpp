@@ -57,17 +57,21 @@ void Transition(benchmark::State &state, int32_t code, int threads) {
         }
 }
 
-void FrameBitBlt(benchmark::State &state, int w, int h, int threads, int64_t minimum) {
+void FrameBitBlt(benchmark::State &state, int w, int h, DWORD rop, int threads, int64_t minimum) {
     Frame src(w, h, 1), dst(w, h, 2);
+    HBRUSH brush = CreateHatchBrush(HS_DIAGCROSS, RGB(200, 40, 40));
+    HGDIOBJ old = SelectObject(dst.dc, brush);
     ThreadsFor set(threads, minimum);
-    for (auto _ : state) BitBlt(dst.dc, 0, 0, w, h, src.dc, 0, 0, SRCCOPY);
+    for (auto _ : state) BitBlt(dst.dc, 0, 0, w, h, src.dc, 0, 0, rop);
+    SelectObject(dst.dc, old);
+    DeleteObject(brush);
     state.SetBytesProcessed(state.iterations() * int64_t{w} * h * 4);
 }
 
-void FrameStretchBlt(benchmark::State &state, int sw, int sh, int threads) {
-    Frame src(sw, sh, 1), dst(kW, kH, 2);
-    ThreadsFor set(threads);
-    for (auto _ : state) StretchBlt(dst.dc, 0, 0, kW, kH, src.dc, 0, 0, sw, sh, SRCCOPY);
+void FrameStretchBlt(benchmark::State &state, int sw, int sh, int dw, int dh, int threads, int64_t minimum) {
+    Frame src(sw, sh, 1), dst(dw, dh, 2);
+    ThreadsFor set(threads, minimum);
+    for (auto _ : state) StretchBlt(dst.dc, 0, 0, dw, dh, src.dc, 0, 0, sw, sh, SRCCOPY);
 }
 
 // The floor: the frame's bytes moved by memcpy, in as many bands as threads on the same pool.
@@ -118,17 +122,24 @@ void RegisterAll() {
     for (const Code &c : codes)
         Register(std::to_string(c.code) + " " + c.what + ", step 8", 4.0, 3,
                  [code = c.code](benchmark::State &s, int t) { Transition(s, code, t); });
-    Register("BitBlt SRCCOPY 3840 x 2160", 0, 5, [](benchmark::State &s, int t) { FrameBitBlt(s, kW, kH, t, -1); });
+    Register("BitBlt SRCCOPY 3840 x 2160", 0, 5, [](benchmark::State &s, int t) { FrameBitBlt(s, kW, kH, SRCCOPY, t, -1); });
     Register("StretchBlt 1920 x 1080 to 3840 x 2160", 0, 5,
-             [](benchmark::State &s, int t) { FrameStretchBlt(s, 1920, 1080, t); });
+             [](benchmark::State &s, int t) { FrameStretchBlt(s, 1920, 1080, kW, kH, t, -1); });
     Register("StretchBlt 2880 x 1620 to 3840 x 2160", 0, 5,
-             [](benchmark::State &s, int t) { FrameStretchBlt(s, 2880, 1620, t); });
+             [](benchmark::State &s, int t) { FrameStretchBlt(s, 2880, 1620, kW, kH, t, -1); });
     Register("StretchBlt 7680 x 4320 to 3840 x 2160", 0, 5,
-             [](benchmark::State &s, int t) { FrameStretchBlt(s, 7680, 4320, t); });
-    // Around the band minimum, split regardless of it.
-    for (int side : {256, 362, 512, 724, 1024})
-        Register("BitBlt SRCCOPY " + std::to_string(side) + " x " + std::to_string(side) + ", always split", 0, 5,
-                 [side](benchmark::State &s, int t) { FrameBitBlt(s, side, side, t, 0); });
+             [](benchmark::State &s, int t) { FrameStretchBlt(s, 7680, 4320, kW, kH, t, -1); });
+    // Around the band minimum, split regardless of it: the cheapest operation per pixel (a
+    // copy of whole rows), a pattern operation and an enlarging stretch.
+    for (int side : {362, 512, 724, 1024, 1448}) {
+        const std::string size = std::to_string(side) + " x " + std::to_string(side);
+        Register("BitBlt SRCCOPY " + size + ", always split", 0, 5,
+                 [side](benchmark::State &s, int t) { FrameBitBlt(s, side, side, SRCCOPY, t, 0); });
+        Register("BitBlt 0xCA0749 " + size + ", always split", 0, 5,
+                 [side](benchmark::State &s, int t) { FrameBitBlt(s, side, side, 0xCA0749, t, 0); });
+        Register("StretchBlt to " + size + " from half, always split", 0, 5,
+                 [side](benchmark::State &s, int t) { FrameStretchBlt(s, side / 2, side / 2, side, side, t, 0); });
+    }
 }
 
 // Keeps the best time per iteration over the repetitions of each benchmark.

@@ -20,8 +20,8 @@ namespace {
 // 0 until the first use reads ZEFX_THREADS or a caller sets it.
 std::atomic<int32_t> gThreads{0};
 std::once_flag gThreadsFromEnvironment;
-// Measured (bench/parallel_bench.cpp): below about a quarter of a million pixels the bands
-// finish sooner on one thread than the workers wake.
+// Measured (bench/parallel_bench.cpp): below about a quarter of a million pixels (a million
+// for plain copies and solid fills) one thread finishes before the workers are under way.
 std::atomic<int64_t> gBandMinimum{256 * 1024};
 std::atomic<int64_t> gBandedCalls{0};
 
@@ -173,8 +173,9 @@ void SetThreads(int32_t n) {
 int64_t BandMinimumPixels() { return gBandMinimum.load(std::memory_order_relaxed); }
 void SetBandMinimumPixels(int64_t pixels) { gBandMinimum.store(std::max<int64_t>(pixels, 0), std::memory_order_relaxed); }
 
-int32_t BandCount(int64_t pixels, int64_t rows) {
-    if (pixels < BandMinimumPixels() || rows < 2) return 1;
+int32_t BandCount(int64_t pixels, int64_t rows, bool plainMove) {
+    const int64_t minimum = BandMinimumPixels();
+    if (pixels < (plainMove ? minimum * 4 : minimum) || rows < 2) return 1;
     const int32_t threads = Threads();
     if (threads <= 1) return 1;
     // Several bands a thread: a worker that starts late (on a busy machine the scheduler may

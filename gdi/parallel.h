@@ -22,8 +22,9 @@ int64_t BandMinimumPixels();
 void SetBandMinimumPixels(int64_t pixels);
 
 // How many bands a call of `pixels` pixels over `rows` rows is split into (1: no split):
-// a few for each thread.
-int32_t BandCount(int64_t pixels, int64_t rows);
+// a few for each thread. A plain move of memory (a copy or a solid fill) runs so fast on one
+// thread that it splits only from four times the band minimum.
+int32_t BandCount(int64_t pixels, int64_t rows, bool plainMove = false);
 
 // How many calls have been split into bands so far: lets tests see that a path was taken.
 int64_t BandedCalls();

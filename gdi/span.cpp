@@ -138,13 +138,18 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
 
 namespace {
 
+// One word stored over a colour surface: the fill that needs no combining.
+bool IsSolidFill(const Bitmap &bmp, const Pattern &pat, uint8_t rop) {
+    return !bmp.mono() && ((rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF);
+}
+
 void FillBoxesWith(Dc &dc, const pixman_box32_t *boxes, int count, const Pattern &pat, uint8_t rop) {
     Bitmap *bmp = dc.surface();
     if (!bmp || count == 0) return;
     bool usesPattern = RopNeedsPattern(rop);
     if (usesPattern && pat.kind == Pattern::Kind::Null) return;  // a hollow brush paints nothing
     if (rop == 0xAA) return;
-    bool solidCopy = !bmp->mono() && ((rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF);
+    const bool solidCopy = IsSolidFill(*bmp, pat, rop);
     for (int i = 0; i < count; i++) {
         const pixman_box32_t &b = boxes[i];
         if (solidCopy) {
@@ -199,10 +204,10 @@ void BlitBoxesWith(Dc &dst, const pixman_box32_t *boxes, int count, const Bitmap
 // ---- large areas in bands of rows, on the worker pool ----
 
 // How many bands the boxes are drawn in; 1 for areas too small to pay for the workers.
-int32_t BandsFor(const pixman_box32_t *boxes, int count, const RECT &extents) {
+int32_t BandsFor(const pixman_box32_t *boxes, int count, const RECT &extents, bool plainMove) {
     const int64_t rows = int64_t{extents.bottom} - extents.top;
     if ((int64_t{extents.right} - extents.left) * rows < BandMinimumPixels()) return 1;
-    return BandCount(BoxPixels(boxes, count), rows);
+    return BandCount(BoxPixels(boxes, count), rows, plainMove);
 }
 
 // draw(boxes, count, top, bottom, band) for each band of rows [top, bottom) between the cuts,
@@ -270,7 +275,8 @@ void FillBoxes(Dc &dc, const pixman_box32_t *boxes, int count, const RECT &exten
         widened->widen(kChunk);
     }
     const Pattern &use = widened ? *widened : pat;
-    const int32_t n = BandsFor(boxes, count, extents);
+    const Bitmap *bmp = dc.surface();
+    const int32_t n = BandsFor(boxes, count, extents, bmp && IsSolidFill(*bmp, pat, rop));
     if (n <= 1) return FillBoxesWith(dc, boxes, count, use, rop);
     DrawInBands(boxes, count, BalancedCuts(boxes, count, n),
                 [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { FillBoxesWith(dc, mine, k, use, rop); });
@@ -294,7 +300,7 @@ void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &exte
             BlitBoxesWith(dst, b, k, from, rule, offX, fromOffY, use, rop);
     };
     const bool withinBitmap = &src == bmp && offY != 0;
-    int32_t n = BandsFor(boxes, count, extents);
+    int32_t n = BandsFor(boxes, count, extents, plainCopy);
     // Each band within the bitmap copies the rows it reads from others: one band a thread.
     if (n > 1 && withinBitmap) n = SplitsWithinBitmap(boxes, count) ? std::min(n, Threads()) : 1;
     if (n <= 1) return draw(boxes, count, src, offY);

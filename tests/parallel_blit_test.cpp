@@ -138,18 +138,19 @@ TEST(ParallelBlit, CopiesWithinOneSurfaceMatchOneThread) {
                 }
 }
 
-// At the production band minimum, a large copy and a large pattern operation split, and a
-// small one does not.
+// At the production band minimum: large calls split, plain copies and solid fills only when
+// larger still, small calls never.
 TEST(ParallelBlit, OnlyLargeCallsSplit) {
     LeakGuard guard;
     ThreadsScope scope(8, zefx::gdi::BandMinimumPixels());
     struct Case {
         int w, h;
-        DWORD rop;
+        DWORD rop;  // PATCOPY with the surface's default brush, which is solid
         bool splits;
     };
-    const Case cases[] = {{1024, 512, SRCCOPY, true}, {1024, 512, 0xCA0749, true}, {1024, 512, PATCOPY, true},
-                          {300, 200, SRCCOPY, false}, {300, 200, 0xCA0749, false}};
+    const Case cases[] = {{1024, 512, 0xCA0749, true}, {1024, 512, PATINVERT, true}, {1024, 512, SRCINVERT, true},
+                          {1024, 512, SRCCOPY, false}, {1024, 512, PATCOPY, false}, {1448, 1024, SRCCOPY, true},
+                          {1448, 1024, PATCOPY, true}, {300, 200, 0xCA0749, false}, {1, 2160, 0xCA0749, false}};
     for (const Case &c : cases) {
         Canvas src(Depth::TopDown, c.w, c.h, 1), dst(Depth::BottomUp, c.w, c.h, 2);
         const int64_t before = BandedCalls();

@@ -52,7 +52,7 @@ TEST(ParallelSettings, ChildProcessReportsItsThreads) {
     // A large drawing call reads the variable unless the call came first; the variable
     // changed after that is not read again.
     Canvas a(Depth::TopDown, 1024, 512, 1), b(Depth::TopDown, 1024, 512, 2);
-    ASSERT_TRUE(BitBlt(a.dc(), 0, 0, 1024, 512, b.dc(), 0, 0, SRCCOPY));
+    ASSERT_TRUE(BitBlt(a.dc(), 0, 0, 1024, 512, b.dc(), 0, 0, SRCINVERT));
     setenv("ZEFX_THREADS", "7", 1);
     EXPECT_EQ(zefx_threads(), std::atoi(expect));
 }
@@ -129,8 +129,7 @@ TEST(ParallelPool, AFailingBandIsRethrownAfterTheOthersFinish) {
     EXPECT_EQ(again.load(), 16);
 }
 
-// What one caller draws: a copy, a pattern operation, a stretch and a scroll of a surface
-// large enough to split at the production minimum.
+// What one caller draws: a pattern operation, a stretch, a scroll and a pattern fill.
 std::vector<COLORREF> DrawWork(uint32_t seed) {
     Canvas src(Depth::TopDown, 720, 400, seed), dst(Depth::BottomUp, 720, 400, seed + 1);
     HBRUSH brush = CreateHatchBrush(HS_DIAGCROSS, RGB(200, 40, 40));
@@ -149,10 +148,10 @@ TEST(ParallelPool, ManyCallersAtOnceDrawWhatOneThreadDraws) {
     constexpr int kCallers = 6, kRounds = 3;
     std::vector<std::vector<COLORREF>> expected;
     {
-        ThreadsScope one(1, zefx::gdi::BandMinimumPixels());
+        ThreadsScope one(1);
         for (int c = 0; c < kCallers; c++) expected.push_back(DrawWork(static_cast<uint32_t>(c * 10)));
     }
-    ThreadsScope eight(8, zefx::gdi::BandMinimumPixels());
+    ThreadsScope eight(8, 64 * 1024);  // low enough for all four calls to split
     const int64_t bandedBefore = zefx::gdi::BandedCalls();
     std::atomic<int> mismatches{0};
     std::vector<std::thread> callers;
