@@ -215,7 +215,7 @@ public:
     // `bands` > 1 copies the block in that many bands of rows at once.
     SourceRows(const Bitmap &src, const Bitmap *dst, const DepthRule &rule, int32_t x0, int32_t x1, int32_t y0,
                int32_t y1, int32_t bands = 1)
-        : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0) {
+        : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0), y1_(y1) {
         if (&src != dst) return;
         // Every word is written before it is read: no need to clear the block first.
         copy_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
@@ -233,6 +233,14 @@ public:
         }
         copied_ = true;
     }
+    // Copies rows [from, to) of the block now, to be read from the copy later: the rows other
+    // bands of a surface drawn into itself write while this one still reads them.
+    void keep(int32_t from, int32_t to) {
+        keptFrom_ = std::max(from, y0_);
+        keptTo_ = std::max(std::min(to, y1_), keptFrom_);
+        kept_.resize(static_cast<size_t>(width_) * static_cast<size_t>(keptTo_ - keptFrom_));
+        for (int32_t y = keptFrom_; y < keptTo_; y++) read(y, kept_.data() + static_cast<size_t>(y - keptFrom_) * width_);
+    }
     int32_t x0() const { return x0_; }
     int32_t width() const { return width_; }
     // Row y, columns x0 .. x1-1, converted to the destination's depth.
@@ -245,6 +253,7 @@ public:
     // no conversion is needed, into the source bitmap itself; else `scratch` (width words).
     const uint32_t *row(int32_t y, uint32_t *scratch) const {
         if (copied_) return copy_.get() + static_cast<size_t>(y - y0_) * width_;
+        if (y >= keptFrom_ && y < keptTo_) return kept_.data() + static_cast<size_t>(y - keptFrom_) * width_;
         if (!src_.mono() && rule_.same()) return src_.row32(y) + x0_;
         read(y, scratch);
         return scratch;
@@ -257,9 +266,11 @@ private:
     }
     const Bitmap &src_;
     const DepthRule &rule_;
-    int32_t x0_, width_, y0_;
+    int32_t x0_, width_, y0_, y1_;
     bool copied_ = false;
     std::unique_ptr<uint32_t[]> copy_;
+    int32_t keptFrom_ = 0, keptTo_ = 0;
+    std::vector<uint32_t> kept_;
 };
 
 // ---- point sampling ----
@@ -509,14 +520,14 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     const int32_t w = planned.w, h = planned.h;
     SpanTable &cols = planned.cols, &rows = planned.rows;
 
-    // A surface squeezed into itself is drawn in place on one thread; drawn in bands, the
-    // block it reads is copied first (in bands as well), which costs less than the rows save.
+    // A surface drawn into itself is drawn in place when its rows allow an order for that,
+    // else from a copy of the block it reads (made in bands when the rows are drawn in bands).
     const int32_t bands = RowBands(area);
     std::optional<int32_t> split;
-    if (&srcBmp == dst.surface() && bands <= 1) split = InPlaceSplit(rows, ext.top, h);
-    SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, static_cast<int32_t>(cols.lo),
-                      static_cast<int32_t>(cols.hi + 1), static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1),
-                      bands);
+    if (&srcBmp == dst.surface()) split = InPlaceSplit(rows, ext.top, h);
+    const auto srcX0 = static_cast<int32_t>(cols.lo), srcX1 = static_cast<int32_t>(cols.hi + 1);
+    const auto srcY0 = static_cast<int32_t>(rows.lo), srcY1 = static_cast<int32_t>(rows.hi + 1);
+    SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, srcX0, srcX1, srcY0, srcY1, bands);
     const ColumnPlan plan = PlanColumns(cols);
     std::vector<uint8_t> hole(w);
     bool anyHole = false;
@@ -531,18 +542,19 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
 
     // What one run of rows needs of its own: each band of rows drawn at once has one.
     struct RowDrawer {
+        const SourceRows *source;
         std::vector<uint32_t> acc, scratch, stretched;
         RowWriter writer;
         SourceSpan made;                   // the source rows last sampled ...
         const uint32_t *madeAt = nullptr;  // ... and where that row lies: `stretched` or a drawn row
     };
-    auto newDrawer = [&] {
-        return RowDrawer{std::vector<uint32_t>(source.width()), std::vector<uint32_t>(source.width()),
+    auto newDrawer = [&](const SourceRows *from) {
+        return RowDrawer{from, std::vector<uint32_t>(source.width()), std::vector<uint32_t>(source.width()),
                          std::vector<uint32_t>(w), RowWriter(out, pat, rop, direct ? 0 : w), SourceSpan{}, nullptr};
     };
     auto sample = [&](RowDrawer &rd, const SourceSpan &rs, uint32_t *into) {
         auto run = [&](auto merge) {
-            const uint32_t *merged = MergeRows(source, rs, rd.acc.data(), rd.scratch.data(), merge);
+            const uint32_t *merged = MergeRows(*rd.source, rs, rd.acc.data(), rd.scratch.data(), merge);
             SampleColumns(plan, merged, w, into, merge);
         };
         if (mode == BLACKONWHITE)
@@ -591,30 +603,90 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
         // Rows read only the source (or its copy), so bands of rows may be drawn at once; a
         // band's first row is sampled afresh where one thread might copy the row above.
         if (bands <= 1) {
-            RowDrawer rd = newDrawer();
+            RowDrawer rd = newDrawer(&source);
             drawRows(rd, area, INT32_MIN, INT32_MAX);
             return;
         }
         const std::vector<int32_t> cuts = AreaCuts(area, bands);
         RunBands(bands, [&](int32_t band) {
-            RowDrawer rd = newDrawer();
+            RowDrawer rd = newDrawer(&source);
             drawRows(rd, area, cuts[band], cuts[band + 1]);
         });
         return;
     }
-    // Squeezed into itself in place: the order of the rows matters, so one thread draws them.
-    RowDrawer rd = newDrawer();
+    // Drawn into itself in place: the rows above the split from the bottom up, each reading
+    // only rows at or above itself, then the rest from the top down, each reading only rows
+    // at or below itself (or above the area). Every row thus reads rows not yet drawn.
     struct Band {
         const pixman_box32_t *boxes;
         int n;
     };
     std::vector<Band> boxBands;
     ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { boxBands.push_back({boxes, n}); });
-    for (auto b = boxBands.rbegin(); b != boxBands.rend(); ++b)
-        for (int32_t y = std::min<int32_t>(b->boxes[0].y2, *split) - 1; y >= b->boxes[0].y1; y--)
-            drawRow(rd, b->boxes, b->n, y);
-    for (const Band &b : boxBands)
-        for (int32_t y = std::max<int32_t>(b.boxes[0].y1, *split); y < b.boxes[0].y2; y++) drawRow(rd, b.boxes, b.n, y);
+    auto drawUp = [&](RowDrawer &rd, int32_t from, int32_t to) {  // rows [from, to), bottom first
+        for (auto b = boxBands.rbegin(); b != boxBands.rend(); ++b)
+            for (int32_t y = std::min<int32_t>(b->boxes[0].y2, to) - 1; y >= std::max(b->boxes[0].y1, from); y--)
+                drawRow(rd, b->boxes, b->n, y);
+    };
+    auto drawDown = [&](RowDrawer &rd, int32_t from, int32_t to) {  // rows [from, to), top first
+        for (const Band &b : boxBands)
+            for (int32_t y = std::max(b.boxes[0].y1, from); y < std::min<int32_t>(b.boxes[0].y2, to); y++)
+                drawRow(rd, b.boxes, b.n, y);
+    };
+    if (bands <= 1) {
+        RowDrawer rd = newDrawer(&source);
+        drawUp(rd, ext.top, *split);
+        drawDown(rd, *split, ext.bottom);
+        return;
+    }
+    // In bands, each side of the split in bands of its own. A band reads, besides its own rows
+    // (not yet drawn when it reads them), rows of the bands drawn after it on one thread: those
+    // it keeps a copy of, taken before any band draws.
+    const int64_t upRows = int64_t{*split} - ext.top, allRows = int64_t{ext.bottom} - ext.top;
+    const int64_t downRows = allRows - upRows;
+    // Each side that has rows gets a band at least.
+    const auto upBands = static_cast<int32_t>(std::clamp<int64_t>(
+        (bands * upRows + allRows / 2) / allRows, upRows > 0 ? 1 : 0, std::min<int64_t>(upRows, bands - (downRows > 0))));
+    const int32_t downBands = bands - upBands;
+    struct Rows {
+        int32_t from, to;
+        bool up;
+    };
+    std::vector<Rows> parts;
+    for (int32_t k = 0; k < upBands; k++)
+        parts.push_back({static_cast<int32_t>(ext.top + upRows * k / upBands),
+                         static_cast<int32_t>(ext.top + upRows * (k + 1) / upBands), true});
+    for (int32_t k = 0; k < downBands; k++)
+        parts.push_back({static_cast<int32_t>(*split + downRows * k / downBands),
+                         static_cast<int32_t>(*split + downRows * (k + 1) / downBands), false});
+    std::vector<std::unique_ptr<SourceRows>> sources(parts.size());
+    RunBands(static_cast<int32_t>(parts.size()), [&](int32_t k) {
+        const Rows &part = parts[static_cast<size_t>(k)];
+        auto own = std::make_unique<SourceRows>(srcBmp, nullptr, rule, srcX0, srcX1, srcY0, srcY1);
+        int64_t lo = INT64_MAX, hi = INT64_MIN;
+        for (int32_t y = part.from; y < part.to; y++) {
+            const SourceSpan &rs = rows.spans[y - ext.top];
+            if (rs.empty()) continue;
+            lo = std::min(lo, rs.lo);
+            hi = std::max(hi, rs.hi);
+        }
+        // Above the split the rows above the band's are drawn after it; below, those below.
+        if (lo <= hi) {
+            if (part.up)
+                own->keep(static_cast<int32_t>(std::max<int64_t>(lo, ext.top)), part.from);
+            else
+                own->keep(part.to, static_cast<int32_t>(std::min<int64_t>(hi + 1, ext.bottom)));
+        }
+        sources[static_cast<size_t>(k)] = std::move(own);
+    });
+    RunBands(static_cast<int32_t>(parts.size()), [&](int32_t k) {
+        const Rows &part = parts[static_cast<size_t>(k)];
+        RowDrawer rd = newDrawer(sources[static_cast<size_t>(k)].get());
+        if (part.up)
+            drawUp(rd, part.from, part.to);
+        else
+            drawDown(rd, part.from, part.to);
+    });
 }
 
 // ---- HALFTONE ----
