@@ -152,10 +152,15 @@ TEST(ParallelBlit, OnlyLargeCallsSplit) {
                           {1024, 512, SRCCOPY, false}, {1024, 512, PATCOPY, false}, {1448, 1024, SRCCOPY, true},
                           {1448, 1024, PATCOPY, true}, {300, 200, 0xCA0749, false}, {1, 2160, 0xCA0749, false}};
     for (const Case &c : cases) {
-        Canvas src(Depth::TopDown, c.w, c.h, 1), dst(Depth::BottomUp, c.w, c.h, 2);
+        Canvas src(Depth::TopDown, c.w, c.h, 1), dst(Depth::BottomUp, c.w, c.h, 2), one(Depth::BottomUp, c.w, c.h, 2);
         const int64_t before = BandedCalls();
         ASSERT_TRUE(BitBlt(dst.dc(), 0, 0, c.w, c.h, src.dc(), 0, 0, c.rop));
         EXPECT_EQ(BandedCalls() > before, c.splits) << c.w << "x" << c.h << " rop " << std::hex << c.rop;
+        {
+            ThreadsScope alone(1);
+            ASSERT_TRUE(BitBlt(one.dc(), 0, 0, c.w, c.h, src.dc(), 0, 0, c.rop));
+        }
+        EXPECT_EQ(FirstDifference(dst.pixels(), one.pixels(), c.w), "") << c.w << "x" << c.h;
     }
 }
 
