@@ -652,19 +652,19 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
         int32_t from, to;
         bool up;
     };
-    std::vector<Rows> parts;
+    std::vector<Rows> rowRuns;
     for (int32_t k = 0; k < upBands; k++)
-        parts.push_back({static_cast<int32_t>(ext.top + upRows * k / upBands),
+        rowRuns.push_back({static_cast<int32_t>(ext.top + upRows * k / upBands),
                          static_cast<int32_t>(ext.top + upRows * (k + 1) / upBands), true});
     for (int32_t k = 0; k < downBands; k++)
-        parts.push_back({static_cast<int32_t>(*split + downRows * k / downBands),
+        rowRuns.push_back({static_cast<int32_t>(*split + downRows * k / downBands),
                          static_cast<int32_t>(*split + downRows * (k + 1) / downBands), false});
-    std::vector<std::unique_ptr<SourceRows>> sources(parts.size());
-    RunBands(static_cast<int32_t>(parts.size()), [&](int32_t k) {
-        const Rows &part = parts[static_cast<size_t>(k)];
+    std::vector<std::unique_ptr<SourceRows>> sources(rowRuns.size());
+    RunBands(static_cast<int32_t>(rowRuns.size()), [&](int32_t k) {
+        const Rows &rr = rowRuns[static_cast<size_t>(k)];
         auto own = std::make_unique<SourceRows>(srcBmp, nullptr, rule, srcX0, srcX1, srcY0, srcY1);
         int64_t lo = INT64_MAX, hi = INT64_MIN;
-        for (int32_t y = part.from; y < part.to; y++) {
+        for (int32_t y = rr.from; y < rr.to; y++) {
             const SourceSpan &rs = rows.spans[y - ext.top];
             if (rs.empty()) continue;
             lo = std::min(lo, rs.lo);
@@ -672,20 +672,20 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
         }
         // Above the split the rows above the band's are drawn after it; below, those below.
         if (lo <= hi) {
-            if (part.up)
-                own->keep(static_cast<int32_t>(std::max<int64_t>(lo, ext.top)), part.from);
+            if (rr.up)
+                own->keep(static_cast<int32_t>(std::max<int64_t>(lo, ext.top)), rr.from);
             else
-                own->keep(part.to, static_cast<int32_t>(std::min<int64_t>(hi + 1, ext.bottom)));
+                own->keep(rr.to, static_cast<int32_t>(std::min<int64_t>(hi + 1, ext.bottom)));
         }
         sources[static_cast<size_t>(k)] = std::move(own);
     });
-    RunBands(static_cast<int32_t>(parts.size()), [&](int32_t k) {
-        const Rows &part = parts[static_cast<size_t>(k)];
+    RunBands(static_cast<int32_t>(rowRuns.size()), [&](int32_t k) {
+        const Rows &rr = rowRuns[static_cast<size_t>(k)];
         RowDrawer rd = newDrawer(sources[static_cast<size_t>(k)].get());
-        if (part.up)
-            drawUp(rd, part.from, part.to);
+        if (rr.up)
+            drawUp(rd, rr.from, rr.to);
         else
-            drawDown(rd, part.from, part.to);
+            drawDown(rd, rr.from, rr.to);
     });
 }
 
