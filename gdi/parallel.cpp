@@ -10,6 +10,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -86,20 +87,30 @@ public:
     }
 
     void run(int32_t count, const BandJob &job, int32_t helpers) {
-        auto batch = std::make_shared<Batch>(job, count, helpers);
+        std::shared_ptr<Batch> batch;
+        try {
+            batch = std::make_shared<Batch>(job, count, helpers);
+        } catch (const std::bad_alloc &) {
+            for (int32_t band = 0; band < count; band++) job(band);  // no memory to share the work
+            return;
+        }
         bool queued = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (!stopping_) {
                 // Workers are started as the thread setting first asks for them; a thread
-                // that cannot be had leaves the bands to those there are.
+                // that cannot be had (or queued) leaves the bands to those there are, down
+                // to the caller alone.
                 try {
                     while (static_cast<int32_t>(workers_.size()) < helpers)
                         workers_.emplace_back([this] { serve(); });
-                } catch (const std::system_error &) {
+                } catch (const std::exception &) {
                 }
-                queue_.push_back(batch);
-                queued = true;
+                try {
+                    queue_.push_back(batch);
+                    queued = true;
+                } catch (const std::bad_alloc &) {
+                }
             }
         }
         if (queued) {
