@@ -1,9 +1,14 @@
 // The span writer: every raster drawing ends here, as boxes of device pixels combined row
 // by row with a pattern and, for transfers, a source.
+#include "bands.h"
+#include "parallel.h"
 #include "raster.h"
 
 #include <array>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <utility>
 
 namespace zefx::gdi {
@@ -133,13 +138,18 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
 
 namespace {
 
+// One word stored over a colour surface: the fill that needs no combining.
+bool IsSolidFill(const Bitmap &bmp, const Pattern &pat, uint8_t rop) {
+    return !bmp.mono() && ((rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF);
+}
+
 void FillBoxesWith(Dc &dc, const pixman_box32_t *boxes, int count, const Pattern &pat, uint8_t rop) {
     Bitmap *bmp = dc.surface();
     if (!bmp || count == 0) return;
     bool usesPattern = RopNeedsPattern(rop);
     if (usesPattern && pat.kind == Pattern::Kind::Null) return;  // a hollow brush paints nothing
     if (rop == 0xAA) return;
-    bool solidCopy = !bmp->mono() && ((rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF);
+    const bool solidCopy = IsSolidFill(*bmp, pat, rop);
     for (int i = 0; i < count; i++) {
         const pixman_box32_t &b = boxes[i];
         if (solidCopy) {
@@ -191,23 +201,141 @@ void BlitBoxesWith(Dc &dst, const pixman_box32_t *boxes, int count, const Bitmap
     }
 }
 
+// ---- large areas in bands of rows, on the worker pool ----
+
+// How many bands the boxes are drawn in; 1 for areas too small to pay for the workers.
+int32_t BandsFor(const pixman_box32_t *boxes, int count, const RECT &extents, bool plainMove) {
+    const int64_t rows = int64_t{extents.bottom} - extents.top;
+    if ((int64_t{extents.right} - extents.left) * rows < BandMinimumPixels()) return 1;
+    return BandCount(BoxPixels(boxes, count), rows, plainMove);
+}
+
+// draw(boxes, count, top, bottom, band) for each band of rows [top, bottom) between the cuts,
+// the boxes cut to them, on the pool.
+template <class Draw>
+void DrawInBands(const pixman_box32_t *boxes, int count, const std::vector<int32_t> &cuts, Draw &&draw) {
+    const auto n = static_cast<int32_t>(cuts.size()) - 1;
+    RunBands(n, [&](int32_t band) {
+        std::vector<pixman_box32_t> mine;
+        BoxesInRows(boxes, count, cuts[band], cuts[band + 1], mine);
+        if (!mine.empty()) draw(mine.data(), static_cast<int>(mine.size()), cuts[band], cuts[band + 1], band);
+    });
+}
+
+// Rows [first, last) of a bitmap copied before a transfer within it moves pixels there, laid
+// out as the bitmap lays them out (same pitch and row order), so that reading the copy takes
+// the same path as reading the bitmap.
+struct RowSnapshot {
+    int32_t first = 0, last = 0;
+    std::unique_ptr<uint8_t[]> bytes;
+    Bitmap view;
+
+    bool empty() const { return first >= last; }
+    void take(const Bitmap &bmp, int32_t from, int32_t to) {
+        first = from;
+        last = to;
+        if (empty()) return;
+        const auto rows = static_cast<size_t>(to - from), rowBytes = static_cast<size_t>(bmp.widthBytes);
+        bytes = std::make_unique_for_overwrite<uint8_t[]>(rows * rowBytes);
+        view.width = bmp.width;
+        view.height = to - from;
+        view.bitsPixel = bmp.bitsPixel;
+        view.widthBytes = bmp.widthBytes;
+        view.pitch = bmp.pitch;
+        view.origin = bmp.pitch > 0 ? bytes.get() : bytes.get() + (rows - 1) * rowBytes;
+        view.bits = bytes.get();
+        for (int32_t y = from; y < to; y++) std::memcpy(view.row(y - from), bmp.row(y), rowBytes);
+    }
+};
+
+// A transfer within one bitmap that moves pixels between rows reads, in each band, some rows
+// another band writes: those are copied first, and the band reads them from the copy. On one
+// thread each row is then read before it is written; the split keeps that only when every
+// band of boxes holds one box (with several, one box's rows are all written before the next
+// box's are read).
+bool SplitsWithinBitmap(const pixman_box32_t *boxes, int count) {
+    for (int i = 1; i < count; i++)
+        if (boxes[i].y1 == boxes[i - 1].y1) return false;
+    return true;
+}
+
+// The rows band [top, bottom) reads that other bands of [cuts.front(), cuts.back()) write.
+std::pair<int32_t, int32_t> RowsOfOtherBands(int32_t top, int32_t bottom, int32_t offY,
+                                             const std::vector<int32_t> &cuts) {
+    if (offY > 0) return {std::max(bottom, top + offY), std::min(bottom + offY, cuts.back())};
+    return {std::max(top + offY, cuts.front()), std::min(top, bottom + offY)};
+}
+
 // The boxes with the pattern made ready: widened in a copy of its own when that pays.
 void FillBoxes(Dc &dc, const pixman_box32_t *boxes, int count, const RECT &extents, const Pattern &pat,
                uint8_t rop) {
-    if (!WorthWidening(pat, extents, rop)) return FillBoxesWith(dc, boxes, count, pat, rop);
-    Pattern widened = pat;
-    widened.widen(kChunk);
-    FillBoxesWith(dc, boxes, count, widened, rop);
+    std::optional<Pattern> widened;
+    if (WorthWidening(pat, extents, rop)) {
+        widened.emplace(pat);
+        widened->widen(kChunk);
+    }
+    const Pattern &use = widened ? *widened : pat;
+    const Bitmap *bmp = dc.surface();
+    const int32_t n = BandsFor(boxes, count, extents, bmp && IsSolidFill(*bmp, pat, rop));
+    if (n <= 1) return FillBoxesWith(dc, boxes, count, use, rop);
+    DrawInBands(boxes, count, BalancedCuts(boxes, count, n),
+                [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { FillBoxesWith(dc, mine, k, use, rop); });
 }
 
 void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &extents, const Bitmap &src,
                const DepthRule &rule, int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
     Bitmap *bmp = dst.surface();
-    if (bmp && rop == 0xCC && rule.same() && !bmp->mono()) return CopyBoxes(*bmp, boxes, count, src, offX, offY);
-    if (!WorthWidening(pat, extents, rop)) return BlitBoxesWith(dst, boxes, count, src, rule, offX, offY, pat, rop);
-    Pattern widened = pat;
-    widened.widen(kChunk);
-    BlitBoxesWith(dst, boxes, count, src, rule, offX, offY, widened, rop);
+    if (!bmp || count == 0) return;
+    const bool plainCopy = rop == 0xCC && rule.same() && !bmp->mono();
+    std::optional<Pattern> widened;
+    if (!plainCopy && WorthWidening(pat, extents, rop)) {
+        widened.emplace(pat);
+        widened->widen(kChunk);
+    }
+    const Pattern &use = widened ? *widened : pat;
+    auto draw = [&](const pixman_box32_t *b, int k, const Bitmap &from, int32_t fromOffY) {
+        if (plainCopy)
+            CopyBoxes(*bmp, b, k, from, offX, fromOffY);
+        else
+            BlitBoxesWith(dst, b, k, from, rule, offX, fromOffY, use, rop);
+    };
+    const bool withinBitmap = &src == bmp && offY != 0;
+    int32_t n = BandsFor(boxes, count, extents, plainCopy);
+    // Each band within the bitmap copies the rows it reads from others: one band a thread.
+    if (n > 1 && withinBitmap) n = SplitsWithinBitmap(boxes, count) ? std::min(n, Threads()) : 1;
+    if (n <= 1) return draw(boxes, count, src, offY);
+    const std::vector<int32_t> cuts = BalancedCuts(boxes, count, n);
+    if (!withinBitmap) {
+        DrawInBands(boxes, count, cuts,
+                    [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { draw(mine, k, src, offY); });
+        return;
+    }
+    // Every band's copy of the rows other bands write is taken before any band writes.
+    std::vector<RowSnapshot> snapshots(static_cast<size_t>(n));
+    RunBands(n, [&](int32_t band) {
+        auto [first, last] = RowsOfOtherBands(cuts[band], cuts[band + 1], offY, cuts);
+        snapshots[static_cast<size_t>(band)].take(src, first, last);
+    });
+    // Each band draws its rows in the order one thread draws them: the rows reading the copy
+    // form one piece, taken where the walk reaches it.
+    const bool backwards = WalkBackwards(*bmp, src, offX, offY);
+    DrawInBands(boxes, count, cuts, [&](const pixman_box32_t *mine, int k, int32_t top, int32_t bottom, int32_t band) {
+        const RowSnapshot &snap = snapshots[static_cast<size_t>(band)];
+        if (snap.empty()) return draw(mine, k, src, offY);
+        const int32_t copyTop = snap.first - offY, copyBottom = snap.last - offY;
+        const int32_t edges[4] = {top, copyTop, copyBottom, bottom};
+        std::vector<pixman_box32_t> piece;
+        for (int p = 0; p < 3; p++) {
+            const int i = backwards ? 2 - p : p;
+            piece.clear();
+            BoxesInRows(mine, k, edges[i], edges[i + 1], piece);
+            if (piece.empty()) continue;
+            if (i == 1)
+                draw(piece.data(), static_cast<int>(piece.size()), snap.view, offY - snap.first);
+            else
+                draw(piece.data(), static_cast<int>(piece.size()), src, offY);
+        }
+    });
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // HALFTONE's filtering.
 #include "stretch.h"
 
+#include "bands.h"
 #include "dclock.h"
 #include "handles.h"
+#include "parallel.h"
 #include "raster.h"
 
 #include <algorithm>
@@ -145,6 +147,23 @@ void ForEachBand(const Rgn &area, Fn &&fn) {
     }
 }
 
+// How many bands of rows the area is drawn in at once (1: on the calling thread alone).
+int32_t RowBands(const Rgn &area) {
+    const RECT e = area.extents();
+    const int64_t rows = int64_t{e.bottom} - e.top;
+    if ((int64_t{e.right} - e.left) * rows < BandMinimumPixels()) return 1;
+    int count = 0;
+    const pixman_box32_t *boxes = pixman_region32_rectangles(area.mut(), &count);
+    return BandCount(BoxPixels(boxes, count), rows);
+}
+
+// The rows where the area's bands begin, and the row past the last.
+std::vector<int32_t> AreaCuts(const Rgn &area, int32_t bands) {
+    int count = 0;
+    const pixman_box32_t *boxes = pixman_region32_rectangles(area.mut(), &count);
+    return BalancedCuts(boxes, count, bands);
+}
+
 // The surface's bounds cut by its clip region, as a box.
 RECT ClipBox(const Dc &dc) {
     const Bitmap *bmp = dc.surface();
@@ -193,14 +212,34 @@ private:
 // temporary.
 class SourceRows {
 public:
+    // `bands` > 1 copies the block in that many bands of rows at once.
     SourceRows(const Bitmap &src, const Bitmap *dst, const DepthRule &rule, int32_t x0, int32_t x1, int32_t y0,
-               int32_t y1)
-        : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0) {
+               int32_t y1, int32_t bands = 1)
+        : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0), y1_(y1) {
         if (&src != dst) return;
         // Every word is written before it is read: no need to clear the block first.
         copy_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
-        for (int32_t y = y0; y < y1; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
+        auto copyRows = [&](int32_t from, int32_t to) {
+            for (int32_t y = from; y < to; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
+        };
+        bands = std::clamp(bands, 1, std::max(y1 - y0, 1));
+        if (bands == 1) {
+            copyRows(y0, y1);
+        } else {
+            const int64_t rows = int64_t{y1} - y0;
+            RunBands(bands, [&](int32_t band) {
+                copyRows(static_cast<int32_t>(y0 + rows * band / bands), static_cast<int32_t>(y0 + rows * (band + 1) / bands));
+            });
+        }
         copied_ = true;
+    }
+    // Copies rows [from, to) of the block now, to be read from the copy later: the rows other
+    // bands of a surface drawn into itself write while this one still reads them.
+    void keep(int32_t from, int32_t to) {
+        keptFrom_ = std::max(from, y0_);
+        keptTo_ = std::max(std::min(to, y1_), keptFrom_);
+        kept_.resize(static_cast<size_t>(width_) * static_cast<size_t>(keptTo_ - keptFrom_));
+        for (int32_t y = keptFrom_; y < keptTo_; y++) read(y, kept_.data() + static_cast<size_t>(y - keptFrom_) * width_);
     }
     int32_t x0() const { return x0_; }
     int32_t width() const { return width_; }
@@ -214,6 +253,7 @@ public:
     // no conversion is needed, into the source bitmap itself; else `scratch` (width words).
     const uint32_t *row(int32_t y, uint32_t *scratch) const {
         if (copied_) return copy_.get() + static_cast<size_t>(y - y0_) * width_;
+        if (y >= keptFrom_ && y < keptTo_) return kept_.data() + static_cast<size_t>(y - keptFrom_) * width_;
         if (!src_.mono() && rule_.same()) return src_.row32(y) + x0_;
         read(y, scratch);
         return scratch;
@@ -226,9 +266,11 @@ private:
     }
     const Bitmap &src_;
     const DepthRule &rule_;
-    int32_t x0_, width_, y0_;
+    int32_t x0_, width_, y0_, y1_;
     bool copied_ = false;
     std::unique_ptr<uint32_t[]> copy_;
+    int32_t keptFrom_ = 0, keptTo_ = 0;
+    std::vector<uint32_t> kept_;
 };
 
 // ---- point sampling ----
@@ -478,12 +520,15 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     const int32_t w = planned.w, h = planned.h;
     SpanTable &cols = planned.cols, &rows = planned.rows;
 
+    // A surface drawn into itself is drawn in place when its rows allow an order for that,
+    // else from a copy of the block it reads (made in bands when the rows are drawn in bands).
+    const int32_t bands = RowBands(area);
     std::optional<int32_t> split;
     if (&srcBmp == dst.surface()) split = InPlaceSplit(rows, ext.top, h);
-    SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, static_cast<int32_t>(cols.lo),
-                      static_cast<int32_t>(cols.hi + 1), static_cast<int32_t>(rows.lo), static_cast<int32_t>(rows.hi + 1));
+    const auto srcX0 = static_cast<int32_t>(cols.lo), srcX1 = static_cast<int32_t>(cols.hi + 1);
+    const auto srcY0 = static_cast<int32_t>(rows.lo), srcY1 = static_cast<int32_t>(rows.hi + 1);
+    SourceRows source(srcBmp, split ? nullptr : dst.surface(), rule, srcX0, srcX1, srcY0, srcY1, bands);
     const ColumnPlan plan = PlanColumns(cols);
-    std::vector<uint32_t> acc(source.width()), scratch(source.width()), stretched(w);
     std::vector<uint8_t> hole(w);
     bool anyHole = false;
     for (int32_t i = 0; i < w; i++) anyHole |= (hole[i] = cols.spans[i].empty());
@@ -494,12 +539,22 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
     // itself the row must not be one the sampling reads.
     const bool intoRows = direct && !out.mono() && !anyHole;
     const bool ontoItself = &srcBmp == dst.surface();
-    RowWriter writer(out, pat, rop, direct ? 0 : w);
-    SourceSpan made;                 // the source rows last sampled ...
-    const uint32_t *madeAt = nullptr;  // ... and where that row lies: `stretched` or a drawn row
-    auto sample = [&](const SourceSpan &rs, uint32_t *into) {
+
+    // What one run of rows needs of its own: each band of rows drawn at once has one.
+    struct RowDrawer {
+        const SourceRows *source;
+        std::vector<uint32_t> acc, scratch, stretched;
+        RowWriter writer;
+        SourceSpan made;                   // the source rows last sampled ...
+        const uint32_t *madeAt = nullptr;  // ... and where that row lies: `stretched` or a drawn row
+    };
+    auto newDrawer = [&](const SourceRows *from) {
+        return RowDrawer{from, std::vector<uint32_t>(source.width()), std::vector<uint32_t>(source.width()),
+                         std::vector<uint32_t>(w), RowWriter(out, pat, rop, direct ? 0 : w), SourceSpan{}, nullptr};
+    };
+    auto sample = [&](RowDrawer &rd, const SourceSpan &rs, uint32_t *into) {
         auto run = [&](auto merge) {
-            const uint32_t *merged = MergeRows(source, rs, acc.data(), scratch.data(), merge);
+            const uint32_t *merged = MergeRows(*rd.source, rs, rd.acc.data(), rd.scratch.data(), merge);
             SampleColumns(plan, merged, w, into, merge);
         };
         if (mode == BLACKONWHITE)
@@ -508,52 +563,130 @@ void StretchSampledFast(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, co
             run([](uint32_t a, uint32_t b) { return a | b; });
         else
             run([](uint32_t, uint32_t b) { return b; });
-        made = rs;
-        madeAt = into;
+        rd.made = rs;
+        rd.madeAt = into;
     };
 
-    auto drawRow = [&](const pixman_box32_t *boxes, int n, int32_t y) {
+    auto drawRow = [&](RowDrawer &rd, const pixman_box32_t *boxes, int n, int32_t y) {
         const SourceSpan &rs = rows.spans[y - ext.top];
         if (rs.empty()) return;
-        const bool fresh = rs.lo != made.lo || rs.hi != made.hi || made.empty();
+        const bool fresh = rs.lo != rd.made.lo || rs.hi != rd.made.hi || rd.made.empty();
         const bool readsRow = ontoItself && rs.lo <= y && y <= rs.hi;
         if (intoRows && n == 1 && boxes[0].x1 == ext.left && boxes[0].x2 == ext.right && !(fresh && readsRow)) {
             uint32_t *row = out.row32(y) + ext.left;
             if (fresh)
-                sample(rs, row);
+                sample(rd, rs, row);
             else
-                std::copy(madeAt, madeAt + w, row);
-            madeAt = row;
+                std::copy(rd.madeAt, rd.madeAt + w, row);
+            rd.madeAt = row;
             return;
         }
-        if (fresh) sample(rs, stretched.data());
+        if (fresh) sample(rd, rs, rd.stretched.data());
         for (int b = 0; b < n; b++) {
             int32_t off = boxes[b].x1 - ext.left, len = boxes[b].x2 - boxes[b].x1;
             const uint8_t *skip = anyHole ? hole.data() + off : nullptr;
             if (direct)
-                StoreRow(out, y, boxes[b].x1, len, madeAt + off, skip);
+                StoreRow(out, y, boxes[b].x1, len, rd.madeAt + off, skip);
             else
-                writer.write(y, boxes[b].x1, len, madeAt + off, skip);
+                rd.writer.write(y, boxes[b].x1, len, rd.madeAt + off, skip);
         }
+    };
+    // The rows [top, bottom) of the area from the top down.
+    auto drawRows = [&](RowDrawer &rd, const Rgn &rgn, int32_t top, int32_t bottom) {
+        ForEachBand(rgn, [&](const pixman_box32_t *boxes, int n) {
+            for (int32_t y = std::max(boxes[0].y1, top); y < std::min(boxes[0].y2, bottom); y++)
+                drawRow(rd, boxes, n, y);
+        });
     };
 
     if (!split) {
-        ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
-            for (int32_t y = boxes[0].y1; y < boxes[0].y2; y++) drawRow(boxes, n, y);
+        // Rows read only the source (or its copy), so bands of rows may be drawn at once; a
+        // band's first row is sampled afresh where one thread might copy the row above.
+        if (bands <= 1) {
+            RowDrawer rd = newDrawer(&source);
+            drawRows(rd, area, INT32_MIN, INT32_MAX);
+            return;
+        }
+        const std::vector<int32_t> cuts = AreaCuts(area, bands);
+        RunBands(bands, [&](int32_t band) {
+            RowDrawer rd = newDrawer(&source);
+            drawRows(rd, area, cuts[band], cuts[band + 1]);
         });
         return;
     }
+    // Drawn into itself in place: the rows above the split from the bottom up, each reading
+    // only rows at or above itself, then the rest from the top down, each reading only rows
+    // at or below itself (or above the area). Every row thus reads rows not yet drawn.
     struct Band {
         const pixman_box32_t *boxes;
         int n;
     };
-    std::vector<Band> bands;
-    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { bands.push_back({boxes, n}); });
-    for (auto b = bands.rbegin(); b != bands.rend(); ++b)
-        for (int32_t y = std::min<int32_t>(b->boxes[0].y2, *split) - 1; y >= b->boxes[0].y1; y--)
-            drawRow(b->boxes, b->n, y);
-    for (const Band &b : bands)
-        for (int32_t y = std::max<int32_t>(b.boxes[0].y1, *split); y < b.boxes[0].y2; y++) drawRow(b.boxes, b.n, y);
+    std::vector<Band> boxBands;
+    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) { boxBands.push_back({boxes, n}); });
+    auto drawUp = [&](RowDrawer &rd, int32_t from, int32_t to) {  // rows [from, to), bottom first
+        for (auto b = boxBands.rbegin(); b != boxBands.rend(); ++b)
+            for (int32_t y = std::min<int32_t>(b->boxes[0].y2, to) - 1; y >= std::max(b->boxes[0].y1, from); y--)
+                drawRow(rd, b->boxes, b->n, y);
+    };
+    auto drawDown = [&](RowDrawer &rd, int32_t from, int32_t to) {  // rows [from, to), top first
+        for (const Band &b : boxBands)
+            for (int32_t y = std::max(b.boxes[0].y1, from); y < std::min<int32_t>(b.boxes[0].y2, to); y++)
+                drawRow(rd, b.boxes, b.n, y);
+    };
+    if (bands <= 1) {
+        RowDrawer rd = newDrawer(&source);
+        drawUp(rd, ext.top, *split);
+        drawDown(rd, *split, ext.bottom);
+        return;
+    }
+    // In bands, each side of the split in bands of its own. A band reads, besides its own rows
+    // (not yet drawn when it reads them), rows of the bands drawn after it on one thread: those
+    // it keeps a copy of, taken before any band draws.
+    const int64_t upRows = int64_t{*split} - ext.top, allRows = int64_t{ext.bottom} - ext.top;
+    const int64_t downRows = allRows - upRows;
+    // Each side that has rows gets a band at least.
+    const auto upBands = static_cast<int32_t>(std::clamp<int64_t>(
+        (bands * upRows + allRows / 2) / allRows, upRows > 0 ? 1 : 0, std::min<int64_t>(upRows, bands - (downRows > 0))));
+    const int32_t downBands = bands - upBands;
+    struct Rows {
+        int32_t from, to;
+        bool up;
+    };
+    std::vector<Rows> rowRuns;
+    for (int32_t k = 0; k < upBands; k++)
+        rowRuns.push_back({static_cast<int32_t>(ext.top + upRows * k / upBands),
+                         static_cast<int32_t>(ext.top + upRows * (k + 1) / upBands), true});
+    for (int32_t k = 0; k < downBands; k++)
+        rowRuns.push_back({static_cast<int32_t>(*split + downRows * k / downBands),
+                         static_cast<int32_t>(*split + downRows * (k + 1) / downBands), false});
+    std::vector<std::unique_ptr<SourceRows>> sources(rowRuns.size());
+    RunBands(static_cast<int32_t>(rowRuns.size()), [&](int32_t k) {
+        const Rows &rr = rowRuns[static_cast<size_t>(k)];
+        auto own = std::make_unique<SourceRows>(srcBmp, nullptr, rule, srcX0, srcX1, srcY0, srcY1);
+        int64_t lo = INT64_MAX, hi = INT64_MIN;
+        for (int32_t y = rr.from; y < rr.to; y++) {
+            const SourceSpan &rs = rows.spans[y - ext.top];
+            if (rs.empty()) continue;
+            lo = std::min(lo, rs.lo);
+            hi = std::max(hi, rs.hi);
+        }
+        // Above the split the rows above the band's are drawn after it; below, those below.
+        if (lo <= hi) {
+            if (rr.up)
+                own->keep(static_cast<int32_t>(std::max<int64_t>(lo, ext.top)), rr.from);
+            else
+                own->keep(rr.to, static_cast<int32_t>(std::min<int64_t>(hi + 1, ext.bottom)));
+        }
+        sources[static_cast<size_t>(k)] = std::move(own);
+    });
+    RunBands(static_cast<int32_t>(rowRuns.size()), [&](int32_t k) {
+        const Rows &rr = rowRuns[static_cast<size_t>(k)];
+        RowDrawer rd = newDrawer(sources[static_cast<size_t>(k)].get());
+        if (rr.up)
+            drawUp(rd, rr.from, rr.to);
+        else
+            drawDown(rd, rr.from, rr.to);
+    });
 }
 
 // ---- HALFTONE ----
@@ -591,47 +724,56 @@ void StretchHalftone(Dc &dst, const Bitmap &srcBmp, const DepthRule &rule, const
     const int64_t dstW = hx->dst1 - hx->dst0, dstH = hy->dst1 - hy->dst0;
     // A one-bit destination is not filtered: the platform's source reads as black there.
     const bool black = DcDepth(dst) == 1;
+    const int32_t bands = RowBands(area);
     SourceRows source(srcBmp, black ? nullptr : dstBmp, rule, static_cast<int32_t>(hx->src0),
-                      static_cast<int32_t>(hx->src1), static_cast<int32_t>(hy->src0), static_cast<int32_t>(hy->src1));
-    std::vector<uint32_t> line(srcW);
-    std::vector<uint32_t> near(dstW), far(dstW), out(dstW, 0);
-    int64_t nearRow = -1, farRow = -1;
-    // Source sample row k (0 = first in reading order) spread over the destination width.
-    auto sampleRow = [&](int64_t k, std::vector<uint32_t> &into) {
-        int64_t y = hy->mirror ? hy->src1 - 1 - k : hy->src0 + k;
-        source.get(static_cast<int32_t>(y), line.data());
-        if (hx->mirror) std::reverse(line.begin(), line.end());
-        Resample(line.data(), srcW, into.data(), dstW);
-    };
+                      static_cast<int32_t>(hx->src1), static_cast<int32_t>(hy->src0), static_cast<int32_t>(hy->src1),
+                      bands);
     const int64_t stepY = HalftoneStep(srcH, dstH);
-    RowWriter writer(*dst.surface(), pat, rop, static_cast<int32_t>(dstW));
 
-    ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
-        for (int32_t y = boxes[0].y1; y < boxes[0].y2; y++) {
-            if (!black) {
-                int64_t pos = (y - hy->dst0) * stepY, k = pos >> 16, k1 = std::min(k + 1, srcH - 1);
-                uint32_t f = static_cast<uint32_t>(pos & 0xFFFF);
-                if (nearRow != k) {
-                    if (farRow == k) {
-                        std::swap(near, far);
-                        std::swap(nearRow, farRow);
-                    } else {
-                        sampleRow(k, near);
-                        nearRow = k;
+    // The rows [top, bottom) of the area, with sample rows and buffers of their own, so that
+    // bands of rows can be drawn at once.
+    auto drawRows = [&](int32_t top, int32_t bottom) {
+        std::vector<uint32_t> line(srcW);
+        std::vector<uint32_t> near(dstW), far(dstW), out(dstW, 0);
+        int64_t nearRow = -1, farRow = -1;
+        // Source sample row k (0 = first in reading order) spread over the destination width.
+        auto sampleRow = [&](int64_t k, std::vector<uint32_t> &into) {
+            int64_t y = hy->mirror ? hy->src1 - 1 - k : hy->src0 + k;
+            source.get(static_cast<int32_t>(y), line.data());
+            if (hx->mirror) std::reverse(line.begin(), line.end());
+            Resample(line.data(), srcW, into.data(), dstW);
+        };
+        RowWriter writer(*dst.surface(), pat, rop, static_cast<int32_t>(dstW));
+        ForEachBand(area, [&](const pixman_box32_t *boxes, int n) {
+            for (int32_t y = std::max(boxes[0].y1, top); y < std::min(boxes[0].y2, bottom); y++) {
+                if (!black) {
+                    int64_t pos = (y - hy->dst0) * stepY, k = pos >> 16, k1 = std::min(k + 1, srcH - 1);
+                    uint32_t f = static_cast<uint32_t>(pos & 0xFFFF);
+                    if (nearRow != k) {
+                        if (farRow == k) {
+                            std::swap(near, far);
+                            std::swap(nearRow, farRow);
+                        } else {
+                            sampleRow(k, near);
+                            nearRow = k;
+                        }
                     }
+                    if (farRow != k1) {
+                        sampleRow(k1, far);
+                        farRow = k1;
+                    }
+                    for (int64_t i = 0; i < dstW; i++) out[i] = Lerp(near[i], far[i], f);
                 }
-                if (farRow != k1) {
-                    sampleRow(k1, far);
-                    farRow = k1;
+                for (int b = 0; b < n; b++) {
+                    int64_t off = boxes[b].x1 - hx->dst0;
+                    writer.write(y, boxes[b].x1, boxes[b].x2 - boxes[b].x1, out.data() + off, nullptr);
                 }
-                for (int64_t i = 0; i < dstW; i++) out[i] = Lerp(near[i], far[i], f);
             }
-            for (int b = 0; b < n; b++) {
-                int64_t off = boxes[b].x1 - hx->dst0;
-                writer.write(y, boxes[b].x1, boxes[b].x2 - boxes[b].x1, out.data() + off, nullptr);
-            }
-        }
-    });
+        });
+    };
+    if (bands <= 1) return drawRows(INT32_MIN, INT32_MAX);
+    const std::vector<int32_t> cuts = AreaCuts(area, bands);
+    RunBands(bands, [&](int32_t band) { drawRows(cuts[band], cuts[band + 1]); });
 }
 
 // The operations that read no source: the destination rectangle filled as PatBlt would.

@@ -4,10 +4,14 @@
 #include "tools/cli/error.h"
 #include "tools/cli/interrupt.h"
 
+#include <zefx/transition.h>
+
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <thread>
 
 #ifndef ZEFX_VERSION
 #define ZEFX_VERSION "0"
@@ -46,6 +50,8 @@ int main(int argc, char **argv) {
     // A closed pipe on standard output is an error to report, not a silent death.
     std::signal(SIGPIPE, SIG_IGN);
     InstallInterruptHandlers();
+    // Large drawing calls use every core unless ZEFX_THREADS says otherwise.
+    if (!std::getenv("ZEFX_THREADS")) zefx_set_threads(static_cast<int32_t>(std::thread::hardware_concurrency()));
     Args args(argv + 1, argv + argc);
     try {
         if (args.empty()) {

@@ -97,6 +97,18 @@ ZEFX_EXPORT void zefx_transition_free(zefx_transition *t);
 /* The result code in words ("the step must be at least 1", ...); never null. */
 ZEFX_EXPORT const char *zefx_result_message(int32_t result);
 
+/* ---- threads ---- */
+
+/* How many threads one large drawing call may use, the calling thread included: n <= 1 draws
+ * on the calling thread alone (the default), n above 64 is taken as 64. Large copies,
+ * stretches, scrolls and fills are then drawn in bands of rows, with exactly the pixels one
+ * thread gives. Overrides the ZEFX_THREADS environment variable, which is read once, when a
+ * large drawing call or one of these two functions first needs it. Applies to the whole
+ * process. */
+ZEFX_EXPORT void zefx_set_threads(int32_t n);
+/* The number of threads a large drawing call uses now (1 or more). */
+ZEFX_EXPORT int32_t zefx_threads(void);
+
 /* ---- the effect catalog ---- */
 
 /* One effect code. Strings are the library's, valid for the life of the process. */
