@@ -9,6 +9,8 @@
 
 #include <zefx/transition.h>
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,29 +25,16 @@
 
 namespace {
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zefx::test::ReadAll;
 
-class Examples : public ::testing::Test {
+class Examples : public zefx::test::ScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zefx-examples-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
     // Runs a program; its exit status and standard output.
     std::pair<int, std::string> Run(const std::string &command) const {
         int raw = std::system((command + " > '" + dir_ + "/stdout.txt'").c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(dir_ + "/stdout.txt")};
     }
 
-    std::string dir_;
 };
 
 // A binary PPM as 0x00RRGGBB pixels; empty when it is not one of width x height.

@@ -10,6 +10,8 @@
 #include "tools/cli/picture.h"
 #include "tools/cli/sink.h"
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 #include <zefx/transition.h>
 
@@ -66,15 +68,8 @@ struct Shown {
     std::vector<GifByteType> raster;
 };
 
-class GifSinkTest : public ::testing::Test {
+class GifSinkTest : public zefx::test::ScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zefx-gif-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string Path(const std::string &name) const { return dir_ + "/" + name; }
 
     // Every name in the test folder.
     std::vector<std::string> Files() const {
@@ -105,7 +100,6 @@ protected:
         return shown;
     }
 
-    std::string dir_;
 };
 
 // Each input frame, at the time it starts, against what the decoded animation shows then.

@@ -12,6 +12,8 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,14 +28,9 @@
 namespace zefx::cli {
 namespace {
 
-using test::Bytes;
+using zefx::test::ReadAll;
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Bytes;
 
 // A lossless WebP of 0xAARRGGBB pixels, with an EXIF chunk when exif is not empty.
 Bytes Webp(int width, int height, const std::vector<uint32_t> &argb, const Bytes &exif = {}) {
@@ -64,16 +61,8 @@ Bytes BmpHeader(uint32_t width, uint32_t height) {
     return b;
 }
 
-class ToolDecode : public ::testing::Test {
+class ToolDecode : public zefx::test::ScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zefx-decode-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    std::string Path(const std::string &name) const { return dir_ + "/" + name; }
     std::string Write(const std::string &name, const Bytes &bytes) const {
         std::ofstream(Path(name), std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
         return Path(name);
@@ -94,7 +83,6 @@ protected:
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(err)};
     }
 
-    std::string dir_;
 };
 
 TEST_F(ToolDecode, ReadPicturesKeepTheirOpacityUntilTheyAreDrawn) {

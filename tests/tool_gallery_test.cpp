@@ -4,6 +4,8 @@
 
 #include "tools/cli/load.h"
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,24 +19,15 @@
 namespace zefx::cli {
 namespace {
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-int Shell(const std::string &command) {
-    int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using zefx::test::ReadAll;
+using zefx::test::Shell;
 
 TEST(ToolGallery, EveryThumbnailLoadsInHeadlessChromium) {
     if (Shell("command -v chromium > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "chromium is not installed (Debian package: chromium); the gallery page is not checked";
-    char tmpl[] = "/tmp/zefx-gallery-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    std::string dir = tmpl;
+    zefx::test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string &dir = scratch.path();
     ASSERT_EQ(Shell(std::string(ZEFX_TOOL_PATH) + " gallery --quiet --size 64x36 --out '" + dir + "' > /dev/null"), 0);
 
     // Chromium refuses to start as root inside its sandbox; elsewhere the sandbox stays on.
@@ -56,7 +49,6 @@ TEST(ToolGallery, EveryThumbnailLoadsInHeadlessChromium) {
     Picture shot = LoadImageFile(dir + "/shot.png", kMaxPicturePixels);
     EXPECT_EQ(shot.width, 1024);
     EXPECT_EQ(shot.height, 768);
-    Shell("rm -rf '" + dir + "'");
 }
 
 }  // namespace

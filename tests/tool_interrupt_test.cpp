@@ -3,6 +3,8 @@
 // which a shell reports as status 130 or 143.
 #if defined(ZEFX_TOOL_PATH)
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -98,9 +100,9 @@ TEST(ToolInterrupt, NothingIsLeftAndTheStatusTellsTheSignal) {
         {"frames", "frames", "", {"--effect", "12000", "--step", "1", "--size", "512x512"}},
         {"existing", "existing", "", {"--effect", "12000", "--step", "1", "--size", "512x512", "-y"}},
     };
-    char tmpl[] = "/tmp/zefx-interrupt-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    zefx::test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string &dir = scratch.path();
     for (int signal : {SIGINT, SIGTERM}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.output) + (signal == SIGINT ? " SIGINT" : " SIGTERM"));
@@ -143,7 +145,6 @@ TEST(ToolInterrupt, NothingIsLeftAndTheStatusTellsTheSignal) {
                 << err;
         }
     }
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

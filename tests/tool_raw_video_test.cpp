@@ -15,6 +15,8 @@
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,8 +193,9 @@ TEST(ToolRawVideo, SameFramesAsEveryReportCopiedAndConvertedPixelByPixel) {
         {6297, 1, 1, 1, 1, 4, 0, "the last report short of 100: replayed, the end the same"},
         {1001, 8, 1, 9, 5, 0, 0, "no report at all: FROM and the end"},
     };
-    char folder[] = "/tmp/zefx-raw-video-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    zefx::test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string folder = scratch.path();
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.effect) + ": " + c.why);
         zefx::test::LeakGuard guard;
@@ -232,7 +235,6 @@ TEST(ToolRawVideo, SameFramesAsEveryReportCopiedAndConvertedPixelByPixel) {
             << written.size() - header << " bytes of frames written, " << expected.size() << " expected";
         std::remove(path.c_str());
     }
-    rmdir(folder);
 }
 
 }  // namespace

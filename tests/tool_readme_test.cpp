@@ -2,6 +2,8 @@
 // folder the demo leaves (the one with day.png and night.png), and makes its output.
 #if defined(ZEFX_TOOL_PATH) && defined(ZEFX_README_PATH)
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,12 +17,7 @@
 
 namespace {
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zefx::test::ReadAll;
 
 // The command lines of the first sh block after `heading`, without their comments.
 std::vector<std::string> CommandLines(const std::string &readme, const std::string &heading) {
@@ -41,9 +38,9 @@ std::vector<std::string> CommandLines(const std::string &readme, const std::stri
 TEST(ToolReadme, EveryRenderExampleRunsAsWritten) {
     const std::vector<std::string> lines = CommandLines(ReadAll(ZEFX_README_PATH), "## Render transitions");
     ASSERT_GE(lines.size(), 6u);
-    char tmpl[] = "/tmp/zefx-readme-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    zefx::test::ScratchDir scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string &dir = scratch.path();
     // zefx as the README runs it: from the PATH, in the demo's folder.
     std::string tool = ZEFX_TOOL_PATH;
     const std::string path = tool.substr(0, tool.find_last_of('/')) + ":" + std::getenv("PATH");
@@ -70,7 +67,6 @@ TEST(ToolReadme, EveryRenderExampleRunsAsWritten) {
             EXPECT_TRUE(S_ISDIR(st.st_mode) || st.st_size > 0) << out;
         }
     }
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

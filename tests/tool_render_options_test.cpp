@@ -7,6 +7,8 @@
 #include "tools/cli/encode_png.h"
 #include "tools/cli/load.h"
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,28 +27,15 @@
 namespace zefx::cli {
 namespace {
 
+using zefx::test::ReadAll;
+
 struct Outcome {
     int status;
     std::string out, err;
 };
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class RenderOptions : public ::testing::Test {
+class RenderOptions : public zefx::test::ScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zefx-render-options-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    std::string Path(const std::string &name) const { return dir_ + "/" + name; }
 
     // Runs zefx in the test folder, so names in `arguments` are relative to it.
     Outcome Zefx(const std::string &arguments) const {
@@ -82,7 +71,6 @@ protected:
         return stat(Path(name).c_str(), &st) == 0;
     }
 
-    std::string dir_;
 };
 
 // Six frames: the left-to-right wipe over 40 columns, 8 a step.

@@ -22,6 +22,8 @@
 #include <webp/demux.h>
 #include <webp/encode.h>
 
+#include "scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,28 +39,15 @@
 namespace zefx::cli {
 namespace {
 
+using zefx::test::ReadAll;
+
 struct Outcome {
     int status;
     std::string out, err;
 };
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class ToolTest : public ::testing::Test {
+class ToolTest : public zefx::test::ScratchTest {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/zefx-tool-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    std::string Path(const std::string &name) const { return dir_ + "/" + name; }
 
     Outcome Zefx(const std::string &arguments) const {
         std::string out = Path("stdout.txt"), err = Path("stderr.txt");
@@ -83,7 +72,6 @@ protected:
         return names;
     }
 
-    std::string dir_;
 };
 
 // The transition the format tests render, and the frames it reports.

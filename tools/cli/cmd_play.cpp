@@ -1,12 +1,12 @@
 // zefx play FROM TO --effect CODE ...: the transition in a window, at its own pace.
 #include "tools/cli/commands.h"
+#include "tools/cli/effect_options.h"
 #include "tools/cli/error.h"
 #include "tools/cli/fit.h"
 #include "tools/cli/load.h"
 #include "tools/cli/options.h"
 #include "tools/cli/play_plan.h"
 #include "tools/cli/play_player.h"
-#include "tools/cli/rop.h"
 
 #include <zefx/efx.h>
 
@@ -81,17 +81,7 @@ int RunPlay(const Args &args) {
     if (!options.has("effect") && !settings.tour) throw UsageError("play wants --effect CODE or --tour (see zefx list)");
 
     EffectArguments &effect = settings.effect;
-    effect.step = static_cast<int32_t>(options.integer("step", 8, 1, INT32_MAX));
-    effect.passes = static_cast<uint32_t>(options.integer("passes", 1, 1, 64));
-    effect.colorKey = options.has("color-key");
-    effect.colorKeyRgb = options.colour("color-key", 0);
-    effect.barWidth = static_cast<int32_t>(options.integer("bar-width", 0, 0, INT32_MAX));
-    effect.barRgb = options.colour("bar-color", 0xFFFFFF);
-    if (std::optional<std::string> rop = options.text("rop")) {
-        std::optional<DWORD> value = ParseRop(*rop);
-        if (!value) throw UsageError("--rop wants a raster operation name or 0xHEX, not '" + *rop + "'");
-        effect.rop = *value;
-    }
+    ReadEffectOptions(options, effect);
 
     settings.codes = settings.tour ? TourCodes() : CatalogCodes();
     if (settings.codes.empty()) throw Error("the library's catalog lists no effects");

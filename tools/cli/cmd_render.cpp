@@ -1,6 +1,7 @@
 // zefx render FROM TO --effect CODE ... -o OUT
 #include "tools/cli/commands.h"
 #include "tools/cli/default_size.h"
+#include "tools/cli/effect_options.h"
 #include "tools/cli/error.h"
 #include "tools/cli/fit.h"
 #include "tools/cli/flatten.h"
@@ -152,17 +153,7 @@ int RunRender(const Args &args) {
 
     EffectArguments effect;
     effect.effect = static_cast<int32_t>(options.integer("effect", 0, INT32_MIN, INT32_MAX));
-    effect.step = static_cast<int32_t>(options.integer("step", 8, 1, INT32_MAX));
-    effect.passes = static_cast<uint32_t>(options.integer("passes", 1, 1, 64));
-    effect.colorKey = options.has("color-key");
-    effect.colorKeyRgb = options.colour("color-key", 0);
-    effect.barWidth = static_cast<int32_t>(options.integer("bar-width", 0, 0, INT32_MAX));
-    effect.barRgb = options.colour("bar-color", 0xFFFFFF);
-    if (std::optional<std::string> rop = options.text("rop")) {
-        std::optional<DWORD> value = ParseRop(*rop);
-        if (!value) throw UsageError("--rop wants a raster operation name or 0xHEX, not '" + *rop + "'");
-        effect.rop = *value;
-    }
+    ReadEffectOptions(options, effect);
     RenderChoices choices = ReadRenderChoices(options, kind);
     Pacing &pacing = choices.pacing;
     OutputSettings &output = choices.output;
