@@ -62,7 +62,16 @@ LinePixels::LinePixels(StrokePoint a, StrokePoint b) : x0_(a.x), y0_(a.y) {
     n_ = dMajor_;
 }
 
+// Below this, 2 i dMinor - dMajor fits in 64 bits (i <= dMajor and |dMinor| <= dMajor), so the
+// quotient needs no 128-bit division, which costs a library call.
+constexpr int64_t kNarrowLineSteps = int64_t{1} << 30;
+
 int64_t LinePixels::minorAt(int64_t i) const {
+    if (dMajor_ < kNarrowLineSteps) {
+        const int64_t num = 2 * i * dMinor_ - dMajor_, den = 2 * dMajor_;
+        const int64_t q = num / den;  // rounds towards zero: one up where it rounded a positive down
+        return q * den < num ? q + 1 : q;
+    }
     return CeilDiv(static_cast<__int128>(2 * i) * dMinor_ - dMajor_, static_cast<__int128>(2) * dMajor_);
 }
 
@@ -76,6 +85,11 @@ void LinePixels::visible(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t
     first = 0;
     last = n_;
     if (n_ == 0) return;
+    if (n_ == 1) {
+        // One step (every step of a curve's pixel chain): its only pixel is the start.
+        if (x0_ < x1 || x0_ >= x2 || y0_ < y1 || y0_ >= y2) last = 0;
+        return;
+    }
     const int64_t majLo = xMajor_ ? x1 : y1, majHi = xMajor_ ? x2 : y2;
     const int64_t minLo = (xMajor_ ? y1 : x1) - (xMajor_ ? y0_ : x0_);
     const int64_t minHi = (xMajor_ ? y2 : x2) - (xMajor_ ? y0_ : x0_);
