@@ -73,7 +73,11 @@ struct Span {
 // the band above, and hands them to pixman once.
 class BandBuilder {
 public:
-    explicit BandBuilder(const RECT &window) : win_(window) {}
+    // `rows` and `spansPerRow` size the storage once, so that no row pays for growing it.
+    BandBuilder(const RECT &window, int64_t rows, size_t spansPerRow) : win_(window) {
+        boxes_.reserve(static_cast<size_t>(std::min<int64_t>(rows, 4096)) * std::min<size_t>(spansPerRow, 4) + 4);
+        last_.reserve(spansPerRow);
+    }
 
     void addRow(int64_t y, int64_t rows, std::vector<Span> &spans) {
         clip(spans);
@@ -153,6 +157,7 @@ template <class Visit>
 void ForEachRun(const std::vector<int64_t> &stops, const std::vector<Edge> &edges, int64_t top, int64_t bottom,
                 Visit &&visit) {
     std::vector<const Edge *> active;
+    active.reserve(edges.size());
     size_t next = 0;
     for (size_t s = 0; s + 1 < stops.size(); s++) {
         const int64_t ya = stops[s], yb = stops[s + 1];
@@ -203,6 +208,9 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
     if (window.left >= window.right || top >= bottom) return true;
 
     std::vector<Edge> edges;
+    size_t points = 0;
+    for (const auto &ring : rings) points += ring.size();
+    edges.reserve(points);
     for (const auto &ring : rings) {
         const size_t n = ring.size();
         if (n < 3) continue;  // one or two points enclose nothing
@@ -234,9 +242,13 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
     if (walked > kMaxWalkedRows) return false;
 
     const bool winding = fillMode == WINDING;
-    BandBuilder bands(window);
+    // Every row crossed by an edge takes at most half as many spans as there are edges.
+    const int64_t rowsCrossed = std::min(stops.back(), bottom) - std::max(stops.front(), top);
+    BandBuilder bands(window, std::max<int64_t>(rowsCrossed, 1), edges.size() / 2 + 1);
     std::vector<Crossing> xs;
+    xs.reserve(edges.size());
     std::vector<Span> spans;
+    spans.reserve(edges.size() / 2 + 1);
     ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
         xs.resize(active.size());
         for (size_t i = 0; i < active.size(); i++) xs[i].start(*active[i], a);
