@@ -7,6 +7,7 @@
 
 #include "ellipse.h"
 #include "figure.h"
+#include "figure_fill.h"
 #include "region.h"
 
 #include <algorithm>
@@ -246,17 +247,11 @@ bool PenFollowsChain(const PenUse &pen) {
 }
 
 void PaintFigure(Dc &dc, const PenUse &pen, const CurveShape &whole, const std::vector<StrokePoint> &chain, bool closed) {
-    if (!whole.empty()) {
-        Rgn shape;
-        ShapeToRgn(whole, shape);
-        FillShape(dc, shape);
-    }
+    FillFigure(dc, whole);
     if (pen.kind == PenUse::Kind::Cosmetic && !PenFollowsChain(pen)) {
         // A solid one-pixel pen takes exactly the edge pixels, each once (which matters to
         // mix modes such as XOR where a chain would double back on itself at a spike).
-        Rgn edge;
-        ShapeToRgn(ShapeEdge(whole), edge);
-        FillShapeSolid(dc, edge, pen.word);
+        FillFigureSolid(dc, ShapeEdge(whole), pen.word);
         return;
     }
     if (pen.kind == PenUse::Kind::Null || chain.empty()) return;

@@ -13,6 +13,7 @@
 #include "curves.h"
 #include "dclock.h"
 #include "figure.h"
+#include "figure_fill.h"
 #include "handles.h"
 #include "scan.h"
 
@@ -264,7 +265,7 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
                 if (PolygonRegion({outline}, WINDING, polygon)) {
                     ShapeToRgn(whole, inside);
                     pixman_region32_intersect(polygon.get(), polygon.get(), inside.get());
-                    FillShape(surface, polygon);
+                    FillFigureRegion(surface, polygon);
                 }
             }
         }
