@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -273,8 +274,15 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
         // walked is set where it lies, in any order and however often the lines meet.
         const uint32_t word = pen.word & 0x00FFFFFF;
         for (size_t s = 0; s < segments; s++) {
-            LinePixels line(pts[s], pts[(s + 1) % n]);
-            if (line.count() == 0) continue;
+            const StrokePoint a = pts[s], b = pts[(s + 1) % n];
+            if (std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
+                // One step of a curve's pixel chain (or none): its only pixel is the start.
+                if ((a.x != b.x || a.y != b.y) && a.x >= box.left && a.x < box.right && a.y >= box.top &&
+                    a.y < box.bottom)
+                    bmp->row32(static_cast<int32_t>(a.y))[a.x] = word;
+                continue;
+            }
+            LinePixels line(a, b);
             int64_t first, last;
             line.visible(box.left, box.top, box.right, box.bottom, first, last);
             line.walk(first, last, [&](int64_t, int64_t x, int64_t y) {
