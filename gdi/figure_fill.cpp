@@ -52,6 +52,16 @@ void FillBands(const DirectTarget &t, const CurveShape &shape, uint32_t word) {
     }
 }
 
+// Boxes that may overlap (a region's never do): each pixel is set, however often.
+void FillBoxes(const DirectTarget &t, const pixman_box32_t *boxes, size_t count, uint32_t word) {
+    word &= 0x00FFFFFF;
+    for (size_t i = 0; i < count; i++) {
+        const pixman_box32_t &b = boxes[i];
+        const int64_t top = std::max<int64_t>(b.y1, t.box.top), bottom = std::min<int64_t>(b.y2, t.box.bottom);
+        for (int64_t y = top; y < bottom; y++) FillRun(t, y, b.x1, b.x2, word);
+    }
+}
+
 // The brush's word when it is a solid colour, else false.
 bool SolidBrushWord(const Dc &dc, uint32_t &word) {
     const Brush *brush = dc.st.brush.get();
@@ -94,12 +104,22 @@ void FillFigureRegion(Dc &dc, const Rgn &rgn) {
     DirectTarget t;
     uint32_t word = 0;
     if (!DirectFillable(dc, t) || !SolidBrushWord(dc, word)) return FillShape(dc, rgn);
-    word &= 0x00FFFFFF;
-    for (int i = 0; i < count; i++) {
-        const pixman_box32_t &b = boxes[i];
-        const int64_t top = std::max<int64_t>(b.y1, t.box.top), bottom = std::min<int64_t>(b.y2, t.box.bottom);
-        for (int64_t y = top; y < bottom; y++) FillRun(t, y, b.x1, b.x2, word);
-    }
+    FillBoxes(t, boxes, static_cast<size_t>(count), word);
+}
+
+void FillFigureBoxesThroughRegion(Dc &dc, const std::vector<pixman_box32_t> &boxes) {
+    if (boxes.empty()) return;
+    Rgn rgn;
+    RgnFromBands(boxes.data(), boxes.size(), rgn);
+    FillShape(dc, rgn);
+}
+
+void FillFigureBoxes(Dc &dc, const std::vector<pixman_box32_t> &boxes) {
+    if (boxes.empty()) return;
+    DirectTarget t;
+    uint32_t word = 0;
+    if (!DirectFillable(dc, t) || !SolidBrushWord(dc, word)) return FillFigureBoxesThroughRegion(dc, boxes);
+    FillBoxes(t, boxes.data(), boxes.size(), word);
 }
 
 }  // namespace zefx::gdi

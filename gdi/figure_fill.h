@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zefx::gdi {
 
@@ -19,9 +20,12 @@ void FillFigure(Dc &dc, const CurveShape &shape);
 void FillFigureSolid(Dc &dc, const CurveShape &shape, uint32_t word);
 // Fills a region (a polygon's interior) with the surface's brush.
 void FillFigureRegion(Dc &dc, const Rgn &rgn);
+// Fills boxes in band order (as the edge walker makes them) with the surface's brush.
+void FillFigureBoxes(Dc &dc, const std::vector<pixman_box32_t> &boxes);
 
 // The general way the calls above stand in for, always through a region.
 void FillFigureThroughRegion(Dc &dc, const CurveShape &shape, const Brush *brush, const uint32_t *word);
 // (FillFigureRegion's general way is FillShape itself.)
+void FillFigureBoxesThroughRegion(Dc &dc, const std::vector<pixman_box32_t> &boxes);
 
 }  // namespace zefx::gdi

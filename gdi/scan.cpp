@@ -92,9 +92,7 @@ public:
         }
         lastBottom_ = y + rows;
     }
-    void finish(Rgn &out) {
-        RgnFromBands(boxes_.data(), boxes_.size(), out);
-    }
+    void finish(std::vector<pixman_box32_t> &out) { out.swap(boxes_); }
 
 private:
     // Cuts the spans to the window's columns, dropping those left empty.
@@ -203,7 +201,18 @@ void SortRowsAndEdges(std::vector<int64_t> &stops, std::vector<Edge> &edges) {
 
 bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
                          Rgn &out) {
-    out = Rgn();
+    std::vector<pixman_box32_t> boxes;
+    if (!PolygonBoxesWithin(rings, fillMode, window, boxes)) {
+        out = Rgn();
+        return false;
+    }
+    RgnFromBands(boxes.data(), boxes.size(), out);
+    return true;
+}
+
+bool PolygonBoxesWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
+                        std::vector<pixman_box32_t> &out) {
+    out.clear();
     const int64_t top = window.top, bottom = window.bottom;
     if (window.left >= window.right || top >= bottom) return true;
 

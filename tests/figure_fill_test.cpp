@@ -128,6 +128,12 @@ TEST(FigureFill, DirectFillMatchesTheRegionFill) {
                 direct.draw([&](Dc &dc) { FillFigureRegion(dc, rgn); });
                 general.draw([&](Dc &dc) { FillShape(dc, rgn); });
                 ASSERT_EQ(direct.pixels(), general.pixels()) << setting.name << (oneBit ? ", one-bit" : "") << ", region";
+                int count = 0;
+                const pixman_box32_t *boxes = pixman_region32_rectangles(rgn.mut(), &count);
+                const std::vector<pixman_box32_t> banded(boxes, boxes + count);
+                direct.draw([&](Dc &dc) { FillFigureBoxes(dc, banded); });
+                general.draw([&](Dc &dc) { FillFigureBoxesThroughRegion(dc, banded); });
+                ASSERT_EQ(direct.pixels(), general.pixels()) << setting.name << (oneBit ? ", one-bit" : "") << ", boxes";
             }
 }
 
