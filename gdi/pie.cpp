@@ -16,6 +16,8 @@
 #include "figure_fill.h"
 #include "handles.h"
 #include "scan.h"
+#include "scan_draw.h"
+#include "scan_window.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -117,6 +119,7 @@ struct CutScratch {
     std::vector<Entry> quarters[4];
     Ring ring;
     std::vector<StrokePoint> outline;
+    std::vector<pixman_box32_t> polygon, inside;
 
     static constexpr size_t kKeptPixels = size_t{1} << 16;
     void trim() {
@@ -127,6 +130,8 @@ struct CutScratch {
         keep(ring.pixels);
         keep(ring.at);
         keep(outline);
+        keep(polygon);
+        keep(inside);
     }
 };
 
@@ -290,11 +295,12 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
             if (!sameShape && !MakeEllipseFigure(box, pen, body)) body.whole = CurveShape{};
             const CurveShape &whole = sameShape ? edge.whole : body.whole;
             if (!whole.empty()) {
-                Rgn polygon, inside;
-                if (PolygonRegion({outline}, WINDING, polygon)) {
-                    ShapeToRgn(whole, inside);
-                    pixman_region32_intersect(polygon.get(), polygon.get(), inside.get());
-                    FillFigureRegion(surface, polygon);
+                // Only the rows the surface can show are walked; the figure's few thousand
+                // rows never reach the walker's limit.
+                std::vector<pixman_box32_t> &polygon = scratch.polygon, &inside = scratch.inside;
+                if (PolygonBoxesWithin({outline}, WINDING, FigureWindow(surface), polygon)) {
+                    BoxesWithinShape(polygon, whole, inside);
+                    FillFigureBoxes(surface, inside);
                 }
             }
         }

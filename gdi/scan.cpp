@@ -75,7 +75,7 @@ class BandBuilder {
 public:
     // `rows` and `spansPerRow` size the storage once, so that no row pays for growing it.
     BandBuilder(const RECT &window, int64_t rows, size_t spansPerRow) : win_(window) {
-        boxes_.reserve(static_cast<size_t>(std::min<int64_t>(rows, 4096)) * std::min<size_t>(spansPerRow, 4) + 4);
+        boxes_.reserve(static_cast<size_t>(std::min<int64_t>(rows, 4096)) * std::min<size_t>(spansPerRow, 2) + 4);
         last_.reserve(spansPerRow);
     }
 

@@ -9,6 +9,8 @@
 #include "gdi/figure.h"
 #include "gdi/figure_fill.h"
 #include "gdi/handles.h"
+#include "gdi/region.h"
+#include "gdi/scan_window.h"
 
 #include <cstdint>
 #include <cstring>
@@ -135,6 +137,40 @@ TEST(FigureFill, DirectFillMatchesTheRegionFill) {
                 general.draw([&](Dc &dc) { FillFigureBoxesThroughRegion(dc, banded); });
                 ASSERT_EQ(direct.pixels(), general.pixels()) << setting.name << (oneBit ? ", one-bit" : "") << ", boxes";
             }
+}
+
+}  // namespace
+
+namespace {
+
+// A pie's fill: the polygon's boxes cut to the ellipse row by row must be exactly the two
+// regions' intersection, for polygons of every shape over ellipses, rounded rectangles and
+// rectangles placed anywhere across them.
+TEST(FigureFill, BoxesWithinAShapeAreTheRegionsIntersection) {
+    std::mt19937 rng(2718);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const RECT plane{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+    for (int round = 0; round < 3000; round++) {
+        std::vector<StrokePoint> ring;
+        for (int n = pick(3, 9); n > 0; n--) ring.push_back(StrokePoint{pick(-10, 60), pick(-10, 50)});
+        std::vector<pixman_box32_t> boxes, inside;
+        ASSERT_TRUE(PolygonBoxesWithin({ring}, round % 2 ? WINDING : ALTERNATE, plane, boxes));
+        CurveShape shape;
+        const int w = pick(1, 60), h = pick(1, 50), x = pick(-15, 40), y = pick(-15, 35);
+        if (round % 3 == 0) EllipseShape(x, y, w, h, shape);
+        else if (round % 3 == 1) RoundRectShape(x, y, w, h, pick(1, w), pick(1, h), EllipseTips::Middle, shape);
+        else shape = RectShape(x, y, w, h);
+        BoxesWithinShape(boxes, shape, inside);
+        Rgn got, polygon, want;
+        RgnFromBands(inside.data(), inside.size(), got);
+        RgnFromBands(boxes.data(), boxes.size(), polygon);
+        ShapeToRgn(shape, want);
+        pixman_region32_intersect(want.get(), want.get(), polygon.get());
+        // (Empty regions may keep different extents, which pixman's comparison counts.)
+        const bool same = pixman_region32_not_empty(want.get()) ? pixman_region32_equal(got.get(), want.get())
+                                                                 : !pixman_region32_not_empty(got.get());
+        ASSERT_TRUE(same) << "round " << round;
+    }
 }
 
 }  // namespace
