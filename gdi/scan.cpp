@@ -43,7 +43,22 @@ struct Crossing {
             frac += dy;
             step -= 1;
         }
-        // exact * dy = x1 * dy + (y - y1) * dx, which can pass 64 bits
+        // exact * dy = x1 * dy + (y - y1) * dx, which can pass 64 bits; within a figure's
+        // reach (all below 2^30) it cannot, and the 64-bit division needs no library call.
+        constexpr int64_t kSmall = int64_t{1} << 30;
+        const int64_t along = y - e.y1;
+        if (e.x1 > -kSmall && e.x1 < kSmall && dx > -kSmall && dx < kSmall && dy < kSmall && along >= 0 &&
+            along < kSmall) {
+            const int64_t num = e.x1 * dy + along * dx;
+            int64_t q = num / dy, r = num % dy;
+            if (r > 0) {
+                q += 1;
+                r -= dy;
+            }
+            x = q;
+            rem = -r;
+            return;
+        }
         const __int128 num = static_cast<__int128>(e.x1) * dy + static_cast<__int128>(y - e.y1) * dx;
         __int128 q = num / dy, r = num % dy;
         if (r > 0) {
@@ -243,12 +258,15 @@ bool PolygonBoxesWithin(const std::vector<std::vector<StrokePoint>> &rings, int 
 
     // Runs of rows crossed only by vertical edges repeat one row; every other row is walked.
     // Count the walked rows first, so that a region too large to describe costs nothing.
-    int64_t walked = 0;
-    ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
-        if (AnySloped(active)) walked += b - a;
-        return walked <= kMaxWalkedRows;
-    });
-    if (walked > kMaxWalkedRows) return false;
+    // A window of no more rows than that cannot hold too many.
+    if (bottom - top > kMaxWalkedRows) {
+        int64_t walked = 0;
+        ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
+            if (AnySloped(active)) walked += b - a;
+            return walked <= kMaxWalkedRows;
+        });
+        if (walked > kMaxWalkedRows) return false;
+    }
 
     const bool winding = fillMode == WINDING;
     // Every row crossed by an edge takes at most half as many spans as there are edges.
