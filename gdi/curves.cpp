@@ -174,6 +174,7 @@ void BoxesWithinShape(const std::vector<pixman_box32_t> &boxes, const CurveShape
 
 CurveShape ShapeEdge(const CurveShape &shape) {
     CurveShape edge;
+    edge.bands.reserve(2 * shape.bands.size() + 4);  // a curve's row: its two ends
     ForEachRowRun(shape, [&](int64_t t, int64_t b, Span s, Span in) {
         if (in.empty()) {
             edge.bands.push_back(CurveBand{t, b, s.left, s.right});
