@@ -118,7 +118,7 @@ void ArrangeQuarter(std::vector<Entry> &q) {
 struct CutScratch {
     std::vector<Entry> quarters[4];
     Ring ring;
-    std::vector<StrokePoint> outline;
+    std::vector<std::vector<StrokePoint>> outline{1};  // the one ring the polygon walker takes
     std::vector<pixman_box32_t> polygon, inside;
 
     static constexpr size_t kKeptPixels = size_t{1} << 16;
@@ -129,7 +129,7 @@ struct CutScratch {
         for (auto &q : quarters) keep(q);
         keep(ring.pixels);
         keep(ring.at);
-        keep(outline);
+        keep(outline[0]);
         keep(polygon);
         keep(inside);
     }
@@ -276,7 +276,7 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
             }
         }
         const size_t count = whole ? n : (to + n - from) % n + 1;
-        std::vector<StrokePoint> &outline = scratch.outline;
+        std::vector<StrokePoint> &outline = scratch.outline[0];
         outline.clear();
         outline.reserve(count + 1);
         for (size_t k = 0; k < count; k++) {
@@ -298,7 +298,7 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
                 // Only the rows the surface can show are walked; the figure's few thousand
                 // rows never reach the walker's limit.
                 std::vector<pixman_box32_t> &polygon = scratch.polygon, &inside = scratch.inside;
-                if (PolygonBoxesWithin({outline}, WINDING, FigureWindow(surface), polygon)) {
+                if (PolygonBoxesWithin(scratch.outline, WINDING, FigureWindow(surface), polygon)) {
                     BoxesWithinShape(polygon, whole, inside);
                     FillFigureBoxes(surface, inside);
                 }
