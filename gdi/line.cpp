@@ -274,7 +274,7 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
         // walked is set where it lies, in any order and however often the lines meet.
         const uint32_t word = pen.word & 0x00FFFFFF;
         for (size_t s = 0; s < segments; s++) {
-            const StrokePoint a = pts[s], b = pts[(s + 1) % n];
+            const StrokePoint a = pts[s], b = pts[s + 1 < n ? s + 1 : 0];  // no division per segment
             if (std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
                 // One step of a curve's pixel chain (or none): its only pixel is the start.
                 if ((a.x != b.x || a.y != b.y) && a.x >= box.left && a.x < box.right && a.y >= box.top &&
@@ -294,7 +294,7 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
     Painter painter(dc, pen, track);
     int64_t phase = 0;
     for (size_t s = 0; s < segments; s++) {
-        StrokePoint a = pts[s], b = pts[(s + 1) % n];
+        StrokePoint a = pts[s], b = pts[s + 1 < n ? s + 1 : 0];
         LinePixels line(a, b);
         int64_t count = line.count();
         if (count == 0) continue;
