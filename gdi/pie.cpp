@@ -121,10 +121,11 @@ struct CutScratch {
     std::vector<std::vector<StrokePoint>> outline{1};  // the one ring the polygon walker takes
     std::vector<pixman_box32_t> polygon, inside;
 
-    static constexpr size_t kKeptPixels = size_t{1} << 16;
+    // Enough for the edge of a 4K frame's ellipse in every vector, a few megabytes at most.
+    static constexpr size_t kKeptBytes = size_t{512} << 10;
     void trim() {
         auto keep = [](auto &v) {
-            if (v.capacity() > kKeptPixels) std::remove_reference_t<decltype(v)>().swap(v);
+            if (v.capacity() * sizeof(v[0]) > kKeptBytes) std::remove_reference_t<decltype(v)>().swap(v);
         };
         for (auto &q : quarters) keep(q);
         keep(ring.pixels);

@@ -229,10 +229,11 @@ struct WalkScratch {
     std::vector<Crossing> xs;
     std::vector<Span> spans, last;
 
-    static constexpr size_t kKept = size_t{1} << 16;
+    // Enough for the outline of a 4K frame's pie in every vector, a few megabytes at most.
+    static constexpr size_t kKeptBytes = size_t{512} << 10;
     void trim() {
         auto keep = [](auto &v) {
-            if (v.capacity() > kKept) std::remove_reference_t<decltype(v)>().swap(v);
+            if (v.capacity() * sizeof(v[0]) > kKeptBytes) std::remove_reference_t<decltype(v)>().swap(v);
         };
         keep(edges), keep(sorted), keep(stops), keep(count), keep(active), keep(xs), keep(spans), keep(last);
     }
