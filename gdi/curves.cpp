@@ -7,6 +7,7 @@
 
 #include "ellipse.h"
 #include "figure.h"
+#include "figure_fill.h"
 #include "region.h"
 
 #include <algorithm>
@@ -144,8 +145,36 @@ CurveShape RectShape(int64_t left, int64_t top, int64_t width, int64_t height) {
 
 void ShapeToRgn(const CurveShape &shape, Rgn &out) { RgnFromBands(shape.bands, out); }
 
+void BoxesWithinShape(const std::vector<pixman_box32_t> &boxes, const CurveShape &shape,
+                      std::vector<pixman_box32_t> &out) {
+    out.clear();
+    const auto &bands = shape.bands;
+    size_t at = 0;  // the shape's band for the row: both go down the rows together
+    for (size_t first = 0; first < boxes.size();) {
+        size_t end = first + 1;  // the boxes of one band share its rows
+        while (end < boxes.size() && boxes[end].y1 == boxes[first].y1) end++;
+        for (int64_t y = boxes[first].y1; y < boxes[first].y2; y++) {
+            while (at < bands.size() && bands[at].bottom <= y) at++;
+            if (at == bands.size()) return;
+            if (bands[at].top > y) {
+                y = std::min<int64_t>(bands[at].top, boxes[first].y2) - 1;  // rows the shape skips
+                continue;
+            }
+            for (size_t i = first; i < end; i++) {
+                const int64_t l = std::max<int64_t>(boxes[i].x1, bands[at].left);
+                const int64_t r = std::min<int64_t>(boxes[i].x2, bands[at].right);
+                if (l < r)
+                    out.push_back(pixman_box32_t{static_cast<int32_t>(l), static_cast<int32_t>(y), static_cast<int32_t>(r),
+                                                 static_cast<int32_t>(y + 1)});
+            }
+        }
+        first = end;
+    }
+}
+
 CurveShape ShapeEdge(const CurveShape &shape) {
     CurveShape edge;
+    edge.bands.reserve(2 * shape.bands.size() + 4);  // a curve's row: its two ends
     ForEachRowRun(shape, [&](int64_t t, int64_t b, Span s, Span in) {
         if (in.empty()) {
             edge.bands.push_back(CurveBand{t, b, s.left, s.right});
@@ -246,17 +275,11 @@ bool PenFollowsChain(const PenUse &pen) {
 }
 
 void PaintFigure(Dc &dc, const PenUse &pen, const CurveShape &whole, const std::vector<StrokePoint> &chain, bool closed) {
-    if (!whole.empty()) {
-        Rgn shape;
-        ShapeToRgn(whole, shape);
-        FillShape(dc, shape);
-    }
+    FillFigure(dc, whole);
     if (pen.kind == PenUse::Kind::Cosmetic && !PenFollowsChain(pen)) {
         // A solid one-pixel pen takes exactly the edge pixels, each once (which matters to
         // mix modes such as XOR where a chain would double back on itself at a spike).
-        Rgn edge;
-        ShapeToRgn(ShapeEdge(whole), edge);
-        FillShapeSolid(dc, edge, pen.word);
+        FillFigureSolid(dc, ShapeEdge(whole), pen.word);
         return;
     }
     if (pen.kind == PenUse::Kind::Null || chain.empty()) return;

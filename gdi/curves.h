@@ -43,6 +43,10 @@ bool RoundRectShape(int64_t left, int64_t top, int64_t width, int64_t height, in
 // A plain rectangle of pixels.
 CurveShape RectShape(int64_t left, int64_t top, int64_t width, int64_t height);
 
+// The part of `boxes` (in band order) inside `shape`, whose rows each take one span, as
+// one-row boxes in band order: what intersecting their regions gives, without making either.
+void BoxesWithinShape(const std::vector<pixman_box32_t> &boxes, const CurveShape &shape,
+                      std::vector<pixman_box32_t> &out);
 // The shape as a region (rows clamped to the 32-bit plane), built in one go from its bands.
 void ShapeToRgn(const CurveShape &shape, Rgn &out);
 // The pixels of the shape with a left, right, upper or lower neighbour outside it: where a

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
@@ -62,7 +63,16 @@ LinePixels::LinePixels(StrokePoint a, StrokePoint b) : x0_(a.x), y0_(a.y) {
     n_ = dMajor_;
 }
 
+// Below this, 2 i dMinor - dMajor fits in 64 bits (i <= dMajor and |dMinor| <= dMajor), so the
+// quotient needs no 128-bit division, which costs a library call.
+constexpr int64_t kNarrowLineSteps = int64_t{1} << 30;
+
 int64_t LinePixels::minorAt(int64_t i) const {
+    if (dMajor_ < kNarrowLineSteps) {
+        const int64_t num = 2 * i * dMinor_ - dMajor_, den = 2 * dMajor_;
+        const int64_t q = num / den;  // rounds towards zero: one up where it rounded a positive down
+        return q * den < num ? q + 1 : q;
+    }
     return CeilDiv(static_cast<__int128>(2 * i) * dMinor_ - dMajor_, static_cast<__int128>(2) * dMajor_);
 }
 
@@ -76,6 +86,11 @@ void LinePixels::visible(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t
     first = 0;
     last = n_;
     if (n_ == 0) return;
+    if (n_ == 1) {
+        // One step (every step of a curve's pixel chain): its only pixel is the start.
+        if (x0_ < x1 || x0_ >= x2 || y0_ < y1 || y0_ >= y2) last = 0;
+        return;
+    }
     const int64_t majLo = xMajor_ ? x1 : y1, majHi = xMajor_ ? x2 : y2;
     const int64_t minLo = (xMajor_ ? y1 : x1) - (xMajor_ ? y0_ : x0_);
     const int64_t minHi = (xMajor_ ? y2 : x2) - (xMajor_ ? y0_ : x0_);
@@ -259,8 +274,15 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
         // walked is set where it lies, in any order and however often the lines meet.
         const uint32_t word = pen.word & 0x00FFFFFF;
         for (size_t s = 0; s < segments; s++) {
-            LinePixels line(pts[s], pts[(s + 1) % n]);
-            if (line.count() == 0) continue;
+            const StrokePoint a = pts[s], b = pts[s + 1 < n ? s + 1 : 0];  // no division per segment
+            if (std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
+                // One step of a curve's pixel chain (or none): its only pixel is the start.
+                if ((a.x != b.x || a.y != b.y) && a.x >= box.left && a.x < box.right && a.y >= box.top &&
+                    a.y < box.bottom)
+                    bmp->row32(static_cast<int32_t>(a.y))[a.x] = word;
+                continue;
+            }
+            LinePixels line(a, b);
             int64_t first, last;
             line.visible(box.left, box.top, box.right, box.bottom, first, last);
             line.walk(first, last, [&](int64_t, int64_t x, int64_t y) {
@@ -272,7 +294,7 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
     Painter painter(dc, pen, track);
     int64_t phase = 0;
     for (size_t s = 0; s < segments; s++) {
-        StrokePoint a = pts[s], b = pts[(s + 1) % n];
+        StrokePoint a = pts[s], b = pts[s + 1 < n ? s + 1 : 0];
         LinePixels line(a, b);
         int64_t count = line.count();
         if (count == 0) continue;

@@ -13,10 +13,15 @@
 #include "curves.h"
 #include "dclock.h"
 #include "figure.h"
+#include "figure_fill.h"
 #include "handles.h"
 #include "scan.h"
+#include "scan_draw.h"
+#include "scan_window.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <vector>
 
 using namespace zefx::gdi;
 
@@ -71,7 +76,6 @@ struct Entry {
     StrokePoint p;
     int quarter;
     int64_t s, t;
-    double slope;  // t / (s + t): grows with the angle round the quarter
 };
 
 // Puts a quarter's pixels, given row by row from the top and left to right along each row,
@@ -109,7 +113,35 @@ void ArrangeQuarter(std::vector<Entry> &q) {
 // both quarters that meet there, so it comes twice; where several pixels lie along an axis
 // (the tips of a flat ellipse), a quarter walks inwards along its first axis and outwards
 // along its second, as a walk round the edge passes them.
-Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
+// Storage a thread's cuts reuse, so that a figure drawn over and over does not allocate and
+// free (and fault in) the same large blocks each time; what a huge figure grew is let go.
+struct CutScratch {
+    std::vector<Entry> quarters[4];
+    Ring ring;
+    std::vector<std::vector<StrokePoint>> outline{1};  // the one ring the polygon walker takes
+    std::vector<pixman_box32_t> polygon, inside;
+
+    // Enough for the edge of a 4K frame's ellipse in every vector, a few megabytes at most.
+    static constexpr size_t kKeptBytes = size_t{512} << 10;
+    void trim() {
+        auto keep = [](auto &v) {
+            if (v.capacity() * sizeof(v[0]) > kKeptBytes) std::remove_reference_t<decltype(v)>().swap(v);
+        };
+        for (auto &q : quarters) keep(q);
+        keep(ring.pixels);
+        keep(ring.at);
+        keep(outline[0]);
+        keep(polygon);
+        keep(inside);
+    }
+};
+
+CutScratch &Scratch() {
+    thread_local CutScratch scratch;
+    return scratch;
+}
+
+void MakeRing(const CurveBox &box, const CurveShape &shape, std::vector<Entry> (&quarters)[4], Ring &ring) {
     auto offset = [](int64_t v, int64_t lo, int64_t hi) {
         int64_t twice = 2 * v + 1 - (lo + hi);
         if ((hi - lo) % 2 == 0) twice -= twice > 0 ? 1 : -1;
@@ -117,8 +149,9 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
     };
     const int64_t mx = box.left + box.right, my = box.top + box.bottom;
     const bool narrow = box.width() <= 2;
-    std::vector<Entry> quarters[4];
-    bool middlePixel = false;
+    for (auto &q : quarters) q.clear();
+    ring.pixels.clear();
+    ring.at.clear();
     const CurveShape edge = ShapeEdge(shape);
     size_t pixels = 0;
     for (const CurveBand &band : edge.bands)
@@ -131,28 +164,27 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
                 // An ellipse at most two pixels wide has no quarter to walk up from its middle
                 // row: its ring is that row alone.
                 if (narrow && oy != 0) continue;
-                middlePixel = middlePixel || (ox == 0 && oy == 0);
                 const bool right = 2 * x + 1 >= mx, left = 2 * x + 1 <= mx;
                 const bool upper = 2 * y + 1 <= my, lower = 2 * y + 1 >= my;
                 const bool in[4] = {right && upper, left && upper, left && lower, right && lower};
                 for (int q = 0; q < 4; q++) {
                     if (!in[q]) continue;
-                    Entry e{StrokePoint{x, y}, q, 0, 0, 0};
-                    QuarterAxes(q, ox, oy, e.s, e.t);
-                    e.slope = e.s + e.t > 0 ? static_cast<double>(e.t) / static_cast<double>(e.s + e.t) : 0;
-                    quarters[q].push_back(e);
+                    // Built where it is stored: copying a finished entry in stalls on the
+                    // halves just written.
+                    int64_t es, et;
+                    QuarterAxes(q, ox, oy, es, et);
+                    Entry &e = quarters[q].emplace_back();
+                    e.p = StrokePoint{x, y};
+                    e.quarter = q;
+                    e.s = es;
+                    e.t = et;
                 }
             }
-    // Round each quarter by angle. The offsets stay within a figure's largest side (2^20), so
-    // two pixels' slopes, quotients of integers below 2^21, are equal as doubles exactly when
-    // they are equal as fractions: the slope orders them as the cross product would.
+    // Round each quarter by angle: s and t are both at least 0 within a quarter, and stay
+    // within a figure's largest side (2^20), so the cross product orders them exactly.
     auto tieBreak = [](const Entry &a, const Entry &b) {
         if (a.t == 0 && b.t == 0) return a.s > b.s;  // along the first axis: inwards
         return a.t < b.t;                            // along the second axis: outwards
-    };
-    auto bySlope = [&](const Entry &a, const Entry &b) {
-        if (a.slope != b.slope) return a.slope < b.slope;
-        return tieBreak(a, b);
     };
     auto byCross = [&](const Entry &a, const Entry &b) {
         const int64_t cross = a.s * b.t - a.t * b.s;
@@ -162,7 +194,6 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
     auto inOrder = [](std::vector<Entry> &q, auto before) {
         if (!std::is_sorted(q.begin(), q.end(), before)) std::sort(q.begin(), q.end(), before);
     };
-    Ring ring;
     size_t total = 0;
     for (const auto &q : quarters) total += q.size();
     ring.pixels.reserve(total);
@@ -172,8 +203,7 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
         // each row's pixels run one way, so arranging the rows and runs gives the order of the
         // angles (each quarter is checked, and sorted where a shape breaks the pattern).
         ArrangeQuarter(q);
-        if (middlePixel) inOrder(q, byCross);
-        else inOrder(q, bySlope);
+        inOrder(q, byCross);
         for (const Entry &e : q) {
             ring.pixels.push_back(e.p);
             // A pixel on the quarter's second axis lies where the next quarter begins. One at the
@@ -185,7 +215,6 @@ Ring MakeRing(const CurveBox &box, const CurveShape &shape) {
                 ring.at.push_back(e.s == 0 ? Turn{e.quarter + 1, e.t, 0} : Turn{e.quarter, e.s, e.t});
         }
     }
-    return ring;
 }
 
 BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1, int y1, int x2, int y2) {
@@ -196,7 +225,13 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
         EllipseFigure edge;
         if (!MakeEllipseFigure(box, edgePen, edge) || edge.whole.empty()) return;
         const CurveBox line = PenBox(box, edgePen);
-        const Ring ring = MakeRing(line, edge.whole);
+        CutScratch &scratch = Scratch();
+        struct Trim {
+            CutScratch &s;
+            ~Trim() { s.trim(); }
+        } trimAfter{scratch};
+        Ring &ring = scratch.ring;
+        MakeRing(line, edge.whole, scratch.quarters, ring);
         const size_t n = ring.pixels.size();
         if (n == 0) return;
 
@@ -242,7 +277,8 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
             }
         }
         const size_t count = whole ? n : (to + n - from) % n + 1;
-        std::vector<StrokePoint> outline;
+        std::vector<StrokePoint> &outline = scratch.outline[0];
+        outline.clear();
         outline.reserve(count + 1);
         for (size_t k = 0; k < count; k++) {
             const StrokePoint p = ring.pixels[(from + k) % n];
@@ -260,11 +296,12 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
             if (!sameShape && !MakeEllipseFigure(box, pen, body)) body.whole = CurveShape{};
             const CurveShape &whole = sameShape ? edge.whole : body.whole;
             if (!whole.empty()) {
-                Rgn polygon, inside;
-                if (PolygonRegion({outline}, WINDING, polygon)) {
-                    ShapeToRgn(whole, inside);
-                    pixman_region32_intersect(polygon.get(), polygon.get(), inside.get());
-                    FillShape(surface, polygon);
+                // Only the rows the surface can show are walked; the figure's few thousand
+                // rows never reach the walker's limit.
+                std::vector<pixman_box32_t> &polygon = scratch.polygon, &inside = scratch.inside;
+                if (PolygonBoxesWithin(scratch.outline, WINDING, FigureWindow(surface), polygon)) {
+                    BoxesWithinShape(polygon, whole, inside);
+                    FillFigureBoxes(surface, inside);
                 }
             }
         }

@@ -2,6 +2,7 @@
 // with the pen) and made into regions. A filled polygon takes exactly the pixels of the
 // region made from the same points.
 #include "dclock.h"
+#include "figure_fill.h"
 #include "handles.h"
 #include "scan.h"
 #include "scan_draw.h"
@@ -54,11 +55,19 @@ BOOL DrawPolygons(const std::shared_ptr<Dc> &dc, const POINT *pts, const INT *co
     const Rings outlines = MakeRings(pts, counts, rings);
     DcLock lock(*dc);
     const PenUse pen = RealizePen(*dc);
-    Rgn interior;
     // What the surface cannot show is never walked; the rows it can show are far fewer than
     // the limit, so the walk always succeeds.
-    PolygonRegionWithin(outlines, dc->st.polyFillMode, FigureWindow(*dc), interior);
-    FillAndOutline(*dc, std::move(interior), pen, outlines);
+    if (pen.kind == PenUse::Kind::Wide) {
+        // The pen's area is taken out of the fill: that needs the interior as a region.
+        Rgn interior;
+        PolygonRegionWithin(outlines, dc->st.polyFillMode, FigureWindow(*dc), interior);
+        FillAndOutline(*dc, std::move(interior), pen, outlines);
+        return TRUE;
+    }
+    std::vector<pixman_box32_t> interior;
+    PolygonBoxesWithin(outlines, dc->st.polyFillMode, FigureWindow(*dc), interior);
+    FillFigureBoxes(*dc, interior);
+    FillAndOutline(*dc, Rgn(), pen, outlines);
     return TRUE;
 }
 

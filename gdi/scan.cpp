@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <type_traits>
+#include <vector>
 
 namespace zefx::gdi {
 
@@ -43,7 +45,22 @@ struct Crossing {
             frac += dy;
             step -= 1;
         }
-        // exact * dy = x1 * dy + (y - y1) * dx, which can pass 64 bits
+        // exact * dy = x1 * dy + (y - y1) * dx, which can pass 64 bits; within a figure's
+        // reach (all below 2^30) it cannot, and the 64-bit division needs no library call.
+        constexpr int64_t kSmall = int64_t{1} << 30;
+        const int64_t along = y - e.y1;
+        if (e.x1 > -kSmall && e.x1 < kSmall && dx > -kSmall && dx < kSmall && dy < kSmall && along >= 0 &&
+            along < kSmall) {
+            const int64_t num = e.x1 * dy + along * dx;
+            int64_t q = num / dy, r = num % dy;
+            if (r > 0) {
+                q += 1;
+                r -= dy;
+            }
+            x = q;
+            rem = -r;
+            return;
+        }
         const __int128 num = static_cast<__int128>(e.x1) * dy + static_cast<__int128>(y - e.y1) * dx;
         __int128 q = num / dy, r = num % dy;
         if (r > 0) {
@@ -73,7 +90,16 @@ struct Span {
 // the band above, and hands them to pixman once.
 class BandBuilder {
 public:
-    explicit BandBuilder(const RECT &window) : win_(window) {}
+    // The boxes go into `out`, the previous row's spans into `last`. `rows` and `spansPerRow`
+    // size the storage once, so that no row pays for growing it.
+    BandBuilder(const RECT &window, int64_t rows, size_t spansPerRow, std::vector<pixman_box32_t> &out,
+                std::vector<Span> &last)
+        : win_(window), boxes_(out), last_(last) {
+        boxes_.clear();
+        last_.clear();
+        boxes_.reserve(static_cast<size_t>(std::min<int64_t>(rows, 4096)) * std::min<size_t>(spansPerRow, 2) + 4);
+        last_.reserve(spansPerRow);
+    }
 
     void addRow(int64_t y, int64_t rows, std::vector<Span> &spans) {
         clip(spans);
@@ -88,9 +114,6 @@ public:
         }
         lastBottom_ = y + rows;
     }
-    void finish(Rgn &out) {
-        RgnFromBands(boxes_.data(), boxes_.size(), out);
-    }
 
 private:
     // Cuts the spans to the window's columns, dropping those left empty.
@@ -104,8 +127,8 @@ private:
     }
 
     RECT win_;
-    std::vector<pixman_box32_t> boxes_;
-    std::vector<Span> last_;
+    std::vector<pixman_box32_t> &boxes_;
+    std::vector<Span> &last_;
     size_t lastFirst_ = 0;
     int64_t lastBottom_ = INT64_MIN;
 };
@@ -151,8 +174,9 @@ namespace {
 // [top, bottom), with the edges crossing it; stops early when visit returns false.
 template <class Visit>
 void ForEachRun(const std::vector<int64_t> &stops, const std::vector<Edge> &edges, int64_t top, int64_t bottom,
-                Visit &&visit) {
-    std::vector<const Edge *> active;
+                std::vector<const Edge *> &active, Visit &&visit) {
+    active.clear();
+    active.reserve(edges.size());
     size_t next = 0;
     for (size_t s = 0; s + 1 < stops.size(); s++) {
         const int64_t ya = stops[s], yb = stops[s + 1];
@@ -172,7 +196,8 @@ bool AnySloped(const std::vector<const Edge *> &active) {
 // Sorts the stop rows (keeping each once) and the edges by their top row. A curve passed as
 // a chain of pixels has thousands of edges over a few thousand rows: then one counting pass
 // over the rows does it; far-flung polygons take the comparison sort.
-void SortRowsAndEdges(std::vector<int64_t> &stops, std::vector<Edge> &edges) {
+void SortRowsAndEdges(std::vector<int64_t> &stops, std::vector<Edge> &edges, std::vector<uint32_t> &count,
+                      std::vector<Edge> &sorted) {
     const auto [lo, hi] = std::minmax_element(stops.begin(), stops.end());
     const int64_t first = *lo, span = *hi - *lo + 1;
     if (span > static_cast<int64_t>(4 * stops.size()) + 1024) {
@@ -181,7 +206,7 @@ void SortRowsAndEdges(std::vector<int64_t> &stops, std::vector<Edge> &edges) {
         std::sort(edges.begin(), edges.end(), [](const Edge &a, const Edge &b) { return a.y1 < b.y1; });
         return;
     }
-    std::vector<uint32_t> count(static_cast<size_t>(span) + 1, 0);
+    count.assign(static_cast<size_t>(span) + 1, 0);
     for (int64_t y : stops) count[static_cast<size_t>(y - first)] = 1;
     stops.clear();
     for (int64_t i = 0; i < span; i++)
@@ -189,20 +214,60 @@ void SortRowsAndEdges(std::vector<int64_t> &stops, std::vector<Edge> &edges) {
     std::fill(count.begin(), count.end(), 0);
     for (const Edge &e : edges) count[static_cast<size_t>(e.y1 - first) + 1]++;
     for (size_t i = 1; i < count.size(); i++) count[i] += count[i - 1];
-    std::vector<Edge> sorted(edges.size());
+    sorted.resize(edges.size());
     for (const Edge &e : edges) sorted[count[static_cast<size_t>(e.y1 - first)]++] = e;
     edges.swap(sorted);
 }
+
+// What the walker works in, kept by each thread between calls: a figure drawn over and over
+// (a pie's outline is hundreds of edges) allocates nothing; what a huge one grew is let go.
+struct WalkScratch {
+    std::vector<Edge> edges, sorted;
+    std::vector<int64_t> stops;
+    std::vector<uint32_t> count;
+    std::vector<const Edge *> active;
+    std::vector<Crossing> xs;
+    std::vector<Span> spans, last;
+
+    // Enough for the outline of a 4K frame's pie in every vector, a few megabytes at most.
+    static constexpr size_t kKeptBytes = size_t{512} << 10;
+    void trim() {
+        auto keep = [](auto &v) {
+            if (v.capacity() * sizeof(v[0]) > kKeptBytes) std::remove_reference_t<decltype(v)>().swap(v);
+        };
+        keep(edges), keep(sorted), keep(stops), keep(count), keep(active), keep(xs), keep(spans), keep(last);
+    }
+};
 
 }  // namespace
 
 bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
                          Rgn &out) {
-    out = Rgn();
+    std::vector<pixman_box32_t> boxes;
+    if (!PolygonBoxesWithin(rings, fillMode, window, boxes)) {
+        out = Rgn();
+        return false;
+    }
+    RgnFromBands(boxes.data(), boxes.size(), out);
+    return true;
+}
+
+bool PolygonBoxesWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
+                        std::vector<pixman_box32_t> &out) {
+    out.clear();
     const int64_t top = window.top, bottom = window.bottom;
     if (window.left >= window.right || top >= bottom) return true;
 
-    std::vector<Edge> edges;
+    thread_local WalkScratch scratch;
+    struct Trim {
+        WalkScratch &s;
+        ~Trim() { s.trim(); }
+    } trimAfter{scratch};
+    std::vector<Edge> &edges = scratch.edges;
+    edges.clear();
+    size_t points = 0;
+    for (const auto &ring : rings) points += ring.size();
+    edges.reserve(points);
     for (const auto &ring : rings) {
         const size_t n = ring.size();
         if (n < 3) continue;  // one or two points enclose nothing
@@ -216,28 +281,38 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
     if (edges.empty()) return true;
 
     // The rows where the set of crossing edges changes.
-    std::vector<int64_t> stops;
+    std::vector<int64_t> &stops = scratch.stops;
+    stops.clear();
     stops.reserve(edges.size() * 2);
     for (const Edge &e : edges) {
         stops.push_back(e.y1);
         stops.push_back(e.y2);
     }
-    SortRowsAndEdges(stops, edges);
+    SortRowsAndEdges(stops, edges, scratch.count, scratch.sorted);
 
     // Runs of rows crossed only by vertical edges repeat one row; every other row is walked.
     // Count the walked rows first, so that a region too large to describe costs nothing.
-    int64_t walked = 0;
-    ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
-        if (AnySloped(active)) walked += b - a;
-        return walked <= kMaxWalkedRows;
-    });
-    if (walked > kMaxWalkedRows) return false;
+    // A window of no more rows than that cannot hold too many.
+    if (bottom - top > kMaxWalkedRows) {
+        int64_t walked = 0;
+        ForEachRun(stops, edges, top, bottom, scratch.active, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
+            if (AnySloped(active)) walked += b - a;
+            return walked <= kMaxWalkedRows;
+        });
+        if (walked > kMaxWalkedRows) return false;
+    }
 
     const bool winding = fillMode == WINDING;
-    BandBuilder bands(window);
-    std::vector<Crossing> xs;
-    std::vector<Span> spans;
-    ForEachRun(stops, edges, top, bottom, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
+    // Every row crossed by an edge takes at most half as many spans as there are edges.
+    const int64_t rowsCrossed = std::min(stops.back(), bottom) - std::max(stops.front(), top);
+    BandBuilder bands(window, std::max<int64_t>(rowsCrossed, 1), edges.size() / 2 + 1, out, scratch.last);
+    std::vector<Crossing> &xs = scratch.xs;
+    xs.clear();
+    xs.reserve(edges.size());
+    std::vector<Span> &spans = scratch.spans;
+    spans.clear();
+    spans.reserve(edges.size() / 2 + 1);
+    ForEachRun(stops, edges, top, bottom, scratch.active, [&](int64_t a, int64_t b, const std::vector<const Edge *> &active) {
         xs.resize(active.size());
         for (size_t i = 0; i < active.size(); i++) xs[i].start(*active[i], a);
         if (!AnySloped(active)) {
@@ -255,7 +330,6 @@ bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int
         }
         return true;
     });
-    bands.finish(out);
     return true;
 }
 

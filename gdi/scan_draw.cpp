@@ -2,6 +2,7 @@
 #include "scan_draw.h"
 
 #include "figure.h"
+#include "figure_fill.h"
 #include "raster.h"
 
 #include <climits>
@@ -20,7 +21,7 @@ void FillAndOutline(Dc &dc, Rgn interior, const PenUse &pen, const std::vector<s
         for (const Rgn &area : covered) FillShapeSolid(dc, area, pen.word);
         return;
     }
-    if (pixman_region32_not_empty(interior.get())) FillShape(dc, interior);
+    FillFigureRegion(dc, interior);
     if (pen.kind == PenUse::Kind::Null) return;
     for (const auto &ring : outlines)
         if (!ring.empty()) StrokeOutline(dc, pen, ring.data(), ring.size(), true);

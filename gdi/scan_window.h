@@ -19,5 +19,9 @@ constexpr int64_t kMaxWalkedRows = int64_t{1} << 25;
 // part. Returns false when the rows inside the window are too many to describe.
 bool PolygonRegionWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
                          Rgn &out);
+// The same as boxes in band order, before they are made a region (for a fill that needs
+// none).
+bool PolygonBoxesWithin(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, const RECT &window,
+                        std::vector<pixman_box32_t> &out);
 
 }  // namespace zefx::gdi

@@ -3,6 +3,7 @@
 #include "text_render.h"
 
 #include "raster.h"
+#include "text_blend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +29,6 @@ Box64 Union(const Box64 &a, const Box64 &b) {
 }
 
 Box64 FromRect(const RECT &r) { return {r.left, r.top, r.right, r.bottom}; }
-
-uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
-        uint32_t t = s * a + d * (255 - a) + 128;
-        out |= ((t + (t >> 8)) >> 8) << shift;
-    }
-    return out;
-}
 
 // Rows of a surface written a box at a time: colour rows are written in place, one-bit rows
 // through a word buffer.
@@ -71,10 +62,8 @@ struct Ink {
 void Put(uint32_t &px, uint32_t cover, const Ink &ink) {
     if (ink.aliased) {
         if (cover >= 128) px = ink.text;
-    } else if (cover == 255) {
-        px = ink.text;
-    } else if (cover) {
-        px = Blend(px, ink.text, cover);
+    } else {
+        CoverPixel(px, cover, ink.text);
     }
 }
 
@@ -131,7 +120,10 @@ void DrawUpright(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, co
             for (int64_t y = part.y0; y < part.y1; y++) {
                 const uint8_t *cover = g.coverage.data() + (y - gy) * g.width + (part.x0 - gx);
                 uint32_t *px = rows.open(static_cast<int32_t>(y), static_cast<int32_t>(part.x0), n);
-                for (int32_t x = 0; x < n; x++) Put(px[x], cover[x], ink);
+                if (ink.aliased || rows.mono())
+                    for (int32_t x = 0; x < n; x++) Put(px[x], cover[x], ink);
+                else
+                    CoverRow(px, cover, n, ink.text);
                 rows.close();
             }
         }

@@ -195,12 +195,89 @@ std::vector<Case> AllCases(Surfaces &s) {
         SelectObject(dst, oldBrush);
         DeleteObject(solid);
     };
-    cases.push_back({"gdi/ellipse-full", 1, selectSolid, [=] { Ellipse(dst, 0, 0, kW, kH); }, dropSolid});
-    cases.push_back({"gdi/polygon-star", 1, selectSolid, [=] {
-                         // A five-pointed star over the whole frame, its centre left open.
-                         const POINT star[5] = {{960, 0}, {1524, 1080}, {60, 410}, {1860, 410}, {396, 1080}};
-                         Polygon(dst, star, 5);
-                     }, dropSolid});
+
+    // Each figure twice: over the whole frame, and as a 32 x 32 figure stepped over the frame,
+    // where what a call costs before its first pixel is most of it.
+    struct Figure {
+        const char *name;
+        std::function<void(HDC, int, int, int, int)> draw;  // within the box (x, y, w, h)
+    };
+    const Figure figures[] = {
+        {"ellipse", [](HDC dc, int x, int y, int w, int h) { Ellipse(dc, x, y, x + w, y + h); }},
+        {"roundrect", [](HDC dc, int x, int y, int w, int h) { RoundRect(dc, x, y, x + w, y + h, w / 5, h / 4); }},
+        // All of the ellipse but its upper-right quarter.
+        {"pie", [](HDC dc, int x, int y, int w, int h) { Pie(dc, x, y, x + w, y + h, x + w / 2, y, x + w, y + h / 2); }},
+        {"chord", [](HDC dc, int x, int y, int w, int h) { Chord(dc, x, y, x + w, y + h, x + w, y + h / 3, x, y); }},
+        {"arc", [](HDC dc, int x, int y, int w, int h) { Arc(dc, x, y, x + w, y + h, x + w, y + h / 2, x, y + h); }},
+        {"polygon-star", [](HDC dc, int x, int y, int w, int h) {
+             // A five-pointed star, its centre left open (ALTERNATE).
+             const POINT star[5] = {{x + w / 2, y}, {x + w * 127 / 160, y + h}, {x + w / 32, y + h * 41 / 108},
+                                    {x + w * 31 / 32, y + h * 41 / 108}, {x + w * 33 / 160, y + h}};
+             Polygon(dc, star, 5);
+         }},
+    };
+    // A 32 x 32 box stepped across the frame, so the calls do not all touch the same lines.
+    auto smallBox = [](int &x, int &y) {
+        static int i = 0;
+        x = (i * 37) % (kW - 32);
+        y = (i * 37 / (kW - 32) * 32 + i * 5) % (kH - 32);
+        i++;
+    };
+    for (const Figure &f : figures) {
+        auto draw = f.draw;
+        std::string name = f.name;
+        // The star kept its old name, so earlier tables line up.
+        cases.push_back({"gdi/" + name + (name == "polygon-star" ? "" : "-full"), 1, selectSolid,
+                         [=] { draw(dst, 0, 0, kW, kH); }, dropSolid});
+        cases.push_back({"gdi/" + name + "-32", 2000, selectSolid, [=] {
+                             int x, y;
+                             smallBox(x, y);
+                             draw(dst, x, y, 32, 32);
+                         }, dropSolid});
+    }
+
+    // A 9-pixel round pen round an ellipse (hollow brush): the wide-pen outline alone.
+    static HPEN widePen = nullptr;
+    static HGDIOBJ oldPen = nullptr;
+    auto selectWidePen = [=] {
+        widePen = CreatePen(PS_SOLID, 9, RGB(200, 30, 40));
+        oldPen = SelectObject(dst, widePen);
+        oldBrush = SelectObject(dst, GetStockObject(NULL_BRUSH));
+    };
+    auto dropWidePen = [=] {
+        SelectObject(dst, oldPen);
+        SelectObject(dst, oldBrush);
+        DeleteObject(widePen);
+    };
+    cases.push_back({"gdi/widepen-ellipse-full", 1, selectWidePen, [=] { Ellipse(dst, 8, 8, kW - 8, kH - 8); },
+                     dropWidePen});
+    cases.push_back({"gdi/widepen-ellipse-32", 1000, selectWidePen, [=] {
+                         int x, y;
+                         smallBox(x, y);
+                         Ellipse(dst, x, y, x + 32, y + 32);
+                     }, dropWidePen});
+
+    // An elliptic region made once and filled with a brush, as the reveals paint theirs.
+    static HRGN elliptic = nullptr;
+    auto makeRegion = [=](int w, int h) {
+        return [=] {
+            elliptic = CreateEllipticRgn(0, 0, w, h);
+            solid = CreateSolidBrush(RGB(30, 160, 90));
+        };
+    };
+    auto dropRegion = [=] {
+        DeleteObject(elliptic);
+        DeleteObject(solid);
+    };
+    cases.push_back({"gdi/fillrgn-elliptic-full", 1, makeRegion(kW, kH), [=] { FillRgn(dst, elliptic, solid); },
+                     dropRegion});
+    cases.push_back({"gdi/fillrgn-elliptic-32", 2000, makeRegion(32, 32), [=] {
+                         int x, y;
+                         smallBox(x, y);
+                         OffsetRgn(elliptic, x, y);
+                         FillRgn(dst, elliptic, solid);
+                         OffsetRgn(elliptic, -x, -y);
+                     }, dropRegion});
 
     static HFONT font = nullptr;
     static HGDIOBJ oldFont = nullptr;
@@ -221,6 +298,43 @@ std::vector<Case> AllCases(Surfaces &s) {
                          SelectObject(dst, oldFont);
                          DeleteObject(font);
                      }});
+    // A word in a 32 x 32 box, and a paragraph wrapped over the frame.
+    auto selectFont = [=] {
+        font = CreateFontA(-24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Arial");
+        oldFont = SelectObject(dst, font);
+        SetBkMode(dst, TRANSPARENT);
+    };
+    auto dropFont = [=] {
+        SetBkMode(dst, OPAQUE);
+        SelectObject(dst, oldFont);
+        DeleteObject(font);
+    };
+    cases.push_back({"gdi/textout-32", 2000, selectFont, [=] {
+                         int x, y;
+                         smallBox(x, y);
+                         TextOutA(dst, x, y, "Ag", 2);
+                     }, dropFont});
+    cases.push_back({"gdi/drawtext-full", 20, selectFont, [=] {
+                         static const char text[] =
+                             "The quick brown fox jumps over the lazy dog. Pack my box with five dozen liquor jugs. "
+                             "Sphinx of black quartz, judge my vow. How vexingly quick daft zebras jump! "
+                             "The five boxing wizards jump quickly.\tTabs\tand\tbreaks\r\nstart new lines. ";
+                         static const std::string para = [] {
+                             std::string all;
+                             for (int i = 0; i < 12; i++) all += text;
+                             return all;
+                         }();
+                         RECT rc{20, 20, kW - 20, kH - 20};
+                         DrawTextA(dst, para.c_str(), static_cast<int>(para.size()), &rc,
+                                   DT_WORDBREAK | DT_EXPANDTABS | DT_CENTER);
+                     }, dropFont});
+    cases.push_back({"gdi/drawtext-32", 2000, selectFont, [=] {
+                         int x, y;
+                         smallBox(x, y);
+                         RECT rc{x, y, x + 32, y + 32};
+                         DrawTextA(dst, "Ag", 2, &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                     }, dropFont});
     return cases;
 }
 
