@@ -197,8 +197,9 @@ public:
                int32_t y1)
         : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0) {
         if (&src != dst) return;
-        // Every word is written before it is read: no need to clear the block first.
-        copy_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
+        // Every word is written before it is read: no need to clear the block first (plain
+        // new[], which every standard library in use has, unlike make_unique_for_overwrite).
+        copy_.reset(new uint32_t[static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0)]);
         for (int32_t y = y0; y < y1; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
         copied_ = true;
     }
