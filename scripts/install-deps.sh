@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libpixman-1-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev libwebp-dev libgif-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core)
-[[ ${1:-} == --with-browser ]] && packages+=(chromium)
+[[ ${1:-} == --with-browser ]] && packages+=(chromium emscripten nodejs make python3-pytest)  # and the web page's build and test
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
