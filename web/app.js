@@ -28,6 +28,7 @@
     frame: 0,
     playing: false,
     lastTick: 0,
+    timer: 0,
     stopAt: -1,
     generation: 0,
   };
@@ -127,10 +128,13 @@
     if (keepPlaying) play();
   }
 
-  function tick(now) {
+  // Timers rather than animation frames pace the player: the speed is in frames a second
+  // whatever the display's rate, and a browser running on virtual time (the tests) keeps up.
+  function tick() {
     if (!state.playing) return;
     const interval = 1000 / Number(ui.speed.value);
-    if (now - state.lastTick >= interval) {
+    const now = performance.now();
+    if (now - state.lastTick >= interval - 1) {
       state.lastTick = now;
       const t = state.transition;
       let next = state.frame + 1;
@@ -150,7 +154,7 @@
         return;
       }
     }
-    requestAnimationFrame(tick);
+    state.timer = setTimeout(tick, Math.max(0, interval - (performance.now() - state.lastTick)));
   }
 
   function play() {
@@ -159,10 +163,11 @@
     state.playing = true;
     state.lastTick = 0;
     ui.play.textContent = 'Pause';
-    requestAnimationFrame(tick);
+    tick();
   }
 
   function pause() {
+    clearTimeout(state.timer);
     state.playing = false;
     ui.play.textContent = 'Play';
   }
@@ -199,8 +204,9 @@
     const effect = state.catalog.find((e) => e.code === code);
     if (!effect) return Promise.resolve();
     state.effect = code;
+    const family = effect.family !== effect.className ? ' (' + effect.family + ')' : '';
     ui.effectInfo.textContent = effect.code + ': ' + effect.motion + '. Class ' + effect.class + ', ' +
-      effect.className + ' (' + effect.family + ')' + (effect.edgeBar ? '; draws an edge bar.' : '.');
+      effect.className + family + (effect.edgeBar ? '; draws an edge bar.' : '.');
     return rebuild();
   }
 

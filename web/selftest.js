@@ -1,8 +1,8 @@
 // The page's test modes, which the page enters from its address:
 //   ?selftest=CODES&size=WxH   "CODE FRAMES CRC" for each code, then "done", in <pre id="selftest">
 //   ?bench=CODE&size=WxH       "bench CODE WxH FRAMES MS_PER_FRAME" (making the transition and
-//                              taking every frame in order, per frame, after one such run to
-//                              warm up), then "done"
+//                              taking every frame in order into one ImageData, per frame, after
+//                              one such run to warm up), then "done"
 // CRC is the CRC-32 (zlib's) of the bytes R, G, B of every pixel of every frame in order.
 // With &report=1 the page also asks its own server for report?LINES, so that a test can read
 // the lines from the server's log when it runs the browser in real time (a budget of virtual
@@ -57,14 +57,16 @@
   }
 
   // The second of two runs: the first lets the engine compile the module's hot code fully.
+  // Frames go into one ImageData, as the native program writes them into one buffer.
   async function benchLine(code, size, pair) {
+    const image = new ImageData(size.width, size.height);
     const warmUp = await zefx.transition(pair.from, pair.to, { effect: code });
-    for (let k = 0; k < warmUp.count; k++) warmUp.frame(k);
+    for (let k = 0; k < warmUp.count; k++) warmUp.frameInto(k, image);
     warmUp.free();
     const start = performance.now();
     const t = await zefx.transition(pair.from, pair.to, { effect: code });
     try {
-      for (let k = 0; k < t.count; k++) t.frame(k);
+      for (let k = 0; k < t.count; k++) t.frameInto(k, image);
       const ms = (performance.now() - start) / t.count;
       return 'bench ' + code + ' ' + size.width + 'x' + size.height + ' ' + t.count + ' ' + ms.toFixed(3);
     } finally {

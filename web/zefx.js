@@ -3,7 +3,7 @@
 //
 //   const t = await zefx.transition(fromImageData, toImageData,
 //                                   {effect: 15001, step: 8, passes: 1, barWidth: 0, barColor: 0xffffff});
-//   t.count; t.width; t.height; t.frame(k) -> ImageData; t.free();
+//   t.count; t.width; t.height; t.frame(k) -> ImageData; t.frameInto(k, imageData); t.free();
 //   const list = await zefx.effects();   // [{code, class, className, classMotion, family, motion, edgeBar}]
 (function (global) {
   'use strict';
@@ -71,6 +71,22 @@
     // Frame k (0 shows FROM, count - 1 shows TO) as a new ImageData. Frames asked in
     // increasing order continue one walk; an earlier one restarts it.
     frame(k) {
+      const bytes = new Uint8ClampedArray(this.width * this.height * 4);
+      bytes.set(this._pixels(k));
+      return makeImage(bytes, this.width, this.height);
+    }
+
+    // Frame k written into `image` (an ImageData of the transition's size), which is
+    // returned: a player that keeps no frames saves an allocation a frame.
+    frameInto(k, image) {
+      if (!image || image.width !== this.width || image.height !== this.height)
+        throw new ZefxError(-20, 'the ImageData is not the transition\'s size');
+      image.data.set(this._pixels(k));
+      return image;
+    }
+
+    // The frame's bytes inside the module's memory, valid until the next call.
+    _pixels(k) {
       const api = this._api;
       if (!this._handle) throw new Error('zefx: the transition was freed');
       if (!Number.isInteger(k)) throw new TypeError('zefx: the frame index must be an integer');
@@ -79,9 +95,7 @@
       const result = heap32[api.scratch >> 2];
       if (result !== 1) throw new ZefxError(result, api.message(result));
       const at = heap32[(api.scratch + 4) >> 2] >>> 0;
-      const bytes = new Uint8ClampedArray(this.width * this.height * 4);
-      bytes.set(api.m.HEAPU8.subarray(at, at + bytes.length));
-      return makeImage(bytes, this.width, this.height);
+      return api.m.HEAPU8.subarray(at, at + this.width * this.height * 4);
     }
 
     free() {

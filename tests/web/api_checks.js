@@ -50,9 +50,13 @@ async function failure(promiseOrCall) {
     middleRight: Array.from(middle.data.slice((32 - 1) * 4, 32 * 4)),
     backAgain: Array.from(t.frame(1).data.slice(0, 4)),
   };
+  const into = { width: 32, height: 24, data: new Uint8ClampedArray(32 * 24 * 4) };
+  const second = t.frame(2).data;
+  report.frames.intoEqualsFrame = t.frameInto(2, into) === into && into.data.every((v, i) => v === second[i]);
   report.errors = {
     frameRange: await failure(() => t.frame(t.count)),
     notInteger: await failure(() => t.frame(1.5)),
+    intoWrongSize: await failure(() => t.frameInto(0, picture(31, 24, [0, 0, 0, 255]))),
   };
   t.free();
   t.free(); // a second free is harmless

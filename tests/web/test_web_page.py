@@ -98,6 +98,7 @@ def test_frames_show_from_then_to(api_report):
     assert frames["last"] == [200, 100, 50, 255]
     assert frames["middleLeft"] == [200, 100, 50, 255]
     assert frames["middleRight"] == [10, 20, 30, 255]
+    assert frames["intoEqualsFrame"]
     assert frames["backAgain"] in ([200, 100, 50, 255], [255, 0, 0, 255])  # TO or the red edge bar
 
 
@@ -107,6 +108,7 @@ def test_frames_show_from_then_to(api_report):
     ("step", -13, "refused its arguments"),
     ("unknown", -23, "no effect has this code"),
     ("passes", -13, "refused its arguments"),
+    ("intoWrongSize", -20, "not the transition's size"),
     ("afterFree", None, "freed"),
     ("notInteger", None, "integer"),
     ("colour", None, "barColor"),
