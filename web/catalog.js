@@ -1,6 +1,7 @@
 // Searching the effect catalog by number ("2043", "150", "2000-2042") and by words
 // ("spiral", "from the left"): numbers match the start of a code, words the class, family
-// and motion; a query's words found as one phrase rank before words found apart.
+// and motion. Codes whose own motion holds the query's words as one phrase come first, then
+// those whose class or family does, then those with the words apart.
 (function (global) {
   'use strict';
 
@@ -29,20 +30,21 @@
   // The effects that match, best first, each once.
   function search(effects, query) {
     const q = parse(query);
-    const phraseHits = [], otherHits = [];
+    const motionHits = [], phraseHits = [], otherHits = [];
     for (const effect of effects) {
       const code = String(effect.code);
       if (q.numbers.length && !q.numbers.some((n) => code.startsWith(n))) continue;
       if (q.ranges.length && !q.ranges.some(([a, b]) => effect.code >= a && effect.code <= b)) continue;
       if (!q.words.length) {
-        phraseHits.push(effect);
+        motionHits.push(effect);
         continue;
       }
       const text = textOf(effect);
-      if (text.includes(q.phrase)) phraseHits.push(effect);
+      if (effect.motion.toLowerCase().includes(q.phrase)) motionHits.push(effect);
+      else if (text.includes(q.phrase)) phraseHits.push(effect);
       else if (q.words.every((w) => text.includes(w))) otherHits.push(effect);
     }
-    return phraseHits.concat(otherHits);
+    return motionHits.concat(phraseHits, otherHits);
   }
 
   global.zefxCatalog = { search };

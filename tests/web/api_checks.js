@@ -34,6 +34,7 @@ async function failure(promiseOrCall) {
     number2043: codes('2043'),
     range: codes('15000-15035').length,
     spiral: zefxCatalog.search(effects, 'spiral').map((e) => (e.className + ' ' + e.family + ' ' + e.motion).toLowerCase()),
+    spiralFirst: zefxCatalog.search(effects, 'spiral')[0].motion,
     nothing: codes('no such words at all').length,
   };
 

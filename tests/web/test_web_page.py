@@ -88,6 +88,7 @@ def test_catalog_search_by_number_range_and_words(api_report):
     assert search["number2043"] == [2043]
     assert search["range"] == 36
     assert search["spiral"] and all("spiral" in text for text in search["spiral"])
+    assert "spiral" in search["spiralFirst"]  # the spirals before the snakes of their class
     assert search["nothing"] == 0
 
 
