@@ -54,6 +54,18 @@ async function failure(promiseOrCall) {
   const into = { width: 32, height: 24, data: new Uint8ClampedArray(32 * 24 * 4) };
   const second = t.frame(2).data;
   report.frames.intoEqualsFrame = t.frameInto(2, into) === into && into.data.every((v, i) => v === second[i]);
+  // Translucent pictures run a second walk for the alpha bytes, in lockstep with the colours.
+  const clear = await zefx.transition(picture(32, 24, [10, 20, 30, 255]), picture(32, 24, [200, 100, 50, 0]),
+    { effect: 2000, step: 4 });
+  const alphaAt = (image, x) => image.data[x * 4 + 3];
+  const half = Math.floor(clear.count / 2);
+  const seen = [];
+  for (const k of [0, half, clear.count - 1, 1, half]) {
+    const image = clear.frame(k);
+    seen.push([alphaAt(image, 0), alphaAt(image, 31)]);
+  }
+  report.alpha = seen;
+  clear.free();
   report.errors = {
     frameRange: await failure(() => t.frame(t.count)),
     notInteger: await failure(() => t.frame(1.5)),

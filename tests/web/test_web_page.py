@@ -103,6 +103,17 @@ def test_frames_show_from_then_to(api_report):
     assert frames["backAgain"] in ([200, 100, 50, 255], [255, 0, 0, 255])  # TO or the red edge bar
 
 
+def test_alpha_follows_the_colours_forward_and_back(api_report):
+    # Frames 0, half, last, then 1 and half again after a restart: the left column turns to
+    # TO's alpha (0) first, the right one last.
+    first, half, last, second, half_again = api_report["alpha"]
+    assert first == [255, 255]
+    assert half == [0, 255]
+    assert last == [0, 0]
+    assert second[1] == 255
+    assert half_again == half
+
+
 @pytest.mark.parametrize("case, code, words", [
     ("frameRange", -21, "outside the transition"),
     ("sizes", -20, "differ in size"),
