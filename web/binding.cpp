@@ -26,8 +26,12 @@ struct WebTransition {
     std::vector<uint32_t> frame;  // 0xAARRGGBB as the API writes it, then R, G, B, A bytes
 };
 
+// The module's memory stops at 2 GB and running out of it ends the module, so pictures are
+// held to 2^24 pixels (4096 x 4096): a translucent pair then needs under 1 GB.
+constexpr int64_t kMaxPixels = int64_t{1} << 24;
+
 bool SizeFits(int32_t width, int32_t height) {
-    return width >= 1 && height >= 1 && int64_t{width} * height <= (int64_t{1} << 26);
+    return width >= 1 && height >= 1 && int64_t{width} * height <= kMaxPixels;
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 //   const t = await zefx.transition(fromImageData, toImageData,
 //                                   {effect: 15001, step: 8, passes: 1, barWidth: 0, barColor: 0xffffff});
 //   t.count; t.width; t.height; t.frame(k) -> ImageData; t.frameInto(k, imageData); t.free();
+// Pictures have at most 2^24 pixels (4096 x 4096); larger ones fail with result -20.
 //   const list = await zefx.effects();   // [{code, class, className, classMotion, family, motion, edgeBar}]
 (function (global) {
   'use strict';
 
   let ready = null;
+  // As the module's binding holds them: its memory stops at 2 GB.
+  const kMaxPixels = 1 << 24;
 
   // The module and the wrapped exports, made once.
   function load() {
@@ -110,6 +113,9 @@
     const width = from.width;
     const height = from.height;
     if (to.width !== width || to.height !== height) throw new ZefxError(-20, 'FROM and TO differ in size');
+    if (!(width >= 1 && height >= 1 && width * height <= kMaxPixels)) throw new ZefxError(-20, api.message(-20));
+    if (from.data.length !== width * height * 4 || to.data.length !== width * height * 4)
+      throw new TypeError('zefx: FROM and TO must hold 4 bytes a pixel');
     const values = [integer(options.effect, 2000, 'effect'), integer(options.step, 8, 'step'),
       integer(options.passes, 1, 'passes'), integer(options.barWidth, 0, 'barWidth'), colourValue(options.barColor)];
     const m = api.m;

@@ -75,6 +75,8 @@ async function failure(promiseOrCall) {
   t.free(); // a second free is harmless
   report.errors.afterFree = await failure(() => t.frame(0));
   report.errors.sizes = await failure(() => zefx.transition(from, picture(16, 24, [0, 0, 0, 255])));
+  const huge = { width: 4097, height: 4096, data: { length: 4097 * 4096 * 4 } };
+  report.errors.tooLarge = await failure(() => zefx.transition(huge, huge));
   report.errors.step = await failure(() => zefx.transition(from, to, { effect: 2000, step: 0 }));
   report.errors.unknown = await failure(() => zefx.transition(from, to, { effect: 15036 }));
   report.errors.passes = await failure(() => zefx.transition(from, to, { effect: 2000, passes: 65 }));

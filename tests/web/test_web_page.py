@@ -117,6 +117,7 @@ def test_alpha_follows_the_colours_forward_and_back(api_report):
 @pytest.mark.parametrize("case, code, words", [
     ("frameRange", -21, "outside the transition"),
     ("sizes", -20, "differ in size"),
+    ("tooLarge", -20, "more pixels than a surface holds"),
     ("step", -13, "refused its arguments"),
     ("unknown", -23, "no effect has this code"),
     ("passes", -13, "refused its arguments"),
