@@ -71,7 +71,7 @@ PKG_CONFIG_LIBDIR=$pixman/lib/pkgconfig emcmake cmake -S "$root" -B "$build/cmak
   -DZEFX_WITH_TEXT=OFF -DZEFX_WITH_IMAGE_FILES=OFF \
   -DZEFX_BUILD_TESTS=OFF -DZEFX_BUILD_BENCH=OFF -DZEFX_BUILD_TOOLS=OFF >"$build/cmake.log" 2>&1 || {
   cat "$build/cmake.log" >&2; exit 1; }
-cmake --build "$build/cmake" --parallel "$jobs" --target zefx_web
+cmake --build "$build/cmake" --parallel "$jobs" --target zefx_web zefx_web_not_built
 
 # ---- the page: each file written whole, then moved into place ----
 mkdir -p "$out"

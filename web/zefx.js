@@ -107,8 +107,9 @@
     }
   }
 
-  async function transition(from, to, options = {}) {
+  async function transition(from, to, options) {
     const api = await load();
+    options = options || {};
     if (!from || !to || !from.data || !to.data) throw new TypeError('zefx: FROM and TO must be ImageData');
     const width = from.width;
     const height = from.height;

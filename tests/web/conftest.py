@@ -1,6 +1,7 @@
 """Fixtures for the web page's tests: the built page served on 127.0.0.1, and headless
 Chromium. ZEFX_WEB_OUT names the page's folder (scripts/build-web.sh OUT), ZEFX_SELFTEST_NATIVE
-the native self-test program."""
+the native self-test program, ZEFX_WEB_NOT_BUILT the WebAssembly check of what that build leaves
+out."""
 import os
 import shutil
 import socket
@@ -18,6 +19,11 @@ def _required_path(variable):
     if not value or not os.path.exists(value):
         pytest.fail(f"{variable} must name the built page or program (got {value!r})")
     return value
+
+
+@pytest.fixture(scope="session")
+def web_not_built():
+    return _required_path("ZEFX_WEB_NOT_BUILT")
 
 
 @pytest.fixture(scope="session")

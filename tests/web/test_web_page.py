@@ -151,3 +151,19 @@ def test_bench_line_has_the_native_frame_count(browser, server, native_selftest)
     assert web[:4] == native[:4]
     assert float(web[4]) > 0
     print(f"\nms per frame at 1280x720, effect 2000: web {web[4]}, native {native[4]}")
+
+
+def test_features_left_out_fail_as_not_built(web_not_built):
+    done = subprocess.run([shutil.which("node") or "node", "--no-experimental-fetch", web_not_built],
+                          capture_output=True, text=True, timeout=120)
+    assert done.returncode == 0, done.stderr
+    lines = dict(line.split(" ", 1) for line in done.stdout.strip().splitlines())
+    assert lines == {
+        "draw3dtext": "-40",
+        "rotated3dtext": "-40",
+        "textout": "0 50",  # FALSE, and the last error is ERROR_NOT_SUPPORTED
+        "loadmemory": "-40 cleared",
+        "loadfile": "-40",
+        "savepng": "-40",
+        "message": "this build of the library leaves the feature out (text, or reading and writing picture files)",
+    }
