@@ -37,11 +37,8 @@ int32_t WINAPI OnCountedReport(int32_t nPercent, void *pUserData) {
     return 1;
 }
 
-// One run on fresh surfaces, counting into `counter`; `end` receives the finished
-// destination when not null.
-int32_t RunCounted(const PlaneInput &input, Counter &counter, std::vector<uint32_t> *end) {
-    PlaneSurfaces surfaces;
-    if (!surfaces.Create(input)) return EFX_ERR_RESOURCE;
+// One run from FROM on `surfaces`, counting into `counter`.
+int32_t RunCounted(const PlaneInput &input, PlaneSurfaces &surfaces, Counter &counter) {
     counter.destination = &surfaces.destination;
     int32_t result;
     {
@@ -49,43 +46,50 @@ int32_t RunCounted(const PlaneInput &input, Counter &counter, std::vector<uint32
         result = RunPasses(surfaces, input);
     }
     counter.destination = nullptr;
-    if (result == EFX_SUCCESS && end != nullptr) {
-        const uint32_t *pixels = surfaces.destination.bits();
-        try {
-            end->assign(pixels, pixels + surfaces.destination.pixelCount());
-        } catch (const std::bad_alloc &) {
-            return EFX_ERR_RESOURCE;
-        }
-    }
     return result;
 }
 
 }  // namespace
 
-PlaneCount CountPlane(const PlaneInput &input) {
+PlaneCount CountPlane(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> *kept) {
     PlaneCount count;
-    Counter counter;
-    count.result = RunCounted(input, counter, &count.end);
-    if (count.result != EFX_SUCCESS) return count;
-    count.reports = counter.reports;
-    if (counter.reports == 0) {
-        count.endDiffers = true;
+    std::unique_ptr<PlaneSurfaces> surfaces(new (std::nothrow) PlaneSurfaces);
+    if (surfaces == nullptr || !surfaces->Create(input)) {
+        count.result = EFX_ERR_RESOURCE;
         return count;
     }
-    if (counter.keptReport != counter.reports - 1) {
+    Counter counter;
+    count.result = RunCounted(input, *surfaces, counter);
+    if (count.result != EFX_SUCCESS) return count;
+    count.reports = counter.reports;
+    const PlaneSurface &destination = surfaces->destination;
+    const size_t pixels = destination.pixelCount();
+    if (counter.reports == 0) {
+        count.endDiffers = true;
+    } else if (counter.keptReport == counter.reports - 1) {
+        count.endDiffers = ColoursDiffer(destination.bits(), counter.kept.data(), pixels);
+    } else {
         // The last report did not claim completion, so its frame was not kept: the
         // transition is deterministic, and a second run takes the same steps.
+        PlaneSurfaces again;
+        if (!again.Create(input)) {
+            count.result = EFX_ERR_RESOURCE;
+            return count;
+        }
         Counter replay;
         replay.captureAt = counter.reports - 1;
-        count.result = RunCounted(input, replay, nullptr);
+        count.result = RunCounted(input, again, replay);
         if (count.result != EFX_SUCCESS) return count;
         if (replay.keptReport != counter.reports - 1) {
             count.result = EFX_ERR_RESOURCE;
             return count;
         }
-        counter.kept = std::move(replay.kept);
+        count.endDiffers = ColoursDiffer(destination.bits(), replay.kept.data(), pixels);
     }
-    count.endDiffers = ColoursDiffer(count.end.data(), counter.kept.data(), count.end.size());
+    // The kept frame's buffer, done with, takes the end.
+    count.end = std::move(counter.kept);
+    count.end.assign(destination.bits(), destination.bits() + pixels);
+    *kept = std::move(surfaces);
     return count;
 }
 

@@ -6,6 +6,7 @@
 #include "api/plane_walk.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zefx::api {
@@ -19,6 +20,7 @@ struct PlaneCount {
     bool endDiffers = false;
 };
 
-PlaneCount CountPlane(const PlaneInput &input);
+// The surfaces of the run are handed to *surfaces for the walks that serve the frames.
+PlaneCount CountPlane(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> *surfaces);
 
 }  // namespace zefx::api

@@ -14,12 +14,19 @@ constexpr int32_t kStopped = 0x5A0F;
 
 }  // namespace
 
-std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, int32_t *error) {
+std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
+                                              int32_t *error) {
     *error = EFX_ERR_RESOURCE;
     std::unique_ptr<PausedWalk> walk;
     try {
         walk.reset(new PausedWalk(input));
-        if (!walk->surfaces_.Create(input)) return nullptr;
+        if (surfaces != nullptr) {
+            surfaces->destination.Load(input.from);
+            walk->surfaces_ = std::move(surfaces);
+        } else {
+            walk->surfaces_ = std::make_unique<PlaneSurfaces>();
+            if (!walk->surfaces_->Create(input)) return nullptr;
+        }
         walk->worker_ = std::thread([w = walk.get()] { w->Run(); });
     } catch (const std::bad_alloc &) {
         return nullptr;
@@ -30,14 +37,16 @@ std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, int32_t *
     return walk;
 }
 
-PausedWalk::~PausedWalk() {
-    if (!worker_.joinable()) return;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
+std::unique_ptr<PlaneSurfaces> PausedWalk::Stop() {
+    if (worker_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        worker_.join();
     }
-    changed_.notify_all();
-    worker_.join();
+    return std::move(surfaces_);
 }
 
 int32_t WINAPI PausedWalk::OnReport(int32_t, void *pUserData) { return static_cast<PausedWalk *>(pUserData)->Report(); }
@@ -61,7 +70,7 @@ void PausedWalk::Run() {
     int32_t result;
     {
         CallbackScope scope(OnReport, this);
-        result = RunPasses(surfaces_, input_);
+        result = RunPasses(*surfaces_, input_);
     }
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;

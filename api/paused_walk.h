@@ -23,12 +23,16 @@ namespace zefx::api {
 
 class PausedWalk {
 public:
-    // Makes the surfaces from `input` (whose pixels must outlive the walk) and starts the
-    // worker, which waits at its first report. Null with *error set to EFX_ERR_RESOURCE
+    // Starts the worker on `surfaces` of an earlier run of the same input, FROM loaded into
+    // the destination again, or on new ones when null (the input's pixels must outlive the
+    // walk); the worker waits at its first report. Null with *error set to EFX_ERR_RESOURCE
     // when the surfaces or the thread cannot be had.
-    static std::unique_ptr<PausedWalk> Start(const PlaneInput &input, int32_t *error);
+    static std::unique_ptr<PausedWalk> Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
+                                             int32_t *error);
     // Stops the run where it stands and waits for the worker to end.
-    ~PausedWalk();
+    ~PausedWalk() { Stop(); }
+    // Stops the run and hands its surfaces over for the next one.
+    std::unique_ptr<PlaneSurfaces> Stop();
     PausedWalk(const PausedWalk &) = delete;
     PausedWalk &operator=(const PausedWalk &) = delete;
 
@@ -42,7 +46,7 @@ public:
     // The report the run waits at, or -1 before the first Wait.
     int64_t position() const { return shown_; }
     // The destination's pixels (0x00RRGGBB in the low bits), while the run waits.
-    const uint32_t *frame() const { return surfaces_.destination.bits(); }
+    const uint32_t *frame() const { return surfaces_->destination.bits(); }
 
 private:
     explicit PausedWalk(const PlaneInput &input) : input_(input) {}
@@ -51,7 +55,7 @@ private:
     void Run();
 
     const PlaneInput input_;
-    PlaneSurfaces surfaces_;
+    std::unique_ptr<PlaneSurfaces> surfaces_;
 #if defined(__EMSCRIPTEN__)
     static void RunFiber(void *walk);
     // Runs the walk until it pauses at the target or ends, with its status callback.

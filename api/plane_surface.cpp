@@ -40,8 +40,10 @@ bool PlaneSurface::Create(int32_t width, int32_t height, const uint32_t *pixels)
     width_ = width;
     height_ = height;
     old_ = SelectObject(dc_, bitmap_);
-    std::memcpy(bits_, pixels, pixelCount() * sizeof(uint32_t));
+    Load(pixels);
     return true;
 }
+
+void PlaneSurface::Load(const uint32_t *pixels) { std::memcpy(bits_, pixels, pixelCount() * sizeof(uint32_t)); }
 
 }  // namespace zefx::api

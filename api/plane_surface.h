@@ -18,6 +18,8 @@ public:
     // Makes the surface and copies `pixels` (width * height, 0x00RRGGBB in the low bits)
     // into it; false when the surface or its bitmap cannot be had.
     bool Create(int32_t width, int32_t height, const uint32_t *pixels);
+    // Copies `pixels` in again (pixelCount() of them).
+    void Load(const uint32_t *pixels);
 
     HDC dc() const { return dc_; }
     const uint32_t *bits() const { return bits_; }

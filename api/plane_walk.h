@@ -32,7 +32,8 @@ struct PlaneInput {
     EffectCall call;
 };
 
-// The destination and source surfaces of one run, loaded with FROM and TO.
+// The destination and source surfaces of one run, loaded with FROM and TO. No run draws on
+// the source, so a later run only loads FROM into the destination again.
 struct PlaneSurfaces {
     PlaneSurface destination, source;
     bool Create(const PlaneInput &input) {

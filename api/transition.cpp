@@ -71,12 +71,12 @@ int32_t Build(zefx_transition &t, const zefx_picture &from, const zefx_picture &
         t.alpha = {t.width, t.height, t.alphaFrom.data(), t.alphaTo.data(), AlphaCall(opts)};
     }
 
-    zefx::api::PlaneCount colour = zefx::api::CountPlane(t.colour);
+    zefx::api::PlaneCount colour = zefx::api::CountPlane(t.colour, &t.colourSurfaces);
     if (colour.result != EFX_SUCCESS) return colour.result;
     t.colourReports = colour.reports;
     bool endDiffers = colour.endDiffers;
     if (t.translucent) {
-        zefx::api::PlaneCount alpha = zefx::api::CountPlane(t.alpha);
+        zefx::api::PlaneCount alpha = zefx::api::CountPlane(t.alpha, &t.alphaSurfaces);
         if (alpha.result != EFX_SUCCESS) return alpha.result;
         t.alphaReports = alpha.reports;
         endDiffers = endDiffers || alpha.endDiffers;
@@ -102,15 +102,17 @@ int32_t CheckOut(const zefx_transition &t, const zefx_picture *out) {
 // Brings the walks to report k (k >= 1), starting them afresh when k lies behind them.
 int32_t WalkTo(zefx_transition &t, int64_t k) {
     const bool alphaWalks = t.translucent && k < t.alphaReports;
-    auto fresh = [k](std::unique_ptr<PausedWalk> &walk, const zefx::api::PlaneInput &input) {
+    auto fresh = [k](std::unique_ptr<PausedWalk> &walk, std::unique_ptr<zefx::api::PlaneSurfaces> &spare,
+                     const zefx::api::PlaneInput &input) {
         int32_t result = EFX_SUCCESS;
         if (walk != nullptr && walk->position() <= k) return result;
+        if (walk != nullptr) spare = walk->Stop();
         walk.reset();
-        walk = PausedWalk::Start(input, &result);
+        walk = PausedWalk::Start(input, std::move(spare), &result);
         return result;
     };
-    int32_t result = fresh(t.colourWalk, t.colour);
-    if (result == EFX_SUCCESS && alphaWalks) result = fresh(t.alphaWalk, t.alpha);
+    int32_t result = fresh(t.colourWalk, t.colourSurfaces, t.colour);
+    if (result == EFX_SUCCESS && alphaWalks) result = fresh(t.alphaWalk, t.alphaSurfaces, t.alpha);
     if (result != EFX_SUCCESS) return result;
     // Both planes draw towards frame k at once.
     const bool colourMoves = t.colourWalk->position() != k;

@@ -20,5 +20,7 @@ struct zefx_transition {
     int64_t colourReports = 0, alphaReports = 0;
     int32_t frameCount = 0;
     std::vector<uint32_t> end;  // the last frame, 0xAARRGGBB
+    // The surfaces of the last run that ended, for the next walk to start on.
+    std::unique_ptr<zefx::api::PlaneSurfaces> colourSurfaces, alphaSurfaces;
     std::unique_ptr<zefx::api::PausedWalk> colourWalk, alphaWalk;
 };

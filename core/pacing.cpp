@@ -1,6 +1,8 @@
-// The wait after each step: a busy wait, so the pace of a transition does not depend on
-// the scheduler's granularity. The NT family polls the millisecond tick count in
-// multiples of 5 ms; the older family counts the programmable interval timer exactly.
+// The wait after each step. The NT family waits in multiples of 5 ms of the millisecond
+// tick count: it sleeps through most of the wait and polls the tick count only for the
+// last stretch, so the pace stays exact without spending a core on it. The older family
+// counts the programmable interval timer exactly in a busy loop: its counter laps every
+// 55 ms and that family's sleeps are as coarse, so a sleep could pass a whole lap unseen.
 #include "core/pacing.h"
 
 #include "core/progress.h"
@@ -36,12 +38,34 @@ constexpr uint32_t kCountsPerMsBy2 = 2386;
 constexpr int kRateProbeReadings = 100;
 constexpr uint32_t kCounterSpan = 0x10000;
 
+#if defined(_WIN32)
+// The platform's sleep and its tick count both move with the clock interrupt, 15.6 ms apart
+// unless a program raised the timer resolution: a sleep can end up to one interrupt late.
+constexpr uint32_t kSleepMarginMs = 16;
+#else
+// A sleep here ends 0.05 to 0.2 ms late on an idle machine, rarely above 1 ms under load
+// (bench/pacing_bench.cpp); the tick count's start reading lags by up to 1 ms more.
+constexpr uint32_t kSleepMarginMs = 2;
+#endif
+
+SleepSource Sleeper() {
+    if (tlsSources.pfnSleep != nullptr) return tlsSources.pfnSleep;
+    if (tlsSources.pfnTick != nullptr) return nullptr;
+    return [](DWORD nMilliseconds) { Sleep(nMilliseconds); };
+}
+
 void WaitTicks(uint32_t nMilliseconds) {
     uint32_t rounded = (nMilliseconds / 5u) * 5u;
     if (rounded == 0) return;
+    const SleepSource sleep = Sleeper();
     DWORD start = Tick();
-    // Unsigned difference: a wrap of the tick count between the readings is harmless.
-    while (static_cast<DWORD>(Tick() - start) < rounded) {
+    for (;;) {
+        // Unsigned difference: a wrap of the tick count between the readings is harmless.
+        uint32_t elapsed = static_cast<DWORD>(Tick() - start);
+        if (elapsed >= rounded) return;
+        // A sleep that ends early only brings the next reading sooner.
+        uint32_t left = rounded - elapsed;
+        if (sleep != nullptr && left > kSleepMarginMs) sleep(left - kSleepMarginMs);
     }
 }
 
@@ -117,6 +141,8 @@ uint16_t ReadTimerPorts() {
     return static_cast<uint16_t>(0xFFFFu - (counts & 0xFFFFu));
 #endif
 }
+
+uint32_t SleepMarginMs() { return kSleepMarginMs; }
 
 uint32_t ProbeTimerRate() {
     for (int i = 0; i < kRateProbeReadings; ++i) {

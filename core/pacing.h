@@ -1,7 +1,8 @@
 // The sources the pacing wait reads: the platform's version word, its millisecond tick
-// count and, on the older platform family, counter 0 of the programmable interval timer.
-// Each can be replaced on the calling thread, so the wait's arithmetic (rounding, tick
-// wrap, timer rate probe and counter wrap) can be run against simulated clocks.
+// count, its sleep and, on the older platform family, counter 0 of the programmable
+// interval timer. Each can be replaced on the calling thread, so the wait's arithmetic
+// (rounding, tick wrap, sleeping, timer rate probe and counter wrap) can be run against
+// simulated clocks.
 #pragma once
 
 #include <zefx/platform.h>
@@ -12,6 +13,7 @@ namespace zefx::pacing {
 
 using VersionSource = DWORD (*)();
 using TickSource = DWORD (*)();
+using SleepSource = void (*)(DWORD nMilliseconds);
 // Counter 0 as latched and read from its ports (low byte, then high byte): it counts down.
 using TimerCounterSource = uint16_t (*)();
 
@@ -19,7 +21,15 @@ struct Sources {
     VersionSource pfnVersion = nullptr;      // null: GetVersion
     TickSource pfnTick = nullptr;            // null: GetTickCount
     TimerCounterSource pfnTimer = nullptr;   // null: the timer's ports (see ReadTimerPorts)
+    // null: Sleep, but only while the tick count is the platform's own; a simulated tick
+    // count does not move while the thread really sleeps, so it is polled throughout.
+    SleepSource pfnSleep = nullptr;
 };
+
+// How far before the end of a tick-count wait the sleeping stops and polling takes over:
+// enough for the sleep's overshoot plus the up to 1 ms by which the tick count's start
+// reading may lag the real start.
+uint32_t SleepMarginMs();
 
 // Installs the sources of the calling thread and returns those they replace.
 Sources SetSources(const Sources &sources);

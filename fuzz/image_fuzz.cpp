@@ -45,6 +45,19 @@ std::string RunImageFuzz(const uint8_t *data, size_t size) {
             faults.check(zero, Describe("Z_KrnLoadBitmapFromMemory left a record that is not empty, returning", result));
         }
         Z_KrnFreeBitmap(&rec);
+        // With the opacity kept, a picture the file calls opaque is opaque in every pixel;
+        // the refusals are the same.
+        KernelPictureInfo info;
+        const int32_t kept = Z_KrnLoadPictureFromMemory(data, size, kImageFuzzMaxPixels, KRN_LOAD_KEEP_ALPHA, &rec, &info);
+        faults.check(kept == result, Describe("Z_KrnLoadPictureFromMemory differs from Z_KrnLoadBitmapFromMemory", kept));
+        if (kept == EFX_SUCCESS && info.bHasAlpha == 0) {
+            bool opaque = true;
+            for (int32_t y = 0; y < rec.nHeight; y++)
+                for (int32_t x = 0; x < rec.nWidth; x++) opaque = opaque && (Z_KrnBitmapRow(&rec, y)[x] >> 24) == 0xFF;
+            faults.check(opaque, "a picture read as opaque has pixels that are not");
+        }
+        faults.check(std::memchr(info.szDetail, 0, sizeof info.szDetail) != nullptr, "the detail is not a string");
+        Z_KrnFreeBitmap(&rec);
         // A failed allocation somewhere in the reader must come back as a result, not a crash.
         if (size > 0 && (data[size - 1] & 0x7) == 0x7) {
             KernelBitmap again{};

@@ -16,9 +16,9 @@ std::string RunWebpFuzz(const uint8_t *data, size_t size) {
                          int64_t{picture.width} * picture.height <= kMaxPixels &&
                          picture.pixels.size() == static_cast<size_t>(picture.width) * picture.height,
                      "DecodeWebp returned a picture of the wrong size");
-        uint32_t high = 0;
-        for (uint32_t p : picture.pixels) high |= p & 0xFF000000u;
-        faults.check(high == 0, "DecodeWebp left alpha in its pixels");
+        bool opaque = true;
+        for (uint32_t p : picture.pixels) opaque = opaque && (p >> 24) == 0xFF;
+        faults.check(picture.hasAlpha || opaque, "DecodeWebp left an opaque picture with pixels not marked opaque");
     } catch (const zefx::cli::Error &) {
         // A clear refusal is the right answer to a bad file.
     }

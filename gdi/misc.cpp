@@ -1,9 +1,10 @@
-// Process and time services: the live-object count, the last error, the tick counter and
-// the version word.
+// Process and time services: the live-object count, the last error, the tick counter, the
+// thread's sleep and the version word.
 #include "handles.h"
 
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 thread_local DWORD lastError = 0;
@@ -40,6 +41,16 @@ DWORD WINAPI GetTickCount(void) {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return static_cast<DWORD>(static_cast<uint64_t>(ms.count()));
+}
+
+void WINAPI Sleep(DWORD dwMilliseconds) {
+    if (dwMilliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    // INFINITE (all bits set) never returns on the platform either.
+    while (dwMilliseconds == INFINITE) std::this_thread::sleep_for(std::chrono::hours(24));
+    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
 }
 
 DWORD WINAPI GetVersion(void) {

@@ -1,13 +1,22 @@
-// The wait after each step, run against simulated clocks: the NT family's 5 ms rounding and
-// tick wrap, and the older family's interval-timer count with its rate probe and 16-bit
-// wrap. One short real wait checks the platform clock.
+// The wait after each step, run against simulated clocks: the NT family's 5 ms rounding,
+// tick wrap and sleeping, and the older family's interval-timer count with its rate probe
+// and 16-bit wrap. Real waits check the platform clock, and a paced transition its step
+// times and the CPU time it costs.
 #include "core/pacing.h"
 #include "core/progress.h"
+#include "testkit.h"
+
+#include <zefx/efx.h>
+#include <zefx/kernel.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -67,6 +76,158 @@ TEST(Pacing, RealSevenMillisecondWaitTakesAboutFive) {
     t0 = std::chrono::steady_clock::now();
     EfxDelay(4);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(3));
+}
+
+// A sleep on the simulated tick count: it moves the count on by what was asked, scaled
+// (an early or a late wake-up), and notes each request.
+thread_local double tlsSleepScale = 1.0;
+thread_local uint32_t tlsSleepExtra = 0;
+thread_local std::vector<DWORD> tlsSleeps;
+thread_local uint32_t tlsReadsAtLastSleep = 0;
+void SimulatedSleep(DWORD nMilliseconds) {
+    tlsSleeps.push_back(nMilliseconds);
+    tlsReadsAtLastSleep = tlsTickReads;
+    tlsTick += static_cast<DWORD>(nMilliseconds * tlsSleepScale) + tlsSleepExtra;
+}
+
+TEST(Pacing, NtWaitSleepsMostOfTheWaitAndPollsTheRest) {
+    ScopedSources sources(Sources{NtVersion, SteppingTick, nullptr, SimulatedSleep});
+    const uint32_t margin = zefx::pacing::SleepMarginMs();
+    struct Case {
+        uint32_t delay;
+        DWORD start;
+        double scale;    // of each sleep's length on the clock
+        uint32_t extra;  // ms each sleep overshoots
+        uint32_t endsAfter;  // ticks from the start reading to the last
+        bool sleeps;
+    };
+    for (Case c : {
+             Case{20, 1000, 1.0, 0, 20, true},
+             Case{40, 1000, 1.0, 0, 40, true},
+             Case{1003, 1000, 1.0, 0, 1000, true},
+             Case{7, 1000, 1.0, 0, 5, true},           // still rounded down to 5 ms
+             Case{4, 1000, 1.0, 0, 0, false},          // no wait at all
+             Case{20, 1000, 0.5, 0, 20, true},         // woken early: sleeps again
+             Case{20, 1000, 1.0, 9, 28, true},         // woken late: ends at the next reading
+             Case{40, 0xFFFFFFF0u, 1.0, 0, 40, true},  // through the tick wrap
+         }) {
+        tlsTick = c.start;
+        tlsTickReads = 0;
+        tlsSleepScale = c.scale;
+        tlsSleepExtra = c.extra;
+        tlsSleeps.clear();
+        tlsReadsAtLastSleep = 0;
+        EfxDelay(c.delay);
+        SCOPED_TRACE(c.delay);
+        EXPECT_EQ(!tlsSleeps.empty(), c.sleeps);
+        if (c.endsAfter == 0) {
+            EXPECT_EQ(tlsTickReads, 0u);
+            continue;
+        }
+        // The last reading is the one that reached the wait: one tick before the count now.
+        EXPECT_EQ(static_cast<DWORD>(tlsTick - 1 - c.start), c.endsAfter);
+        // Every sleep stops at least the margin short of the end, so only its last stretch
+        // is polled: no more readings than it has ticks, plus the one that ends the wait.
+        const uint32_t rounded = c.delay / 5 * 5;
+        for (DWORD slept : tlsSleeps) EXPECT_LE(slept + margin, rounded);
+        if (c.extra == 0) {
+            EXPECT_LE(tlsTickReads - tlsReadsAtLastSleep, margin + 1);
+        } else {
+            EXPECT_EQ(tlsTickReads - tlsReadsAtLastSleep, 1u);
+        }
+        if (c.scale == 1.0) {
+            EXPECT_EQ(tlsSleeps.size(), 1u);
+        }
+    }
+    tlsSleepScale = 1.0;
+    tlsSleepExtra = 0;
+}
+
+TEST(Pacing, SimulatedTickWithoutItsOwnSleepIsPolledThroughout) {
+    // Real sleeps would not move the simulated count: a 1000 ms wait on it takes no real time.
+    ScopedSources sources(Sources{NtVersion, SteppingTick, nullptr});
+    tlsTick = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    EfxDelay(1000);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(200));
+    EXPECT_EQ(tlsTick, 1001u);
+}
+
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
+// Nanoseconds the calling thread has spent runnable but waiting for a core (the run-queue
+// wait of /proc/thread-self/schedstat), or 0 where the kernel does not keep it.
+uint64_t OffCoreNs() {
+    FILE *f = std::fopen("/proc/thread-self/schedstat", "r");
+    if (f == nullptr) return 0;
+    unsigned long long onCpu = 0, waiting = 0;
+    int fields = std::fscanf(f, "%llu %llu", &onCpu, &waiting);
+    std::fclose(f);
+    return fields == 2 ? waiting : 0;
+}
+
+struct Moment {
+    std::chrono::steady_clock::time_point when;
+    uint64_t offCoreNs;
+};
+Moment Now() { return {std::chrono::steady_clock::now(), OffCoreNs()}; }
+
+int32_t WINAPI NoteReportMoment(int32_t, void *pUserData) {
+    static_cast<std::vector<Moment> *>(pUserData)->push_back(Now());
+    return 1;
+}
+
+struct PacedRun {
+    int32_t result;
+    size_t reports;
+    // Of the 50 steps (each one wait and one step's drawing): how far the worst strays from
+    // 20 ms, not counting lateness the thread spent kept off a core. A machine with more
+    // runnable threads than cores holds a thread back for milliseconds, polling or not.
+    double worstStepErrorMs;
+    double cpuMs, wallMs;
+};
+
+// A wipe from the left, 1 pixel a step across 50: 50 steps, each followed by the 20 ms
+// wait, on the platform's own clock.
+PacedRun RunPacedWipe() {
+    zefx::test::Surface dst(50, 4), src(50, 4, RGB(0, 0, 255));
+    std::vector<Moment> reports;
+    reports.reserve(64);
+    Z_KrnSetStatusCallback(NoteReportMoment, &reports);
+    const double cpu0 = ThreadCpuMs();
+    const Moment start = Now();
+    PacedRun run{};
+    run.result = Z_EfxEffectBlt(dst.dc, 0, 0, 50, 4, src.dc, 0, 0, 2000, 1, 20, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
+    const Moment end = Now();
+    run.cpuMs = ThreadCpuMs() - cpu0;
+    Z_KrnSetStatusCallback(nullptr, nullptr);
+    run.wallMs = std::chrono::duration<double, std::milli>(end.when - start.when).count();
+    run.reports = reports.size();
+    // A step's wait follows its report: from each step's report to the next (the last to
+    // the return) is one wait and one step's drawing.
+    reports.push_back(end);
+    for (size_t k = 1; k + 1 < reports.size(); ++k) {
+        double ms = std::chrono::duration<double, std::milli>(reports[k + 1].when - reports[k].when).count();
+        double offCoreMs = static_cast<double>(reports[k + 1].offCoreNs - reports[k].offCoreNs) * 1e-6;
+        // Time off a core can only make a step late, and need not: a thread held back while
+        // still ahead of its deadline loses nothing.
+        double error = ms < 20.0 ? 20.0 - ms : std::max(0.0, ms - 20.0 - offCoreMs);
+        run.worstStepErrorMs = std::max(run.worstStepErrorMs, error);
+    }
+    return run;
+}
+
+TEST(Pacing, PacedTransitionKeepsItsStepTimesWhileSleeping) {
+    ASSERT_LT(GetVersion(), 0x80000000u);
+    PacedRun run = RunPacedWipe();
+    ASSERT_EQ(run.result, EFX_SUCCESS);
+    ASSERT_EQ(run.reports, 51u);  // 0, then one per step
+    EXPECT_LE(run.worstStepErrorMs, 1.0) << "ms from 20 of the worst step";
+    EXPECT_LT(run.cpuMs, 0.2 * run.wallMs) << run.cpuMs << " ms of CPU in " << run.wallMs << " ms";
 }
 
 // Counter 0 of the interval timer, simulated: its inverted value moves on by `step` at

@@ -210,7 +210,8 @@ TEST(ToolRawVideo, SameFramesAsEveryReportCopiedAndConvertedPixelByPixel) {
 
         const std::string path = std::string(folder) + "/out.y4m";
         {
-            std::unique_ptr<FrameSink> sink = MakeY4mSink(path, c.fps);
+            std::unique_ptr<FrameSink> sink =
+                MakeY4mSink(path, c.fps > 0 ? Reduced(static_cast<int64_t>(c.fps), 1) : FrameRate{});
             sink->Begin(c.w, c.h);
             RenderInto(*sink, from, to, args, pacing, nullptr);
             sink->Finish();

@@ -6,9 +6,11 @@
 #include "tools/cli/fit.h"
 #include "tools/cli/generate.h"
 #include "tools/cli/load.h"
+#include "tools/cli/render_summary.h"
 #include "tools/cli/timeline.h"
 #include "tools/cli/render.h"
 
+#include "gif_frames.h"
 #include "support.h"
 #include "tools/cli/demo_pictures.h"
 #include "tools/cli/encode_png.h"
@@ -144,29 +146,22 @@ TEST_F(ToolTest, EveryFormatDecodesBackEndingOnTo) {
     EXPECT_EQ(LoadImageFile(Path("frames/frame-00000.png"), kMaxPicturePixels).pixels, Generate(kFrom, kW, kH).pixels)
         << "report 0 shows FROM";
 
-    ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.webp"))).status, 0);
+    ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.webp")) + " --lossless").status, 0);
     std::vector<Picture> webp = DecodeWebpFrames(Path("out.webp"));
     ASSERT_EQ(static_cast<int64_t>(webp.size()), reports);
     EXPECT_EQ(webp.back().pixels, to.pixels);
 
     ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.gif"))).status, 0);
-    int error = 0;
-    GifFileType *gif = DGifOpenFileName(Path("out.gif").c_str(), &error);
-    ASSERT_NE(gif, nullptr);
-    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
-    ASSERT_EQ(gif->ImageCount, reports);
-    const SavedImage &image = gif->SavedImages[gif->ImageCount - 1];
-    ColorMapObject *map = image.ImageDesc.ColorMap != nullptr ? image.ImageDesc.ColorMap : gif->SColorMap;
-    for (int i = 0; i < kW * kH; i++) {
-        GifColorType c = map->Colors[image.RasterBits[i]];
-        ASSERT_EQ((uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue, to.pixels[i]) << "pixel " << i;
-    }
-    DGifCloseFile(gif, &error);
+    std::vector<uint32_t> lastScreen;
+    test::GifInfo gif = test::DecodeGif(Path("out.gif"), [&](const test::GifShown &s) { lastScreen = s.screen; });
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.images, reports);
+    EXPECT_EQ(lastScreen, to.pixels);
 
     ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.y4m"))).status, 0);
     std::string y4m = ReadAll(Path("out.y4m"));
     std::string header = y4m.substr(0, y4m.find('\n') + 1);
-    EXPECT_EQ(header, "YUV4MPEG2 W40 H24 F1000:40 Ip A1:1 C420jpeg\n");
+    EXPECT_EQ(header, "YUV4MPEG2 W40 H24 F25:1 Ip A1:1 C420jpeg\n");
     const size_t frameBytes = 6 + kW * kH + 2 * (kW / 2) * (kH / 2);
     ASSERT_EQ(y4m.size(), header.size() + reports * frameBytes);
     // Studio-range luma of 33 66 CC: ((66*51 + 129*102 + 25*204 + 128) >> 8) + 16 = 100.
@@ -175,14 +170,21 @@ TEST_F(ToolTest, EveryFormatDecodesBackEndingOnTo) {
 }
 
 TEST_F(ToolTest, RawVideoGoesToStandardOutput) {
-    Outcome run = Zefx("render " + RenderArgs("-"));
+    Outcome run = Zefx("render " + RenderArgs("-") + " -q");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind("YUV4MPEG2 W40 H24 ", 0), 0u);
     EXPECT_EQ(run.err, "");
+    Outcome told = Zefx("render " + RenderArgs("-"));
+    ASSERT_EQ(told.status, 0) << told.err;
+    EXPECT_EQ(told.out, run.out);
+    EXPECT_EQ(told.err.rfind("zefx: wrote standard output: ", 0), 0u) << told.err;
+    EXPECT_NE(told.err.find(", " + FormatBytes(static_cast<int64_t>(run.out.size())) + " in "), std::string::npos)
+        << told.err;
+    EXPECT_EQ(std::count(told.err.begin(), told.err.end(), '\n'), 1) << told.err;
 }
 
 TEST_F(ToolTest, MaxFramesKeepsEvenlySpacedFramesEndingOnTo) {
-    ASSERT_EQ(Zefx("render " + RenderArgs(Path("few.webp")) + " --max-frames 3").status, 0);
+    ASSERT_EQ(Zefx("render " + RenderArgs(Path("few.webp")) + " --max-frames 3 --lossless").status, 0);
     std::vector<Picture> frames = DecodeWebpFrames(Path("few.webp"));
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames.front().pixels, Generate(kFrom, kW, kH).pixels);

@@ -24,12 +24,19 @@ constexpr size_t kUnwoundBytes = 256u << 10;
 
 }  // namespace
 
-std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, int32_t *error) {
+std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
+                                              int32_t *error) {
     *error = EFX_ERR_RESOURCE;
     std::unique_ptr<PausedWalk> walk;
     try {
         walk.reset(new PausedWalk(input));
-        if (!walk->surfaces_.Create(input)) return nullptr;
+        if (surfaces != nullptr) {
+            surfaces->destination.Load(input.from);
+            walk->surfaces_ = std::move(surfaces);
+        } else {
+            walk->surfaces_ = std::make_unique<PlaneSurfaces>();
+            if (!walk->surfaces_->Create(input)) return nullptr;
+        }
         walk->walkerStack_.reset(new char[kWalkerStackBytes + kStackAlign]);
         walk->walkerUnwound_.reset(new char[kUnwoundBytes]);
         walk->consumerUnwound_.reset(new char[kUnwoundBytes]);
@@ -45,12 +52,14 @@ std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, int32_t *
     return walk;
 }
 
-PausedWalk::~PausedWalk() {
+std::unique_ptr<PlaneSurfaces> PausedWalk::Stop() {
     // A walk that never ran holds nothing of the routine's; one that runs is answered with
     // the stop value so that it unwinds and releases what it made.
-    if (!started_ || finished_) return;
-    stopping_ = true;
-    Resume();
+    if (started_ && !finished_) {
+        stopping_ = true;
+        Resume();
+    }
+    return std::move(surfaces_);
 }
 
 int32_t WINAPI PausedWalk::OnReport(int32_t, void *pUserData) { return static_cast<PausedWalk *>(pUserData)->Report(); }
@@ -69,7 +78,7 @@ int32_t PausedWalk::Report() {
 void PausedWalk::RunFiber(void *walk) { static_cast<PausedWalk *>(walk)->Run(); }
 
 void PausedWalk::Run() {
-    result_ = RunPasses(surfaces_, input_);
+    result_ = RunPasses(*surfaces_, input_);
     finished_ = true;
     // A fiber must not return; this one is never resumed.
     emscripten_fiber_swap(&walker_, &consumer_);

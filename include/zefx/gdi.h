@@ -342,11 +342,14 @@ typedef struct tagLOGPALETTE {
 #define ERROR_INVALID_PARAMETER 87
 
 /* ---- process, errors and time ---- */
+#define INFINITE 0xFFFFFFFFu /* a wait without end */
 ZEFX_API HANDLE WINAPI GetCurrentProcess(void);
 ZEFX_API DWORD WINAPI GetGuiResources(HANDLE hProcess, DWORD uiFlags);
 ZEFX_API DWORD WINAPI GetLastError(void);
 ZEFX_API void WINAPI SetLastError(DWORD dwErrCode);
 ZEFX_API DWORD WINAPI GetTickCount(void);
+/* suspends the calling thread for at least dwMilliseconds; 0 gives up the rest of its time slice */
+ZEFX_API void WINAPI Sleep(DWORD dwMilliseconds);
 /* the length of a NUL-terminated string; 0 for NULL */
 ZEFX_API int WINAPI lstrlenA(LPCSTR lpString);
 ZEFX_API DWORD WINAPI GetVersion(void);

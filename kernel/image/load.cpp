@@ -31,7 +31,7 @@ Format Sniff(const unsigned char *head, size_t n) {
     return Format::Unknown;
 }
 
-int32_t LoadStream(FILE *file, KernelBitmap *pBitmap, int64_t maxPixels) {
+int32_t LoadStream(FILE *file, KernelBitmap *pBitmap, const LoadRequest &request, KernelPictureInfo &info) {
     unsigned char head[8];
     size_t n = std::fread(head, 1, sizeof head, file);
     if (std::ferror(file)) return EFX_ERR_FILE_OPEN;
@@ -40,23 +40,33 @@ int32_t LoadStream(FILE *file, KernelBitmap *pBitmap, int64_t maxPixels) {
     if (format == Format::CutShort) return EFX_ERR_FILE_TRUNCATED;
     if (std::fseek(file, 0, SEEK_SET) != 0) return EFX_ERR_FILE_OPEN;
     switch (format) {
-    case Format::Png: return LoadPng(file, pBitmap, maxPixels);
-    case Format::Jpeg: return LoadJpeg(file, pBitmap, maxPixels);
-    default: return LoadBmp(file, pBitmap, maxPixels);
+    case Format::Png: return LoadPng(file, pBitmap, request, info);
+    case Format::Jpeg: return LoadJpeg(file, pBitmap, request, info);
+    default: return LoadBmp(file, pBitmap, request, info);
     }
 }
 
-// Runs the reader over an open stream and leaves the record empty on failure.
-int32_t LoadInto(FILE *file, KernelBitmap *pBitmap, int64_t maxPixels) {
-    int32_t result = LoadStream(file, pBitmap, maxPixels);
+// Runs the reader over an open stream, turns the picture upright unless asked not to, and
+// leaves the record empty on failure.
+int32_t LoadInto(FILE *file, KernelBitmap *pBitmap, const LoadRequest &request, uint32_t flags,
+                 KernelPictureInfo &info) {
+    std::memset(&info, 0, sizeof info);
+    info.nOrientation = 1;
+    int32_t result = LoadStream(file, pBitmap, request, info);
     std::fclose(file);
+    if (result == EFX_SUCCESS && (flags & KRN_LOAD_AS_STORED) == 0)
+        result = Z_KrnOrientBitmap(pBitmap, info.nOrientation);
     if (result != EFX_SUCCESS) Z_KrnFreeBitmap(pBitmap);  // leaves the record zero-filled
     return result;
 }
 
 }  // namespace
 
-int32_t AllocatePicture(KernelBitmap *pBitmap, int64_t width, int64_t height, int64_t maxPixels) {
+int32_t AllocatePicture(KernelBitmap *pBitmap, int64_t width, int64_t height, int64_t maxPixels,
+                        KernelPictureInfo &info) {
+    auto stored = [](int64_t side) { return static_cast<uint32_t>(side < 0 ? 0 : side > UINT32_MAX ? UINT32_MAX : side); };
+    info.uStoredWidth = stored(width);
+    info.uStoredHeight = stored(height);
     if (width <= 0 || height <= 0) return EFX_ERR_FILE_CORRUPT;
     if (width > KRN_IMAGE_MAX_SIDE || height > KRN_IMAGE_MAX_SIDE || width * height > maxPixels)
         return EFX_ERR_IMAGE_TOO_LARGE;
@@ -74,24 +84,37 @@ int32_t Z_KrnLoadBitmap(const char *path, KernelBitmap *pBitmap) {
     FILE *file = std::fopen(path, "rb");
     if (file == nullptr) return EFX_ERR_FILE_OPEN;
     // A folder opens for reading too, but holds no picture.
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+    struct stat status;
+    if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) {
         std::fclose(file);
         return EFX_ERR_FILE_OPEN;
     }
-    return zefx::image::LoadInto(file, pBitmap, KRN_IMAGE_MAX_PIXELS);
+    KernelPictureInfo info;
+    return zefx::image::LoadInto(file, pBitmap, {}, 0, info);
 }
 
 int32_t Z_KrnLoadBitmapFromMemory(const void *pData, size_t nBytes, uint32_t nMaxPixels, KernelBitmap *pBitmap) {
+    return Z_KrnLoadPictureFromMemory(pData, nBytes, nMaxPixels, 0, pBitmap, nullptr);
+}
+
+int32_t Z_KrnLoadPictureFromMemory(const void *pData, size_t nBytes, uint32_t nMaxPixels, uint32_t uFlags,
+                                   KernelBitmap *pBitmap, KernelPictureInfo *pInfo) {
+    KernelPictureInfo ignored;
+    KernelPictureInfo &info = pInfo != nullptr ? *pInfo : ignored;
+    std::memset(&info, 0, sizeof info);
+    info.nOrientation = 1;
     if (pBitmap == nullptr) return EFX_ERR_PARAMETER;
     std::memset(pBitmap, 0, sizeof *pBitmap);
-    if (pData == nullptr && nBytes != 0) return EFX_ERR_PARAMETER;
+    if ((pData == nullptr && nBytes != 0) || (uFlags & ~(KRN_LOAD_KEEP_ALPHA | KRN_LOAD_AS_STORED)) != 0)
+        return EFX_ERR_PARAMETER;
     if (nBytes == 0) return EFX_ERR_FILE_FORMAT;  // an empty file, like one on disk
-    int64_t maxPixels = nMaxPixels == 0 || nMaxPixels > KRN_IMAGE_MAX_PIXELS ? KRN_IMAGE_MAX_PIXELS : nMaxPixels;
+    zefx::image::LoadRequest request;
+    request.maxPixels = nMaxPixels == 0 || nMaxPixels > KRN_IMAGE_MAX_PIXELS ? KRN_IMAGE_MAX_PIXELS : nMaxPixels;
+    request.keepAlpha = (uFlags & KRN_LOAD_KEEP_ALPHA) != 0;
     // The stream only reads the caller's bytes.
     FILE *file = fmemopen(const_cast<void *>(pData), nBytes, "rb");
     if (file == nullptr) return EFX_ERR_RESOURCE;
-    return zefx::image::LoadInto(file, pBitmap, maxPixels);
+    return zefx::image::LoadInto(file, pBitmap, request, uFlags, info);
 }
 
 }  // extern "C"

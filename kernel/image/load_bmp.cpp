@@ -1,6 +1,8 @@
 // BMP files: the core header and the info headers of 40 bytes and more; 1, 4, 8, 16, 24 and
-// 32 bits a pixel, uncompressed or with bit-field masks; rows bottom-up or top-down. Run-
-// length and embedded JPEG or PNG pixels are refused as unsupported.
+// 32 bits a pixel, uncompressed or with bit-field masks, an alpha mask among them; rows
+// bottom-up or top-down. Run-length and embedded JPEG or PNG pixels are refused as
+// unsupported. The fourth byte of uncompressed 32-bit pixels is reserved, not opacity: only
+// a file that gives an alpha mask has transparency.
 #include "kernel/image/loaders.h"
 
 #include <cstring>
@@ -45,7 +47,7 @@ struct Header {
     int64_t width = 0, height = 0;
     bool topDown = false;
     uint32_t bits = 0, compression = kBiRgb, colours = 0;
-    uint32_t masks[3] = {0, 0, 0};
+    uint32_t masks[4] = {0, 0, 0, 0};  // red, green, blue, alpha
     bool masksGiven = false;
     uint32_t paletteEntrySize = 4;
 };
@@ -77,9 +79,11 @@ int32_t ReadHeader(FILE *file, uint32_t &dataOffset, Header &h) {
         h.bits = Le16(info + 14);
         h.compression = Le32(info + 16);
         h.colours = Le32(info + 32);
-        // The larger headers hold the masks; they count only with bit-field pixels.
+        // The larger headers hold the masks (the alpha one from 56 bytes on); they count only
+        // with bit-field pixels.
         if (headerSize >= 52 && h.compression != kBiRgb) {
-            for (int i = 0; i < 3; i++) h.masks[i] = Le32(info + 40 + 4 * i);
+            int given = headerSize >= 56 ? 4 : 3;
+            for (int i = 0; i < given; i++) h.masks[i] = Le32(info + 40 + 4 * i);
             h.masksGiven = true;
         }
     }
@@ -92,11 +96,12 @@ int32_t ReadHeader(FILE *file, uint32_t &dataOffset, Header &h) {
     if (!(h.bits == 1 || h.bits == 4 || h.bits == 8 || h.bits == 16 || h.bits == 24 || h.bits == 32))
         return EFX_ERR_FILE_CORRUPT;
     if (bitfields && !h.masksGiven) {
-        // The masks follow the 40-byte header.
-        unsigned char m[12];
-        r = ReadExactly(file, m, sizeof m);
+        // The masks follow the 40-byte header, the alpha one too when the kind says so.
+        unsigned char m[16];
+        int given = h.compression == kBiAlphaBitfields ? 4 : 3;
+        r = ReadExactly(file, m, 4 * given);
         if (r != EFX_SUCCESS) return r;
-        for (int i = 0; i < 3; i++) h.masks[i] = Le32(m + 4 * i);
+        for (int i = 0; i < given; i++) h.masks[i] = Le32(m + 4 * i);
         h.masksGiven = true;
     }
     if (!bitfields && h.bits == 16) {
@@ -108,13 +113,15 @@ int32_t ReadHeader(FILE *file, uint32_t &dataOffset, Header &h) {
 
 }  // namespace
 
-int32_t LoadBmp(FILE *file, KernelBitmap *pBitmap, int64_t maxPixels) {
+int32_t LoadBmp(FILE *file, KernelBitmap *pBitmap, const LoadRequest &request, KernelPictureInfo &info) {
     uint32_t dataOffset = 0;
     Header h;
     int32_t r = ReadHeader(file, dataOffset, h);
     if (r != EFX_SUCCESS) return r;
-    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]);
-    if (!red.Contiguous() || !green.Contiguous() || !blue.Contiguous()) return EFX_ERR_FILE_CORRUPT;
+    const Channel red(h.masks[0]), green(h.masks[1]), blue(h.masks[2]), alpha(h.masks[3]);
+    if (!red.Contiguous() || !green.Contiguous() || !blue.Contiguous() || !alpha.Contiguous())
+        return EFX_ERR_FILE_CORRUPT;
+    info.bHasAlpha = h.masks[3] != 0;
 
     // Indexes past the palette the file holds are black.
     uint32_t palette[256] = {};
@@ -131,7 +138,7 @@ int32_t LoadBmp(FILE *file, KernelBitmap *pBitmap, int64_t maxPixels) {
         }
     }
 
-    r = AllocatePicture(pBitmap, h.width, h.height, maxPixels);
+    r = AllocatePicture(pBitmap, h.width, h.height, request.maxPixels, info);
     if (r != EFX_SUCCESS) return r;
     // Both sides are at most 32768 and a pixel at most 32 bits, so a row is small.
     const size_t stride = ((static_cast<size_t>(h.width) * h.bits + 31) / 32) * 4;
@@ -155,8 +162,9 @@ int32_t LoadBmp(FILE *file, KernelBitmap *pBitmap, int64_t maxPixels) {
                 v = palette[(row[x / perByte] >> shift) & ((1u << h.bits) - 1)];
             }
             }
+            uint32_t a = info.bHasAlpha ? alpha.Of(v) : 255;
             if (h.masksGiven) v = (red.Of(v) << 16) | (green.Of(v) << 8) | blue.Of(v);
-            out[x] = v & 0xFFFFFFu;
+            out[x] = Pixel(request, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF, a);
         }
     }
     Z_KrnFreeMemory(row);

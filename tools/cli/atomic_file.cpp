@@ -1,6 +1,7 @@
 #include "tools/cli/atomic_file.h"
 
 #include "tools/cli/error.h"
+#include "tools/cli/interrupt.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -38,6 +39,7 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Write(const void *data, size_t size) {
+    ThrowIfInterrupted();
     if (size != 0 && fwrite(data, 1, size, stream_) != size)
         throw Error("cannot write " + path_ + ": " + std::strerror(errno));
 }
@@ -48,6 +50,8 @@ void AtomicFile::Commit() {
     ok = (fclose(stream_) == 0) && ok;
     stream_ = nullptr;
     if (!ok) throw Error("cannot write " + path_ + ": " + std::strerror(saved ? saved : errno));
+    // The last moment a signal can still keep the file from appearing.
+    ThrowIfInterrupted();
     if (rename(temporary_.c_str(), path_.c_str()) != 0) throw Error("cannot write " + path_ + ": " + std::strerror(errno));
     committed_ = true;
 }

@@ -2,7 +2,9 @@
 // pictures the library draws itself, as one animated WebP and a page that shows it.
 #include "tools/cli/families.h"
 #include "tools/cli/commands.h"
+#include "tools/cli/atomic_file.h"
 #include "tools/cli/demo_pictures.h"
+#include "tools/cli/encode_png.h"
 #include "tools/cli/error.h"
 #include "tools/cli/html.h"
 #include "tools/cli/options.h"
@@ -21,6 +23,8 @@ const char kHelp[] = R"(usage: zefx demo [--out DIR]
 Draws two pictures with the library itself, renders a tour of one or two codes of every
 effect class the library draws into DIR/tour.webp, writes DIR/index.html that shows it
 with the codes, and prints the page's path. Needs no input files and no network.
+The two pictures are also saved, at 1280x720, as DIR/day.png and DIR/night.png, to try
+zefx render on.
 
   --out DIR      where to write (default ./zefx-demo)
   --size WxH     size of the tour (default 480x270)
@@ -51,6 +55,16 @@ std::vector<std::pair<int32_t, std::string>> TourCodes(const std::vector<EffectC
     return codes;
 }
 
+// The demo's pictures at a video size, for the render examples of the README.
+void SaveTryOutPictures(const std::string &dir) {
+    const int32_t w = 1280, h = 720;
+    for (auto [name, picture] : {std::pair{"day.png", DrawDayPicture(w, h)}, std::pair{"night.png", DrawNightPicture(w, h)}}) {
+        AtomicFile file(dir + "/" + name);
+        WritePng(file.stream(), file.path(), picture.pixels.data(), w, h);
+        file.Commit();
+    }
+}
+
 }  // namespace
 
 int RunDemo(const Args &args) {
@@ -68,6 +82,7 @@ int RunDemo(const Args &args) {
     bool quiet = options.has("quiet") || options.has("q");
 
     MakeFolder(dir);
+    SaveTryOutPictures(dir);
     Picture day = DrawDayPicture(width, height), night = DrawNightPicture(width, height);
     std::vector<EffectClass> classes = EffectClasses();
     std::vector<std::pair<int32_t, std::string>> tour = TourCodes(classes);

@@ -24,12 +24,12 @@ Renders every code of every effect class the library draws (a sample of each par
 family) as a small animated WebP in DIR/thumbs/, and DIR/index.html showing them all with
 each code and its motion. Classes not built yet are listed with their codes.
 
-  --out DIR      where to write (required)
-  --size WxH     thumbnail size (default 160x90)
-  --quality Q    WebP quality 0..100 (default 70)
-  --web-page URL link the page that plays the transitions (scripts/build-web.sh OUT)
-  -q, --quiet    no progress bar
-  -h, --help     this help
+  --out DIR         where to write (required)
+  --size WxH        thumbnail size (default 160x90)
+  --quality Q       WebP quality 0..100 (default 70)
+  --web-page URL    link the page that plays the transitions (scripts/build-web.sh OUT)
+  -q, --quiet       no progress bar
+  -h, --help        this help
 )";
 
 // Counts the thumbnails that loaded, for a reader and for headless checks of the page.

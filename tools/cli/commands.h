@@ -13,6 +13,7 @@ int RunRender(const Args &args);
 int RunList(const Args &args);
 int RunDemo(const Args &args);
 int RunGallery(const Args &args);
+int RunPlay(const Args &args);
 
 // Prints a warning line on stderr.
 void Warn(const std::string &message);

@@ -1,10 +1,12 @@
 // Decoders of the picture files the command reads. Each takes the whole file in memory and
-// returns an opaque picture (transparent pixels are laid over black), or throws Error
-// naming what is wrong. A picture past the size limits is refused before its pixels are
-// allocated.
+// returns the picture turned upright by its EXIF orientation, with its opacity kept
+// (picture.h), or throws Error naming what is wrong. A picture past the size limits is
+// refused before its pixels are allocated.
 #pragma once
 
 #include "tools/cli/picture.h"
+
+#include <zefx/kernel.h>
 
 #include <cstdint>
 #include <span>
@@ -20,10 +22,14 @@ Picture DecodeWebp(std::span<const uint8_t> data, int64_t maxPixels);
 // PNG, JPEG and BMP through the library's picture-file reader; `format` names the kind in
 // the error thrown for a bad file.
 Picture DecodeWithKernel(std::span<const uint8_t> data, int64_t maxPixels, const char *format);
+// The pixels of a bitmap record, which the call frees, whatever happens.
+Picture TakeBitmap(KernelBitmap &bitmap, bool hasAlpha);
 
-// Throws Error unless width x height is a usable picture within maxPixels.
+// Throws Error unless width x height is a usable picture within maxPixels and the side
+// limit, naming the limit that is passed.
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels);
-// Pixels 0xAARRGGBB laid over black, in place, so that the alpha byte ends 0.
+// A read picture laid over black, in place, into the drawing layer's 0x00RRGGBB form;
+// rounded as the library's own reader lays pictures over black.
 void FlattenOverBlack(Picture &picture);
 
 }  // namespace zefx::cli

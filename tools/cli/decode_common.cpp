@@ -3,7 +3,6 @@
 #include "tools/cli/error.h"
 
 #include <zefx/image.h>
-#include <zefx/kernel.h>
 
 #include <cstring>
 
@@ -25,9 +24,14 @@ std::string Describe(int32_t result) {
 
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels) {
     if (width <= 0 || height <= 0) throw Error("the picture has no pixels");
-    if (width > kMaxPictureSide || height > kMaxPictureSide || width * height > maxPixels)
-        throw Error("the picture is " + std::to_string(width) + "x" + std::to_string(height) +
-                    ", larger than the limit of " + std::to_string(maxPixels) + " pixels (--max-pixels)");
+    std::string size = "the picture is " + std::to_string(width) + "x" + std::to_string(height);
+    if (width > kMaxPictureSide || height > kMaxPictureSide)
+        throw Error(size + ": its " + (width > kMaxPictureSide ? "width" : "height") + " is larger than the limit of " +
+                    std::to_string(kMaxPictureSide) + " pixels a side");
+    if (width * height > maxPixels)
+        throw Error(size + " (" + std::to_string(width * height) + " pixels), larger than the limit of " +
+                    std::to_string(maxPixels) + " pixels" +
+                    (maxPixels < kMaxPicturePixels ? " (--max-pixels)" : " (2^26)"));
 }
 
 void FlattenOverBlack(Picture &picture) {
@@ -37,9 +41,26 @@ void FlattenOverBlack(Picture &picture) {
             v &= 0xFFFFFFu;
             continue;
         }
-        uint32_t r = ((v >> 16) & 0xFF) * a / 255, g = ((v >> 8) & 0xFF) * a / 255, b = (v & 0xFF) * a / 255;
-        v = (r << 16) | (g << 8) | b;
+        auto over = [a](uint32_t c) { return (c * a + 127) / 255; };
+        v = (over((v >> 16) & 0xFF) << 16) | (over((v >> 8) & 0xFF) << 8) | over(v & 0xFF);
     }
+    picture.hasAlpha = false;
+}
+
+Picture TakeBitmap(KernelBitmap &bitmap, bool hasAlpha) {
+    Picture picture;
+    try {
+        picture = Picture(bitmap.nWidth, bitmap.nHeight);
+    } catch (...) {
+        Z_KrnFreeBitmap(&bitmap);
+        throw;
+    }
+    for (int32_t y = 0; y < bitmap.nHeight; y++)
+        std::memcpy(&picture.pixels[static_cast<size_t>(y) * bitmap.nWidth], Z_KrnBitmapRow(&bitmap, y),
+                    static_cast<size_t>(bitmap.nWidth) * sizeof(uint32_t));
+    Z_KrnFreeBitmap(&bitmap);
+    picture.hasAlpha = hasAlpha;
+    return picture;
 }
 
 Picture DecodeWithKernel(std::span<const uint8_t> data, int64_t maxPixels, const char *format) {
@@ -48,19 +69,18 @@ Picture DecodeWithKernel(std::span<const uint8_t> data, int64_t maxPixels, const
     uint32_t limit = maxPixels > 0 && maxPixels < kMaxPicturePixels ? static_cast<uint32_t>(maxPixels)
                                                                     : static_cast<uint32_t>(kMaxPicturePixels);
     KernelBitmap bitmap;
-    int32_t result = Z_KrnLoadBitmapFromMemory(data.data(), data.size(), limit, &bitmap);
-    if (result == EFX_ERR_IMAGE_TOO_LARGE)
-        throw Error("the picture is larger than the limit of " + std::to_string(maxPixels) +
-                    " pixels (--max-pixels)");
-    if (result != EFX_SUCCESS)
+    KernelPictureInfo info;
+    int32_t result = Z_KrnLoadPictureFromMemory(data.data(), data.size(), limit, KRN_LOAD_KEEP_ALPHA, &bitmap, &info);
+    if (result == EFX_ERR_IMAGE_TOO_LARGE) {
+        CheckPictureSize(info.uStoredWidth, info.uStoredHeight, limit);
+        throw Error("the picture is larger than the limit of " + std::to_string(limit) + " pixels");
+    }
+    if (result != EFX_SUCCESS) {
+        std::string detail = info.szDetail[0] != '\0' ? std::string(" (") + info.szDetail + ")" : "";
         throw Error(std::string(result == EFX_ERR_FILE_UNSUPPORTED ? "unsupported " : "corrupt ") + format + ": " +
-                    Describe(result));
-    Picture picture(bitmap.nWidth, bitmap.nHeight);
-    for (int32_t y = 0; y < bitmap.nHeight; y++)
-        std::memcpy(&picture.pixels[static_cast<size_t>(y) * bitmap.nWidth], Z_KrnBitmapRow(&bitmap, y),
-                    static_cast<size_t>(bitmap.nWidth) * sizeof(uint32_t));
-    Z_KrnFreeBitmap(&bitmap);
-    return picture;
+                    Describe(result) + detail);
+    }
+    return TakeBitmap(bitmap, info.bHasAlpha != 0);
 }
 
 }  // namespace zefx::cli

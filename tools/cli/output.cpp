@@ -1,35 +1,19 @@
 // Choosing the writer by the output's name.
-#include "tools/cli/error.h"
+#include "tools/cli/output_target.h"
 #include "tools/cli/sink.h"
-
-#include <algorithm>
-#include <cctype>
-#include <sys/stat.h>
 
 namespace zefx::cli {
 
-namespace {
-
-bool EndsWith(const std::string &text, const std::string &suffix) {
-    if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-}  // namespace
-
 std::unique_ptr<FrameSink> MakeSink(const std::string &out, const OutputSettings &settings) {
-    if (out.empty()) throw UsageError("the output name is empty");
-    if (out == "-" || EndsWith(out, ".y4m")) return MakeY4mSink(out, settings.fps);
-    struct stat st;
-    bool isFolder = out.back() == '/' || (stat(out.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-    if (isFolder) return MakeDirectorySink(out);
-    if (EndsWith(out, ".webp")) return MakeWebpSink(out, settings.quality);
-    if (EndsWith(out, ".gif")) return MakeGifSink(out);
-    if (EndsWith(out, ".png")) return MakePngSink(out);
-    size_t slash = out.find_last_of('/');
-    if (out.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) return MakeDirectorySink(out);
-    throw UsageError("cannot tell the output kind of '" + out + "' (.webp, .gif, .png, .y4m, - or a folder)");
+    switch (TellOutputKind(out)) {
+    case OutputKind::kStandardOutput:
+    case OutputKind::kY4m: return MakeY4mSink(out, settings.rate);
+    case OutputKind::kWebp: return MakeWebpSink(out, settings.quality);
+    case OutputKind::kGif: return MakeGifSink(out);
+    case OutputKind::kPng: return MakePngSink(out);
+    case OutputKind::kFolder: return MakeDirectorySink(out, settings.overwrite);
+    }
+    return nullptr;
 }
 
 }  // namespace zefx::cli

@@ -1,5 +1,10 @@
-// A picture in memory: 32-bit pixels 0x00RRGGBB, row by row from the top, the layout of the
-// drawing layer's top-down DIB sections.
+// A picture in memory: 32-bit pixels row by row from the top, the layout of the drawing
+// layer's top-down DIB sections.
+//
+// Pictures read from files keep their opacity in the top byte, 0xAARRGGBB (not
+// premultiplied), 0xFF where opaque; hasAlpha says the file stores opacity. Pictures drawn
+// by the drawing layer or generated are 0x00RRGGBB: the drawing layer has no opacity, and
+// FlattenOverBlack (decode.h) turns a read picture into that form.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +17,7 @@ struct Picture {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint32_t> pixels;
+    bool hasAlpha = false;
 
     Picture() = default;
     Picture(int32_t w, int32_t h, uint32_t fill = 0)
@@ -22,7 +28,7 @@ struct Picture {
 };
 
 // The largest picture the command accepts, read or generated: 2^26 pixels (8192 x 8192),
-// 256 MB at four bytes a pixel.
+// 256 MB at four bytes a pixel, and 32768 pixels a side.
 constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 constexpr int32_t kMaxPictureSide = 1 << 15;
 

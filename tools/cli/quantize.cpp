@@ -1,66 +1,153 @@
 #include "tools/cli/quantize.h"
 
-#include <cstddef>
+#include "tools/cli/error.h"
+
+#include <libimagequant.h>
+#include <omp.h>
+
+#include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace zefx::cli {
 
 namespace {
 
-// Levels of the cube per channel: 6 x 7 x 6 = 252 colours, green finer as the eye is.
-constexpr int kRed = 6, kGreen = 7, kBlue = 6;
+// libimagequant's speed, 1..10, trades palette quality for time. Measured on 4 s 1920x1080
+// transitions between grainy pictures (docs/gif.md): 6 encodes a circle reveal in 11 s
+// instead of 21 s but loses 0.5 dB on average and makes the file 4% larger; 5 gains little.
+constexpr int kSpeed = 4;
 
-// The 8 x 8 ordered-dither matrix (values 0..63), built by the doubling rule.
-constexpr int kBayer[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
-    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
+// libimagequant spreads its work over OpenMP threads. On a loaded machine every one of its
+// many short parallel loops waits for the slowest thread: a 100-frame 1920x1080 wipe took
+// 56 s on all 15 cores of a busy machine and 8.5 s on one. Quantizing stays on the caller's
+// thread (the setting is the calling thread's own) and is put back afterwards.
+class OneOpenMpThread {
+public:
+    OneOpenMpThread() : saved_(omp_get_max_threads()) { omp_set_num_threads(1); }
+    ~OneOpenMpThread() { omp_set_num_threads(saved_); }
+    OneOpenMpThread(const OneOpenMpThread &) = delete;
+    OneOpenMpThread &operator=(const OneOpenMpThread &) = delete;
 
-// The cube level of an 8-bit value with the cell's threshold added before rounding down.
-int Level(int value, int levels, int threshold) {
-    int scaled = value * (levels - 1) * 64 + threshold * 255;  // in 1/(64 * 255) level units
-    int level = scaled / (64 * 255);
-    return level >= levels ? levels - 1 : level;
+private:
+    int saved_;
+};
+
+struct AttrDeleter {
+    void operator()(liq_attr *attr) const { liq_attr_destroy(attr); }
+};
+struct ImageDeleter {
+    void operator()(liq_image *image) const { liq_image_destroy(image); }
+};
+struct ResultDeleter {
+    void operator()(liq_result *result) const { liq_result_destroy(result); }
+};
+
+bool Unchanged(const uint32_t *previous, ptrdiff_t at, uint32_t pixel) {
+    return previous != nullptr && ((previous[at] ^ pixel) & 0xFFFFFFu) == 0;
 }
 
-bool ExactPalette(const uint32_t *pixels, size_t count, IndexedFrame &out) {
+// The drawn pixels' own colours when there are few enough of them (one slot kept for the
+// transparent index when some pixels are left as they were).
+bool ExactColours(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width, int32_t height,
+                  IndexedImage &out) {
     std::unordered_map<uint32_t, uint8_t> index;
-    out.indices.resize(count);
-    for (size_t i = 0; i < count; i++) {
-        uint32_t c = pixels[i] & 0xFFFFFFu;
-        auto it = index.find(c);
-        if (it == index.end()) {
-            if (index.size() == 256) return false;
-            it = index.emplace(c, static_cast<uint8_t>(index.size())).first;
-            out.palette.push_back(c);
+    bool anyUnchanged = false;
+    for (int32_t y = 0; y < height; y++) {
+        for (int32_t x = 0; x < width; x++) {
+            ptrdiff_t at = y * stride + x;
+            uint32_t c = pixels[at] & 0xFFFFFFu;
+            if (Unchanged(previous, at, c)) {
+                anyUnchanged = true;
+            } else if (index.find(c) == index.end()) {
+                if (index.size() == 256) return false;
+                index.emplace(c, static_cast<uint8_t>(index.size()));
+                out.palette.push_back(c);
+            }
+            if (anyUnchanged && index.size() == 256) return false;
         }
-        out.indices[i] = it->second;
+    }
+    if (anyUnchanged) {
+        out.transparent = static_cast<int>(out.palette.size());
+        out.palette.push_back(0);
+    }
+    out.indices.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    uint8_t *row = out.indices.data();
+    for (int32_t y = 0; y < height; y++, row += width) {
+        for (int32_t x = 0; x < width; x++) {
+            ptrdiff_t at = y * stride + x;
+            uint32_t c = pixels[at] & 0xFFFFFFu;
+            row[x] = Unchanged(previous, at, c) ? static_cast<uint8_t>(out.transparent) : index.find(c)->second;
+        }
     }
     return true;
 }
 
-}  // namespace
+void Check(liq_error result, const char *what) {
+    if (result != LIQ_OK) throw Error(std::string("cannot quantize a GIF frame: ") + what + " failed (" +
+                                      std::to_string(static_cast<int>(result)) + ")");
+}
 
-IndexedFrame Quantize(const uint32_t *pixels, int32_t width, int32_t height) {
-    IndexedFrame frame;
-    size_t count = static_cast<size_t>(width) * height;
-    if (ExactPalette(pixels, count, frame)) return frame;
-    frame.palette.clear();
-    for (int r = 0; r < kRed; r++)
-        for (int g = 0; g < kGreen; g++)
-            for (int b = 0; b < kBlue; b++)
-                frame.palette.push_back((uint32_t(r * 255 / (kRed - 1)) << 16) | (uint32_t(g * 255 / (kGreen - 1)) << 8) |
-                                        uint32_t(b * 255 / (kBlue - 1)));
+IndexedImage Fitted(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width,
+                    int32_t height) {
+    // libimagequant reads R, G, B, A bytes; the pixels left as they were go in fully
+    // transparent, so they take no part in the palette and all map to its transparent entry.
+    size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<liq_color> rgba(count);
+    bool anyUnchanged = false;
     for (int32_t y = 0; y < height; y++) {
         for (int32_t x = 0; x < width; x++) {
-            uint32_t p = pixels[static_cast<size_t>(y) * width + x];
-            int t = kBayer[y & 7][x & 7];
-            int r = Level((p >> 16) & 0xFF, kRed, t), g = Level((p >> 8) & 0xFF, kGreen, t),
-                b = Level(p & 0xFF, kBlue, t);
-            frame.indices[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>((r * kGreen + g) * kBlue + b);
+            ptrdiff_t at = y * stride + x;
+            uint32_t c = pixels[at];
+            liq_color &out = rgba[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            if (Unchanged(previous, at, c)) {
+                out = liq_color{0, 0, 0, 0};
+                anyUnchanged = true;
+            } else {
+                out = liq_color{static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                                static_cast<unsigned char>(c), 255};
+            }
         }
     }
-    return frame;
+    OneOpenMpThread oneThread;
+    std::unique_ptr<liq_attr, AttrDeleter> attr(liq_attr_create());
+    if (!attr) throw Error("out of memory");
+    Check(liq_set_speed(attr.get(), kSpeed), "setting the speed");
+    std::unique_ptr<liq_image, ImageDeleter> image(liq_image_create_rgba(attr.get(), rgba.data(), width, height, 0));
+    if (!image) throw Error("cannot quantize a GIF frame: libimagequant refused the picture");
+    if (anyUnchanged) Check(liq_image_add_fixed_color(image.get(), liq_color{0, 0, 0, 0}), "reserving transparency");
+    liq_result *raw = nullptr;
+    Check(liq_image_quantize(image.get(), attr.get(), &raw), "building the palette");
+    std::unique_ptr<liq_result, ResultDeleter> result(raw);
+    Check(liq_set_dithering_level(result.get(), 1.0f), "setting the dithering");
+    IndexedImage out;
+    out.indices.resize(count);
+    Check(liq_write_remapped_image(result.get(), image.get(), out.indices.data(), count), "mapping the pixels");
+    // The palette is read after mapping: libimagequant may refine it while mapping.
+    const liq_palette *palette = liq_get_palette(result.get());
+    for (unsigned i = 0; i < palette->count; i++) {
+        const liq_color &c = palette->entries[i];
+        out.palette.push_back((uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
+        if (c.a == 0 && out.transparent < 0) out.transparent = static_cast<int>(i);
+    }
+    if (!anyUnchanged) {
+        out.transparent = -1;
+        return out;
+    }
+    if (out.transparent < 0) throw Error("cannot quantize a GIF frame: no transparent entry in the palette");
+    // Error diffusion may spill into the transparent pixels; they stay exactly as they were.
+    for (size_t i = 0; i < count; i++)
+        if (rgba[i].a == 0) out.indices[i] = static_cast<uint8_t>(out.transparent);
+    return out;
+}
+
+}  // namespace
+
+IndexedImage Quantize(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width,
+                      int32_t height) {
+    IndexedImage exact;
+    if (ExactColours(pixels, previous, stride, width, height, exact)) return exact;
+    return Fitted(pixels, previous, stride, width, height);
 }
 
 }  // namespace zefx::cli

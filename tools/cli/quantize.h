@@ -1,17 +1,24 @@
-// Pictures of up to 256 colours for GIF frames: a frame with few colours keeps them exactly;
-// a richer one is ordered-dithered (8 x 8 threshold matrix) onto a fixed colour cube.
+// Pictures of up to 256 colours for GIF frames. A rectangle whose drawn pixels have few
+// colours keeps them exactly; a richer one gets a palette fitted to it by libimagequant and
+// is mapped onto it with Floyd-Steinberg error diffusion.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace zefx::cli {
 
-struct IndexedFrame {
+struct IndexedImage {
     std::vector<uint32_t> palette;  // 0x00RRGGBB, at most 256
     std::vector<uint8_t> indices;   // one a pixel, row by row
+    int transparent = -1;           // the index of the pixels left as they were, or -1
 };
 
-IndexedFrame Quantize(const uint32_t *pixels, int32_t width, int32_t height);
+// The width x height pixels at `pixels`, rows `stride` pixels apart. When `previous` (laid
+// out the same) is given, the pixels equal to it are the ones left as they were: they all
+// get the transparent index, and only the others shape the palette.
+IndexedImage Quantize(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width,
+                      int32_t height);
 
 }  // namespace zefx::cli

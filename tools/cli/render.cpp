@@ -6,6 +6,8 @@
 
 #include <zefx/transition.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -63,23 +65,57 @@ int64_t CountFrames(const Picture &from, const Picture &to, const EffectArgument
 }
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
-                   const Pacing &pacing, const std::function<void(double)> &onProgress) {
+                   const Pacing &pacing, const std::function<void(double)> &onProgress, RenderTimes *times) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spent{};
+    struct Timer {
+        Clock::duration &total;
+        Clock::time_point start = Clock::now();
+        ~Timer() { total += Clock::now() - start; }
+    };
     std::vector<uint32_t> fromPixels, toPixels;
-    TransitionPtr transition = MakeTransition(from, to, args, fromPixels, toPixels);
+    TransitionPtr transition = [&] {
+        Timer timer{spent};
+        return MakeTransition(from, to, args, fromPixels, toPixels);
+    }();
+    struct Report {
+        RenderTimes *times;
+        const Clock::duration &spent;
+        ~Report() {
+            if (times) times->transitionSeconds = std::chrono::duration<double>(spent).count();
+        }
+    } report{times, spent};
     const int32_t count = zefx_transition_frame_count(transition.get());
     Timeline timeline(Timeline::NeedsTotal(pacing.maxFrames, pacing.fps) ? count : -1, pacing.delayMs,
                       pacing.maxFrames, pacing.fps);
     // The transition keeps its own copies, so the opaque pictures become the frame buffers.
     FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
+    auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
+        zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
+        int32_t result = [&] {
+            Timer timer{spent};
+            return zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
+        }();
+        if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
+        writer.Submit(durationMs, repeats);
+    };
+    if (pacing.timed) {
+        // In the schedule's order; an easing that turns back asks for earlier frames.
+        const std::vector<ScheduledFrame> frames = ScheduleFrames(
+            TimedRequest(*pacing.timed, count, std::max(pacing.delayMs, kMinFrameMs), pacing.maxFrames));
+        for (size_t i = 0; i < frames.size(); i++) {
+            submit(frames[i].index, frames[i].durationMs, frames[i].repeats);
+            if (onProgress) onProgress((i + 1) / static_cast<double>(frames.size()));
+        }
+        writer.Flush();
+        return static_cast<int64_t>(frames.size());
+    }
     int64_t added = 0;
     for (int32_t k = 0; k < count; k++) {
         // A dropped frame is never asked for: the walk skips it at the cost of its drawing.
         FramePlan plan = timeline.Plan(k);
         if (plan.repeats > 0) {
-            zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
-            int32_t result = zefx_transition_frame(transition.get(), k, &out);
-            if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
-            writer.Submit(plan.durationMs, plan.repeats);
+            submit(k, plan.durationMs, plan.repeats);
             added++;
         }
         if (onProgress) onProgress((k + 1) / static_cast<double>(count));

@@ -3,6 +3,8 @@
 // without Finish leaves nothing behind.
 #pragma once
 
+#include "tools/cli/frame_rate.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,8 +12,9 @@
 namespace zefx::cli {
 
 struct OutputSettings {
-    int quality = -1;  // WebP: -1 lossless, else 0..100 lossy
-    double fps = 0;    // Y4M frame rate; 0: one frame per frame duration of the first frame
+    int quality = -1;        // WebP: -1 lossless, else 0..100 lossy
+    FrameRate rate;          // Y4M frame rate; none: one frame per duration of the first frame
+    bool overwrite = false;  // a frames folder: remove the frames an earlier run left in it
 };
 
 class FrameSink {
@@ -23,16 +26,18 @@ public:
     virtual void Add(const uint32_t *pixels, double durationMs, int64_t repeats) = 0;
     // Makes the output final (renames it into place).
     virtual void Finish() = 0;
+    // Bytes written so far where the writer counts them (standard output), else -1.
+    virtual int64_t bytesWritten() const { return -1; }
 };
 
-// The writer for `out`: "-" or *.y4m raw video, *.webp and *.gif animations, *.png the last
-// frame, and anything else (an existing folder or a name ending in '/') numbered PNG frames
-// in that folder. Throws UsageError for a name it cannot tell.
+// The writer for `out`, of the kind TellOutputKind (output_target.h) tells: "-" or *.y4m raw
+// video, *.webp and *.gif animations, *.png the last frame, a folder numbered PNG frames.
 std::unique_ptr<FrameSink> MakeSink(const std::string &out, const OutputSettings &settings);
 
 std::unique_ptr<FrameSink> MakePngSink(const std::string &path);
-std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path);
-std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, double fps);  // "-": standard output
+// replaceFrames: first remove the frame files (frame-NNNNN.png) already in the folder.
+std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames = false);
+std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, FrameRate rate);  // "-": standard output
 std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality);
 std::unique_ptr<FrameSink> MakeGifSink(const std::string &path);
 

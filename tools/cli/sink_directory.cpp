@@ -1,14 +1,17 @@
 // A folder of numbered PNG frames: frame-00000.png, frame-00001.png, ... Each is written under
-// a temporary name and renamed; a run that fails removes the frames it wrote (and the folder,
-// if it made it).
+// a temporary name and renamed; a run that fails or is interrupted removes the frames it
+// wrote (and the folder, if it made it). Replacing an earlier run's frames removes them all
+// first, so none of a longer earlier run stays behind.
 #include "tools/cli/atomic_file.h"
 #include "tools/cli/encode_png.h"
 #include "tools/cli/error.h"
+#include "tools/cli/output_target.h"
 #include "tools/cli/sink.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,7 +22,7 @@ namespace {
 
 class DirectorySink : public FrameSink {
 public:
-    explicit DirectorySink(std::string path) : folder_(std::move(path)) {
+    DirectorySink(std::string path, bool replaceFrames) : folder_(std::move(path)) {
         while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
         struct stat st;
         if (stat(folder_.c_str(), &st) == 0) {
@@ -33,6 +36,7 @@ public:
             Cleanup();
             throw Error("cannot write in " + folder_ + ": " + std::strerror(errno));
         }
+        if (replaceFrames && !made_) RemoveEarlierFrames();
     }
     ~DirectorySink() override {
         if (!finished_) Cleanup();
@@ -58,6 +62,20 @@ public:
     }
 
 private:
+    void RemoveEarlierFrames() {
+        std::vector<std::string> names;
+        if (DIR *dir = opendir(folder_.c_str())) {
+            while (dirent *entry = readdir(dir))
+                if (IsFrameFileName(entry->d_name)) names.push_back(entry->d_name);
+            closedir(dir);
+        }
+        for (const std::string &name : names) {
+            std::string path = folder_ + "/" + name;
+            struct stat st;
+            if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) != 0)
+                throw Error("cannot remove the earlier frame " + path + ": " + std::strerror(errno));
+        }
+    }
     void Cleanup() {
         for (const std::string &p : written_) unlink(p.c_str());
         if (made_) rmdir(folder_.c_str());
@@ -70,8 +88,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path) {
-    return std::make_unique<DirectorySink>(path);
+std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames) {
+    return std::make_unique<DirectorySink>(path, replaceFrames);
 }
 
 }  // namespace zefx::cli

@@ -1,92 +1,142 @@
-// *.gif: an animation that loops, through giflib; every frame carries its own palette
-// (see quantize.h), and its delay in hundredths of a second, at least 2 (browsers slow
-// shorter delays down).
+// *.gif: a looping animation. The first frame is stored whole; every later one only as the
+// rectangle that changed, with the pixels in it that did not change left transparent, so
+// still areas neither cost bytes nor shimmer with a new dither. Each stored rectangle gets a
+// palette fitted to its changed pixels (see quantize.h).
+//
+// Delays are in hundredths of a second and accumulate: a frame shows from the rounded time
+// it starts to the rounded time it ends, so the whole lasts its exact length to within
+// 10 ms. A frame that would show for less than 2 hundredths (browsers slow those down to a
+// tenth of a second) is merged into the next: the next picture shows from the short one's
+// start. A short last frame takes its time from the frame before it. A frame equal to the
+// one before it only lengthens that one.
+//
+// Three frames are held: the last one stored (what the next one is compared with), the next
+// one to store (its delay can still grow) and a short one waiting to be merged.
 #include "tools/cli/atomic_file.h"
+#include "tools/cli/changed_rect.h"
 #include "tools/cli/error.h"
+#include "tools/cli/gif_encoder.h"
 #include "tools/cli/quantize.h"
 #include "tools/cli/sink.h"
 
-#include <gif_lib.h>
-
-#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace zefx::cli {
 
 namespace {
 
-int WriteToFile(GifFileType *gif, const GifByteType *data, int size) {
-    auto *file = static_cast<AtomicFile *>(gif->UserData);
-    return fwrite(data, 1, static_cast<size_t>(size), file->stream()) == static_cast<size_t>(size) ? size : 0;
-}
+// The shortest delay browsers show as it is, in hundredths.
+constexpr int64_t kMinDelay = 2;
 
 class GifSink : public FrameSink {
 public:
     explicit GifSink(const std::string &path) : file_(path) {}
-    ~GifSink() override {
-        if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
-    }
+
     void Begin(int32_t width, int32_t height) override {
-        if (width > 65535 || height > 65535) throw Error("a GIF is at most 65535 pixels a side");
+        encoder_.emplace(file_, width, height);
         width_ = width;
         height_ = height;
-        int error = 0;
-        gif_ = EGifOpen(&file_, WriteToFile, &error);
-        if (gif_ == nullptr) throw Error(std::string("cannot start the GIF encoder: ") + GifErrorString(error));
-        EGifSetGifVersion(gif_, true);
-        Check(EGifPutScreenDesc(gif_, width, height, 8, 0, nullptr));
-        // The application block that makes browsers loop the animation forever.
-        static const GifByteType kLoop[] = {1, 0, 0};
-        Check(EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE));
-        Check(EGifPutExtensionBlock(gif_, 11, "NETSCAPE2.0"));
-        Check(EGifPutExtensionBlock(gif_, 3, kLoop));
-        Check(EGifPutExtensionTrailer(gif_));
+        count_ = static_cast<size_t>(width) * static_cast<size_t>(height);
     }
+
     void Add(const uint32_t *pixels, double durationMs, int64_t repeats) override {
-        IndexedFrame frame = Quantize(pixels, width_, height_);
-        GraphicsControlBlock control{};
-        control.DisposalMode = DISPOSE_DO_NOT;
-        control.UserInputFlag = false;
-        control.TransparentColor = NO_TRANSPARENT_COLOR;
-        double total = durationMs * static_cast<double>(repeats) / 10.0;
-        control.DelayTime = static_cast<int>(std::clamp<double>(std::lround(total), 2, 65535));
-        GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
-        Check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, 4, extension));
-        int size = 2;
-        while (size < static_cast<int>(frame.palette.size())) size *= 2;
-        std::vector<GifColorType> colours(static_cast<size_t>(size), GifColorType{0, 0, 0});
-        for (size_t i = 0; i < frame.palette.size(); i++)
-            colours[i] = GifColorType{static_cast<GifByteType>(frame.palette[i] >> 16),
-                                      static_cast<GifByteType>(frame.palette[i] >> 8),
-                                      static_cast<GifByteType>(frame.palette[i])};
-        ColorMapObject *map = GifMakeMapObject(size, colours.data());
-        if (map == nullptr) throw Error("out of memory");
-        int ok = EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map);
-        GifFreeMapObject(map);
-        Check(ok);
-        for (int32_t y = 0; y < height_; y++)
-            Check(EGifPutLine(gif_, frame.indices.data() + static_cast<size_t>(y) * width_, width_));
-        frames_++;
+        if (!encoder_) throw Error("internal: a GIF frame before the GIF was begun");
+        if (!(durationMs >= 0 && durationMs <= 1e9) || repeats < 1)
+            throw Error("internal: a GIF frame of " + std::to_string(durationMs) + " ms shown " +
+                        std::to_string(repeats) + " times");
+        clockMs_ += durationMs * static_cast<double>(repeats);
+        const int64_t end = std::llround(clockMs_ / 10.0);
+        const std::vector<uint32_t> *latest = hasShort_ ? &short_ : hasNext_ ? &next_ : nullptr;
+        if (latest != nullptr && Same(*latest, pixels)) {
+            if (!hasShort_) {
+                nextDelay_ += end - scheduled_;
+                scheduled_ = end;
+            } else if (end - scheduled_ >= kMinDelay) {
+                StoreNext();
+                std::swap(next_, short_);
+                hasShort_ = false;
+                Schedule(end);
+            }
+            return;
+        }
+        if (end - scheduled_ < kMinDelay) {
+            Hold(short_, pixels);
+            hasShort_ = true;
+            return;
+        }
+        StoreNext();
+        Hold(next_, pixels);
+        hasShort_ = false;
+        Schedule(end);
     }
+
     void Finish() override {
-        if (frames_ == 0) throw Error("the effect drew no frame");
-        int error = 0;
-        int ok = EGifCloseFile(gif_, &error);
-        gif_ = nullptr;
-        if (ok != GIF_OK) throw Error("cannot write " + file_.path() + ": " + GifErrorString(error));
+        if (!encoder_) throw Error("internal: the GIF was not begun");
+        if (hasShort_) {
+            const int64_t left = std::llround(clockMs_ / 10.0) - scheduled_;
+            if (hasNext_ && nextDelay_ + left >= 2 * kMinDelay) {
+                nextDelay_ -= kMinDelay - left;
+                StoreNext();
+                std::swap(next_, short_);
+                nextDelay_ = kMinDelay;
+            } else {
+                // Too short to share: the last picture takes the whole of the time.
+                int64_t delay = (hasNext_ ? nextDelay_ : 0) + left;
+                std::swap(next_, short_);
+                nextDelay_ = std::max(delay, kMinDelay);
+            }
+            hasNext_ = true;
+            hasShort_ = false;
+        }
+        if (!hasNext_ && !hasStored_) throw Error("the effect drew no frame");
+        StoreNext();
+        encoder_->Close();
         file_.Commit();
     }
 
 private:
-    void Check(int result) {
-        if (result != GIF_OK) throw Error("cannot write " + file_.path() + ": " + GifErrorString(gif_->Error));
+    bool Same(const std::vector<uint32_t> &frame, const uint32_t *pixels) const {
+        for (size_t i = 0; i < count_; i++)
+            if (((frame[i] ^ pixels[i]) & 0xFFFFFFu) != 0) return false;
+        return true;
     }
+    void Hold(std::vector<uint32_t> &into, const uint32_t *pixels) { into.assign(pixels, pixels + count_); }
+    void Schedule(int64_t end) {
+        hasNext_ = true;
+        nextDelay_ = end - scheduled_;
+        scheduled_ = end;
+    }
+    // Writes the next frame as the change from the last one stored.
+    void StoreNext() {
+        if (!hasNext_) return;
+        PixelRect rect{0, 0, width_, height_};
+        const uint32_t *previous = nullptr;
+        if (hasStored_) {
+            rect = ChangedRect(stored_.data(), next_.data(), width_, height_);
+            // Nothing changed (a short frame in between was merged away): one pixel carries the delay.
+            if (rect.empty()) rect = PixelRect{0, 0, 1, 1};
+            previous = stored_.data() + static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
+        }
+        const uint32_t *origin = next_.data() + static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
+        encoder_->Put(rect, Quantize(origin, previous, width_, rect.width, rect.height), nextDelay_);
+        std::swap(stored_, next_);
+        hasStored_ = true;
+        hasNext_ = false;
+    }
+
     AtomicFile file_;
-    GifFileType *gif_ = nullptr;
+    std::optional<GifEncoder> encoder_;
     int32_t width_ = 0, height_ = 0;
-    int64_t frames_ = 0;
+    size_t count_ = 0;
+    double clockMs_ = 0;     // the end of the frames added so far
+    int64_t scheduled_ = 0;  // the end, in hundredths, of the frames stored or next
+    std::vector<uint32_t> stored_, next_, short_;
+    bool hasStored_ = false, hasNext_ = false, hasShort_ = false;
+    int64_t nextDelay_ = 0;
 };
 
 }  // namespace

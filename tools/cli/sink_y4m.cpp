@@ -2,6 +2,7 @@
 // reads: zefx render ... -o - | ffmpeg -i - out.mp4
 #include "tools/cli/atomic_file.h"
 #include "tools/cli/error.h"
+#include "tools/cli/interrupt.h"
 #include "tools/cli/sink.h"
 #include "tools/cli/yuv420.h"
 
@@ -21,7 +22,7 @@ constexpr std::string_view kFrameHeader = "FRAME\n";
 
 class Y4mSink : public FrameSink {
 public:
-    Y4mSink(const std::string &path, double fps) : fps_(fps) {
+    Y4mSink(const std::string &path, FrameRate rate) : rate_(rate) {
         if (path != "-") file_ = std::make_unique<AtomicFile>(path);
     }
     void Begin(int32_t width, int32_t height) override {
@@ -30,12 +31,11 @@ public:
     }
     void Add(const uint32_t *pixels, double durationMs, int64_t repeats) override {
         if (!headerWritten_) {
-            // The rate is fixed by the first frame when no --fps was given: every frame of a
-            // transition lasts the same --delay.
-            long num = fps_ > 0 ? std::lround(fps_ * 1000) : 1000;
-            long den = fps_ > 0 ? 1000 : std::max(1L, std::lround(durationMs));
+            // Without a rate the first frame fixes it: every frame of a transition lasts the
+            // same --delay.
+            FrameRate rate = rate_.empty() ? Reduced(1000, std::max(1L, std::lround(durationMs))) : rate_;
             std::string header = "YUV4MPEG2 W" + std::to_string(width_) + " H" + std::to_string(height_) + " F" +
-                                 std::to_string(num) + ":" + std::to_string(den) + " Ip A1:1 C420jpeg\n";
+                                 std::to_string(rate.num) + ":" + std::to_string(rate.den) + " Ip A1:1 C420jpeg\n";
             Put(header.data(), header.size());
             headerWritten_ = true;
         }
@@ -57,17 +57,22 @@ public:
             throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
         }
     }
+    int64_t bytesWritten() const override { return bytes_; }
 
 private:
     void Put(const void *data, size_t size) {
         if (file_) {
             file_->Write(data, size);
-        } else if (fwrite(data, 1, size, stdout) != size) {
-            throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
+        } else {
+            ThrowIfInterrupted();
+            if (fwrite(data, 1, size, stdout) != size)
+                throw Error(std::string("cannot write to standard output: ") + std::strerror(errno));
         }
+        bytes_ += static_cast<int64_t>(size);
     }
     std::unique_ptr<AtomicFile> file_;  // null: standard output
-    double fps_;
+    FrameRate rate_;
+    int64_t bytes_ = 0;
     int32_t width_ = 0, height_ = 0;
     bool headerWritten_ = false;
     int64_t frames_ = 0;
@@ -76,8 +81,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, double fps) {
-    return std::make_unique<Y4mSink>(path, fps);
+std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, FrameRate rate) {
+    return std::make_unique<Y4mSink>(path, rate);
 }
 
 }  // namespace zefx::cli
