@@ -12,6 +12,8 @@ extern "C" ZEFX_EXPORT const char *zefx_result_message(int32_t result) {
     case EFX_ERR_PARAMETER:
         return "the effect refused its arguments (a step below 1, a negative bar width, passes outside 0 to 64, "
                "a pass beyond the passes, ...)";
+    case EFX_ERR_NOT_BUILT:
+        return "this build of the library leaves the feature out (text, or reading and writing picture files)";
     case ZEFX_ERR_SIZE:
         return "a picture has a side below 1 or more pixels than a surface holds, or FROM and TO differ in size, "
                "or the output is not the transition's size";

@@ -3,16 +3,21 @@
 // the report the consumer asked for, hands the destination over and waits until asked to go
 // on or to stop; the consumer copies the frame out meanwhile. Stopping answers the waiting
 // report with a stop value, so the routine unwinds and releases everything it made before
-// the thread ends.
+// the thread ends. WebAssembly without threads runs the walk as a fiber instead
+// (api/web/paused_walk.cpp): the report swaps back to the consumer rather than waiting.
 #pragma once
 
 #include "api/plane_walk.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/fiber.h>
+#else
+#include <condition_variable>
 #include <mutex>
 #include <thread>
+#endif
 
 namespace zefx::api {
 
@@ -51,10 +56,19 @@ private:
 
     const PlaneInput input_;
     std::unique_ptr<PlaneSurfaces> surfaces_;
+#if defined(__EMSCRIPTEN__)
+    static void RunFiber(void *walk);
+    // Runs the walk until it pauses at the target or ends, with its status callback.
+    void Resume();
+    emscripten_fiber_t consumer_{}, walker_{};
+    std::unique_ptr<char[]> walkerStack_, walkerUnwound_, consumerUnwound_;
+    bool started_ = false;
+#else
     std::thread worker_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
+#endif
     int64_t reports_ = 0;    // reports made so far (worker only)
     int64_t target_ = -1;    // the report to pause at
     int64_t pausedAt_ = -1;  // the report the worker waits in, or -1

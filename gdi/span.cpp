@@ -236,7 +236,7 @@ struct RowSnapshot {
         last = to;
         if (empty()) return;
         const auto rows = static_cast<size_t>(to - from), rowBytes = static_cast<size_t>(bmp.widthBytes);
-        bytes = std::make_unique_for_overwrite<uint8_t[]>(rows * rowBytes);
+        bytes.reset(new uint8_t[rows * rowBytes]);  // every byte is copied in before it is read
         view.width = bmp.width;
         view.height = to - from;
         view.bitsPixel = bmp.bitsPixel;

@@ -217,8 +217,9 @@ public:
                int32_t y1, int32_t bands = 1)
         : src_(src), rule_(rule), x0_(x0), width_(x1 - x0), y0_(y0), y1_(y1) {
         if (&src != dst) return;
-        // Every word is written before it is read: no need to clear the block first.
-        copy_ = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0));
+        // Every word is written before it is read: no need to clear the block first (plain
+        // new[], which every standard library in use has, unlike make_unique_for_overwrite).
+        copy_.reset(new uint32_t[static_cast<size_t>(width_) * static_cast<size_t>(y1 - y0)]);
         auto copyRows = [&](int32_t from, int32_t to) {
             for (int32_t y = from; y < to; y++) read(y, copy_.get() + static_cast<size_t>(y - y0) * width_);
         };

@@ -2,7 +2,7 @@
 # Installs the Debian packages zefx builds with, when any is missing, saying first which
 # and what each is for.
 #   install-deps.sh [--with-browser] [--with-windows]
-#     --with-browser   Chromium, for the gallery page's test
+#     --with-browser   Chromium, emscripten and node, for the gallery and web pages' tests
 #     --with-windows   Wine (32-bit, so the i386 architecture is added) and the i686 mingw-w64
 #                      compiler, for the comparison with the platform's drawing library
 set -euo pipefail
@@ -18,7 +18,7 @@ packages+=(frei0r-plugins-dev melt gstreamer1.0-tools gstreamer1.0-plugins-base 
 windows=0
 for option in "$@"; do
   case $option in
-    --with-browser) packages+=(chromium) ;;
+    --with-browser) packages+=(chromium emscripten nodejs make) ;;
     --with-windows) windows=1; packages+=(wine wine32:i386 wine64 g++-mingw-w64-i686) ;;
     *) echo "install-deps: unknown option $option (--with-browser, --with-windows)" >&2; exit 2 ;;
   esac
@@ -31,7 +31,8 @@ why() {
     libpng*|libjpeg*|libwebp*|libgif*|libexif*|libimagequant*) echo "picture formats the command reads and writes" ;;
     libgtest*|libgmock*|libbenchmark*) echo "the unit tests and benchmarks" ;;
     groff-base) echo "checking the manual page" ;;
-    chromium) echo "the gallery page's test in a headless browser" ;;
+    chromium) echo "the gallery page's and the web page's tests in a headless browser" ;;
+    emscripten|nodejs|make) echo "the web page: the library built as WebAssembly, and its tests" ;;
     wine*|g++-mingw*) echo "the Windows comparison: the DLL cross-built and run under Wine" ;;
     python3-dev|pybind11-dev|python3-numpy|python3-setuptools|python3-pip) echo "the Python module" ;;
     python3-pytest|python3-pil) echo "the Python module's tests and the frei0r hosts' checks" ;;

@@ -78,6 +78,7 @@ check() {
 
 run build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 check "install check" bash "$root/scripts/check-install.sh" "$root/build"
+check "web page" bash "$root/scripts/test-web" "$root/build"
 check "windows comparison" bash "$root/scripts/test-windows" "$root/build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build-asan -DCMAKE_BUILD_TYPE=Debug -DZEFX_SANITIZE=ON -DZEFX_BUILD_BENCH=OFF

@@ -20,6 +20,7 @@ extern "C" {
 #define EFX_ERR_RESOURCE (-1)
 #define EFX_ERR_NO_BITMAP (-2)
 #define EFX_ERR_PARAMETER (-13)
+#define EFX_ERR_NOT_BUILT (-40) /* this build of the library leaves the feature out (text, picture files) */
 
 /* ---- effect codes ----
  * Codes are grouped in classes; a class head is its first code (x000). Each range below is

@@ -338,6 +338,7 @@ typedef struct tagLOGPALETTE {
 #define ERROR_SUCCESS 0
 #define ERROR_INVALID_HANDLE 6
 #define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_NOT_SUPPORTED 50
 #define ERROR_INVALID_PARAMETER 87
 
 /* ---- process, errors and time ---- */

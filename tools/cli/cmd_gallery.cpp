@@ -24,11 +24,12 @@ Renders every code of every effect class the library draws (a sample of each par
 family) as a small animated WebP in DIR/thumbs/, and DIR/index.html showing them all with
 each code and its motion. Classes not built yet are listed with their codes.
 
-  --out DIR      where to write (required)
-  --size WxH     thumbnail size (default 160x90)
-  --quality Q    WebP quality 0..100 (default 70)
-  -q, --quiet    no progress bar
-  -h, --help     this help
+  --out DIR         where to write (required)
+  --size WxH        thumbnail size (default 160x90)
+  --quality Q       WebP quality 0..100 (default 70)
+  --web-page URL    link the page that plays the transitions (scripts/build-web.sh OUT)
+  -q, --quiet       no progress bar
+  -h, --help        this help
 )";
 
 // Counts the thumbnails that loaded, for a reader and for headless checks of the page.
@@ -46,7 +47,7 @@ window.addEventListener('load', function () {
 }  // namespace
 
 int RunGallery(const Args &args) {
-    ParsedOptions options("gallery", {{"out", true}, {"size", true}, {"quality", true}, {"quiet", false}, {"q", false},
+    ParsedOptions options("gallery", {{"out", true}, {"size", true}, {"quality", true}, {"web-page", true}, {"quiet", false}, {"q", false},
                                       {"help", false}, {"h", false}},
                           args);
     if (options.has("help") || options.has("h")) {
@@ -104,6 +105,9 @@ int RunGallery(const Args &args) {
         }
         body += "</section>\n";
     }
+    std::string webLink;
+    if (std::optional<std::string> web = options.text("web-page"))
+        webLink = "<p><a href=\"" + HtmlEscape(*web) + "\">Play every transition in the browser</a></p>\n";
     std::string html = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>zefx gallery</title>\n"
                        "<style>body{font-family:sans-serif;margin:1.5em;background:#f4f4f8;color:#223}"
                        ".grid{display:flex;flex-wrap:wrap;gap:12px}figure{margin:0;width:" +
@@ -111,7 +115,7 @@ int RunGallery(const Args &args) {
                        "px;font-size:12px}figure img{display:block;border:1px solid #99a}"
                        ".off{color:#889}#status{color:#556}</style></head><body>\n"
                        "<h1>zefx gallery</h1>\n<p id=\"status\"></p>\n" +
-                       body + kLoadScript + "</body></html>\n";
+                       webLink + body + kLoadScript + "</body></html>\n";
     std::string page = dir + "/index.html";
     WriteTextFile(page, html);
     std::printf("%s\n", page.c_str());
