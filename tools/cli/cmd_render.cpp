@@ -28,7 +28,9 @@ FROM, TO   an image file (PNG, JPEG, BMP, WebP) or a generated picture:
            diagonal or radial)
 OUT        by its name: .webp or .gif an animation, .png the last frame, .y4m or - raw
            video (zefx render ... -o - | ffmpeg -i - out.mp4), a folder (an existing one,
-           a name ending in / or without an extension) numbered PNG frames
+           a name ending in / or without an extension) numbered PNG frames.
+           Transparency in FROM or TO is kept by WebP, PNG and PNG frames (RGBA) and
+           GIF (alpha below 128 transparent); raw video lays it over black
 
 The effect (the arguments of Z_EfxEffectBlt):
   --effect CODE          effect code (see zefx list); 0 is taken as 1000, the plain copy
@@ -125,8 +127,11 @@ int RunRender(const Args &args) {
     if (int64_t{width} * height > maxPixels)
         throw Error("the size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the limit of " +
                     std::to_string(maxPixels) + " pixels (--max-pixels)");
-    Picture fromPicture = FitPicture(Realize(from, width, height), width, height, fit);
-    Picture toPicture = FitPicture(Realize(to, width, height), width, height, fit);
+    // Raw video has no alpha: there, transparency is laid over black.
+    const std::optional<uint32_t> background = KeepsTransparency(*out) ? std::nullopt : std::optional<uint32_t>(0);
+    Picture fromPicture = FitPicture(Realize(from, width, height, background), width, height, fit);
+    Picture toPicture = FitPicture(Realize(to, width, height, background), width, height, fit);
+    output.alpha = fromPicture.hasAlpha || toPicture.hasAlpha;
 
     std::unique_ptr<FrameSink> sink = MakeSink(*out, output);
     sink->Begin(width, height);

@@ -12,6 +12,7 @@ namespace zefx::cli {
 struct OutputSettings {
     int quality = -1;  // WebP: -1 lossless, else 0..100 lossy
     double fps = 0;    // Y4M frame rate; 0: one frame per frame duration of the first frame
+    bool alpha = false;  // the frames have transparency, which WebP, GIF and PNG keep
 };
 
 class FrameSink {
@@ -29,11 +30,15 @@ public:
 // frame, and anything else (an existing folder or a name ending in '/') numbered PNG frames
 // in that folder. Throws UsageError for a name it cannot tell.
 std::unique_ptr<FrameSink> MakeSink(const std::string &out, const OutputSettings &settings);
+// Whether the writer for `out` can store transparency: all but raw video.
+bool KeepsTransparency(const std::string &out);
 
-std::unique_ptr<FrameSink> MakePngSink(const std::string &path);
-std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path);
+// alpha: the frames' top byte is their alpha, kept (GIF: below 128 transparent); else it
+// is ignored and the output is opaque.
+std::unique_ptr<FrameSink> MakePngSink(const std::string &path, bool alpha = false);
+std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool alpha = false);
 std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, double fps);  // "-": standard output
-std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality);
-std::unique_ptr<FrameSink> MakeGifSink(const std::string &path);
+std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality, bool alpha = false);
+std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha = false);
 
 }  // namespace zefx::cli

@@ -19,7 +19,7 @@ namespace {
 
 class DirectorySink : public FrameSink {
 public:
-    explicit DirectorySink(std::string path) : folder_(std::move(path)) {
+    DirectorySink(std::string path, bool alpha) : folder_(std::move(path)), alpha_(alpha) {
         while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
         struct stat st;
         if (stat(folder_.c_str(), &st) == 0) {
@@ -47,7 +47,7 @@ public:
             std::snprintf(name, sizeof name, "/frame-%05lld.png", static_cast<long long>(written_.size()));
             std::string path = folder_ + name;
             AtomicFile file(path);
-            WritePng(file.stream(), path, pixels, width_, height_);
+            WritePng(file.stream(), path, pixels, width_, height_, alpha_);
             file.Commit();
             written_.push_back(path);
         }
@@ -63,6 +63,7 @@ private:
         if (made_) rmdir(folder_.c_str());
     }
     std::string folder_;
+    bool alpha_;  // every frame RGBA, so the sequence has one format
     bool made_ = false, finished_ = false;
     int32_t width_ = 0, height_ = 0;
     std::vector<std::string> written_;
@@ -70,8 +71,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path) {
-    return std::make_unique<DirectorySink>(path);
+std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool alpha) {
+    return std::make_unique<DirectorySink>(path, alpha);
 }
 
 }  // namespace zefx::cli
