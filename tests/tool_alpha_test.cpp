@@ -217,7 +217,8 @@ TEST_P(ToolAlphaRender, DecodedFramesCarryTheTransitionsAlpha) {
             want = WithoutRepeats(want);
             break;
         case Kind::kGif:
-            got = DecodeGifScreens(Path(c.output.out));
+            // An image that only clears pixels shows the screen of the one before it.
+            got = WithoutRepeats(DecodeGifScreens(Path(c.output.out)));
             want.clear();
             for (const auto &f : api) want.push_back(TwoLevels(f));
             want = WithoutRepeats(want);
@@ -375,20 +376,32 @@ TEST(ToolGifAlpha, PixelsTurningTransparentAreCleared) {
         for (int32_t i = 0; i < w * h; i++) f[i] = i % w < 3 ? left : right;
         return f;
     };
+    // `f` with pixel i set to v.
+    auto with = [](std::vector<uint32_t> f, size_t i, uint32_t v) {
+        f[i] = v;
+        return f;
+    };
+    const std::vector<uint32_t> grey = frame(0xFF808080, 0xFF808080);
     struct Case {
         const char *name;
         Frames frames;
         double durationMs;
+        int images;  // holding and clearing images included
     };
     const Case cases[] = {
         {"opaque, half clear, clear, opaque",
          {frame(0xFF102030, 0xFF405060), frame(0xFF102030, 0x00405060), frame(0x7F102030, 0x00000000),
           frame(0xFF000000, 0x80FFFFFF)},
-         40},
+         40, 4},
         {"clear first, then drawn, then cleared",
          {frame(0, 0), frame(0xFF000000, 0), frame(0, 0xFFFFFFFF), frame(0, 0)},
-         40},
-        {"held past GIF's longest delay", {frame(0xFF112233, 0xFF445566), frame(0x00112233, 0xFF445566)}, 700000},
+         40, 4},
+        {"held past GIF's longest delay", {frame(0xFF112233, 0xFF445566), frame(0x00112233, 0xFF445566)}, 700000, 4},
+        // A change at one corner, a pixel cleared at the other: cleared by an image of its own
+        // when the delay has room for two images, else with the changed corner's image.
+        {"cleared apart", {grey, with(grey, w * h - 1, 0xFF000000), with(with(grey, w * h - 1, 0xFF000000), 0, 0)}, 40, 4},
+        {"cleared together", {grey, with(grey, w * h - 1, 0xFF000000), with(with(grey, w * h - 1, 0xFF000000), 0, 0)},
+         30, 3},
     };
     char tmpl[] = "/tmp/zefx-gif-alpha-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -418,6 +431,7 @@ TEST(ToolGifAlpha, PixelsTurningTransparentAreCleared) {
         int total = 0;
         for (int d : delays) total += d;
         EXPECT_EQ(total, static_cast<int>(c.frames.size() * c.durationMs / 10)) << c.name;
+        EXPECT_EQ(info.images, c.images) << c.name;
     }
     std::system(("rm -rf '" + std::string(tmpl) + "'").c_str());
 }

@@ -157,23 +157,40 @@ private:
     }
     // Writes the waiting frame as the change from the screen; `following` is the frame
     // stored after it, or null for the last.
+    //
+    // The pixels to clear are cleared with the image's own rectangle when that costs little;
+    // when it would clear much more (a whole first frame, say, which the next image would
+    // then redraw, and so on), an image that changes nothing covers just them for the last
+    // kMinDelay of the frame's delay, if the delay has room for both.
     void WritePending(const std::vector<uint32_t> *following) {
         PixelRect rect{0, 0, width_, height_};
         if (written_) rect = ChangedRect(screen_.data(), pending_.data(), width_, height_, compared_);
-        const PixelRect cleared = alpha_ && following != nullptr ? TurnedClear(pending_, *following) : PixelRect{};
-        rect = Union(rect, cleared);
         // Nothing changed (a short frame in between was merged away): one pixel carries the delay.
         if (rect.empty()) rect = PixelRect{0, 0, 1, 1};
+        const PixelRect cleared = alpha_ && following != nullptr ? TurnedClear(pending_, *following) : PixelRect{};
+        const PixelRect both = Union(rect, cleared);
+        const bool apart = !cleared.empty() && pendingDelay_ >= 2 * kMinDelay && Area(both) > Area(rect) + Area(cleared);
+        if (!apart) rect = both;
         const ptrdiff_t offset = static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
         const uint32_t *previous = written_ || alpha_ ? screen_.data() + offset : nullptr;
-        encoder_->Put(rect, Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_),
-                      pendingDelay_, !cleared.empty());
+        const IndexedImage image = Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_);
+        if (apart) {
+            encoder_->Put(rect, image, pendingDelay_ - kMinDelay);
+            IndexedImage nothing;
+            nothing.palette = {0, 0};
+            nothing.indices.assign(static_cast<size_t>(cleared.width) * static_cast<size_t>(cleared.height), 0);
+            nothing.transparent = 0;
+            encoder_->Put(cleared, nothing, kMinDelay, true);
+        } else {
+            encoder_->Put(rect, image, pendingDelay_, !cleared.empty());
+        }
         std::swap(screen_, pending_);
-        if (!cleared.empty())
-            for (int32_t y = rect.y; y < rect.y + rect.height; y++)
-                std::fill_n(screen_.begin() + static_cast<ptrdiff_t>(y) * width_ + rect.x, rect.width, 0u);
+        const PixelRect wiped = apart ? cleared : cleared.empty() ? PixelRect{} : rect;
+        for (int32_t y = wiped.y; y < wiped.y + wiped.height; y++)
+            std::fill_n(screen_.begin() + static_cast<ptrdiff_t>(y) * width_ + wiped.x, wiped.width, 0u);
         written_ = true;
     }
+    static int64_t Area(const PixelRect &r) { return int64_t{r.width} * r.height; }
 
     AtomicFile file_;
     bool alpha_;
