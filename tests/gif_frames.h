@@ -1,7 +1,8 @@
 // Decoding a GIF animation the way a browser shows it, for the GIF writer's checks: every
-// image is drawn over the screen (honouring its transparency and disposal; restoring to
-// background clears to transparent, as browsers do) and the screen is handed on with the
-// image's delay.
+// image is drawn over the screen (honouring its transparency and disposal) and the screen
+// is handed on with the image's delay. Restoring to background is read as strictly as
+// ffmpeg and Pillow read it: it clears to transparent only an image that has a transparent
+// index, else it fills with the screen's background colour (browsers always clear).
 #pragma once
 
 #include <gif_lib.h>
@@ -84,10 +85,16 @@ inline GifInfo DecodeGif(const std::string &path, const std::function<void(const
         if (!info.error.empty()) break;
         shown(GifShown{screen, i, control.DelayTime, d, control.TransparentColor, image.RasterBits, opaque});
         if (control.DisposalMode == DISPOSE_BACKGROUND) {
+            const bool clear = control.TransparentColor != NO_TRANSPARENT_COLOR;
+            uint32_t background = 0;
+            if (!clear && gif->SColorMap != nullptr && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
+                const GifColorType &c = gif->SColorMap->Colors[gif->SBackGroundColor];
+                background = (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
+            }
             for (int y = 0; y < d.Height; y++)
                 for (int x = 0; x < d.Width; x++) {
-                    screen[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = 0;
-                    opaque[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = 0;
+                    screen[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = background;
+                    opaque[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = clear ? 0 : 1;
                 }
         } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
             screen = saved;

@@ -158,10 +158,10 @@ private:
     // Writes the waiting frame as the change from the screen; `following` is the frame
     // stored after it, or null for the last.
     //
-    // The pixels to clear are cleared with the image's own rectangle when that costs little;
-    // when it would clear much more (a whole first frame, say, which the next image would
-    // then redraw, and so on), an image that changes nothing covers just them for the last
-    // kMinDelay of the frame's delay, if the delay has room for both.
+    // The pixels to clear are cleared with the image's own rectangle when that clears little
+    // more; when it would clear over twice as much (a whole first frame, say, which the next
+    // image would redraw whole, and so on), an image that changes nothing covers just them
+    // for the last kMinDelay of the frame's delay, if the delay has room for both.
     void WritePending(const std::vector<uint32_t> *following) {
         PixelRect rect{0, 0, width_, height_};
         if (written_) rect = ChangedRect(screen_.data(), pending_.data(), width_, height_, compared_);
@@ -169,11 +169,17 @@ private:
         if (rect.empty()) rect = PixelRect{0, 0, 1, 1};
         const PixelRect cleared = alpha_ && following != nullptr ? TurnedClear(pending_, *following) : PixelRect{};
         const PixelRect both = Union(rect, cleared);
-        const bool apart = !cleared.empty() && pendingDelay_ >= 2 * kMinDelay && Area(both) > Area(rect) + Area(cleared);
+        const bool apart = !cleared.empty() && pendingDelay_ >= 2 * kMinDelay && Area(both) > 2 * Area(cleared);
         if (!apart) rect = both;
         const ptrdiff_t offset = static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
         const uint32_t *previous = written_ || alpha_ ? screen_.data() + offset : nullptr;
-        const IndexedImage image = Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_);
+        IndexedImage image = Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_);
+        // Decoders such as ffmpeg's and Pillow's clear a disposed image to its transparent
+        // colour only when it has one (browsers always clear to transparent).
+        if (!apart && !cleared.empty() && image.transparent < 0 && image.palette.size() < 256) {
+            image.transparent = static_cast<int>(image.palette.size());
+            image.palette.push_back(0);
+        }
         if (apart) {
             encoder_->Put(rect, image, pendingDelay_ - kMinDelay);
             IndexedImage nothing;
