@@ -169,16 +169,23 @@ private:
         if (rect.empty()) rect = PixelRect{0, 0, 1, 1};
         const PixelRect cleared = alpha_ && following != nullptr ? TurnedClear(pending_, *following) : PixelRect{};
         const PixelRect both = Union(rect, cleared);
-        const bool apart = !cleared.empty() && pendingDelay_ >= 2 * kMinDelay && Area(both) > 2 * Area(cleared);
+        const bool roomForTwo = pendingDelay_ >= 2 * kMinDelay;
+        bool apart = !cleared.empty() && roomForTwo && Area(both) > 2 * Area(cleared);
+        const PixelRect changed = rect;
         if (!apart) rect = both;
-        const ptrdiff_t offset = static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
-        const uint32_t *previous = written_ || alpha_ ? screen_.data() + offset : nullptr;
-        IndexedImage image = Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_);
+        IndexedImage image = QuantizePending(rect);
         // Decoders such as ffmpeg's and Pillow's clear a disposed image to its transparent
-        // colour only when it has one (browsers always clear to transparent).
-        if (!apart && !cleared.empty() && image.transparent < 0 && image.palette.size() < 256) {
-            image.transparent = static_cast<int>(image.palette.size());
-            image.palette.push_back(0);
+        // colour only when it has one (browsers always clear to transparent); a full palette
+        // has no room for one, so an image of its own does the clearing if it can.
+        if (!apart && !cleared.empty() && image.transparent < 0) {
+            if (image.palette.size() < 256) {
+                image.transparent = static_cast<int>(image.palette.size());
+                image.palette.push_back(0);
+            } else if (roomForTwo) {
+                apart = true;
+                rect = changed;
+                image = QuantizePending(rect);
+            }
         }
         if (apart) {
             encoder_->Put(rect, image, pendingDelay_ - kMinDelay);
@@ -197,6 +204,12 @@ private:
         written_ = true;
     }
     static int64_t Area(const PixelRect &r) { return int64_t{r.width} * r.height; }
+    // The waiting frame's `rect`, the pixels equal to the screen left as they are.
+    IndexedImage QuantizePending(const PixelRect &rect) const {
+        const ptrdiff_t offset = static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
+        const uint32_t *previous = written_ || alpha_ ? screen_.data() + offset : nullptr;
+        return Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_);
+    }
 
     AtomicFile file_;
     bool alpha_;
