@@ -437,13 +437,15 @@ TEST(ToolGifAlpha, PixelsTurningTransparentAreCleared) {
 }
 
 // A first frame of more colours than a palette holds has no transparent entry, so the
-// pixel the next frame clears is cleared by an image of its own.
+// most of it that the next frame clears (too much to clear apart for its own sake) is
+// cleared by an image of its own.
 TEST(ToolGifAlpha, AFullPaletteImageIsClearedByAnImageOfItsOwn) {
     const int32_t w = 32, h = 16;
     std::vector<uint32_t> rich(w * h);
     for (size_t i = 0; i < rich.size(); i++) rich[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x10307u & 0xFFFFFFu);
     std::vector<uint32_t> holed = rich;
-    holed[5 * w + 7] = 0;
+    for (size_t i = 0; i < holed.size(); i++)
+        if (i % w < 24) holed[i] = 0;
     char tmpl[] = "/tmp/zefx-gif-alpha-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string path = std::string(tmpl) + "/out.gif";
@@ -459,7 +461,8 @@ TEST(ToolGifAlpha, AFullPaletteImageIsClearedByAnImageOfItsOwn) {
     ASSERT_EQ(info.error, "");
     ASSERT_EQ(info.images, 3) << "the frame, the clearing image, the next frame";
     std::vector<uint8_t> all(w * h, 1), hole = all;
-    hole[5 * w + 7] = 0;
+    for (size_t i = 0; i < hole.size(); i++)
+        if (i % w < 24) hole[i] = 0;
     EXPECT_EQ(opacity[0], all);
     EXPECT_EQ(opacity[1], all) << "the clearing image shows the frame until its delay is over";
     EXPECT_EQ(opacity[2], hole);
