@@ -165,9 +165,10 @@ private:
     void WritePending(const std::vector<uint32_t> *following) {
         PixelRect rect{0, 0, width_, height_};
         if (written_) rect = ChangedRect(screen_.data(), pending_.data(), width_, height_, compared_);
-        // Nothing changed (a short frame in between was merged away): one pixel carries the delay.
-        if (rect.empty()) rect = PixelRect{0, 0, 1, 1};
         const PixelRect cleared = alpha_ && following != nullptr ? TurnedClear(pending_, *following) : PixelRect{};
+        // Nothing changed (a short frame in between was merged away): the pixels to clear, or
+        // one pixel, carry the delay.
+        if (rect.empty()) rect = cleared.empty() ? PixelRect{0, 0, 1, 1} : cleared;
         const PixelRect both = Union(rect, cleared);
         const bool roomForTwo = pendingDelay_ >= 2 * kMinDelay;
         bool apart = !cleared.empty() && roomForTwo && Area(both) > 2 * Area(cleared);
