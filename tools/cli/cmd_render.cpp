@@ -30,7 +30,7 @@ OUT        by its name: .webp or .gif an animation, .png the last frame, .y4m or
            video (zefx render ... -o - | ffmpeg -i - out.mp4), a folder (an existing one,
            a name ending in / or without an extension) numbered PNG frames.
            Transparency in FROM or TO is kept by WebP, PNG and PNG frames (RGBA) and
-           GIF (alpha below 128 transparent); raw video lays it over black
+           GIF (alpha below 128 transparent); raw video lays it over black.
 
 The effect (the arguments of Z_EfxEffectBlt):
   --effect CODE          effect code (see zefx list); 0 is taken as 1000, the plain copy
