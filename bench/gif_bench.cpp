@@ -83,8 +83,8 @@ void BM_GifWipeStrip(benchmark::State &state) {
 }
 
 void BM_GifDissolvePixels(benchmark::State &state) {
-    static const auto frames = Frames([](int, std::vector<uint32_t> &next) {
-        std::mt19937 random(9);
+    static const auto frames = Frames([](int f, std::vector<uint32_t> &next) {
+        std::mt19937 random(9 + f);  // other pixels each step: equal frames would be merged
         for (int i = 0; i < kW * kH / 100; i++) {  // a 100-step dissolve
             size_t at = random() % next.size();
             next[at] = To().pixels[at];
