@@ -135,7 +135,7 @@ TEST_F(Examples, PictureFramesWritesEveryFrameAsPng) {
         ASSERT_EQ(written.size(), expected[k].size()) << name;
         size_t differ = 0, first = 0;
         for (size_t i = written.size(); i-- > 0;)
-            if (written[i] != expected[k][i]) differ++, first = i;
+            if (written[i] != (expected[k][i] | 0xFF000000u)) differ++, first = i;  // read back opaque
         EXPECT_EQ(differ, 0u) << name << ": first at " << first << ", " << std::hex << written[first] << " for "
                               << expected[k][first];
     }

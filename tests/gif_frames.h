@@ -1,6 +1,8 @@
 // Decoding a GIF animation the way a browser shows it, for the GIF writer's checks: every
 // image is drawn over the screen (honouring its transparency and disposal) and the screen
-// is handed on with the image's delay.
+// is handed on with the image's delay. Restoring to background is read as strictly as
+// ffmpeg and Pillow read it: it clears to transparent only an image that has a transparent
+// index, else it fills with the screen's background colour (browsers always clear).
 #pragma once
 
 #include <gif_lib.h>
@@ -20,6 +22,7 @@ struct GifShown {
     GifImageDesc desc;                    // where the image lies and its own palette
     int transparent;                      // its transparent index, or -1
     const GifByteType *raster;            // its indices, desc.Width a row
+    const std::vector<uint8_t> &opaque;   // 1 where the screen shows a colour, 0 where it is clear
 };
 
 struct GifInfo {
@@ -49,6 +52,7 @@ inline GifInfo DecodeGif(const std::string &path, const std::function<void(const
     info.images = gif->ImageCount;
     info.globalPalette = gif->SColorMap != nullptr;
     std::vector<uint32_t> screen(static_cast<size_t>(info.width) * info.height, 0), saved;
+    std::vector<uint8_t> opaque(screen.size(), 0), savedOpaque;  // the screen starts clear
     for (int i = 0; i < gif->ImageCount && info.error.empty(); i++) {
         const SavedImage &image = gif->SavedImages[i];
         const GifImageDesc &d = image.ImageDesc;
@@ -60,7 +64,10 @@ inline GifInfo DecodeGif(const std::string &path, const std::function<void(const
             info.error = "image " + std::to_string(i) + " has no palette or lies outside the screen";
             break;
         }
-        if (control.DisposalMode == DISPOSE_PREVIOUS) saved = screen;
+        if (control.DisposalMode == DISPOSE_PREVIOUS) {
+            saved = screen;
+            savedOpaque = opaque;
+        }
         for (int y = 0; y < d.Height && info.error.empty(); y++) {
             for (int x = 0; x < d.Width; x++) {
                 int index = image.RasterBits[static_cast<size_t>(y) * d.Width + x];
@@ -72,15 +79,26 @@ inline GifInfo DecodeGif(const std::string &path, const std::function<void(const
                 const GifColorType &c = map->Colors[index];
                 screen[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] =
                     (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
+                opaque[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = 1;
             }
         }
         if (!info.error.empty()) break;
-        shown(GifShown{screen, i, control.DelayTime, d, control.TransparentColor, image.RasterBits});
+        shown(GifShown{screen, i, control.DelayTime, d, control.TransparentColor, image.RasterBits, opaque});
         if (control.DisposalMode == DISPOSE_BACKGROUND) {
+            const bool clear = control.TransparentColor != NO_TRANSPARENT_COLOR;
+            uint32_t background = 0;
+            if (!clear && gif->SColorMap != nullptr && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
+                const GifColorType &c = gif->SColorMap->Colors[gif->SBackGroundColor];
+                background = (uint32_t(c.Red) << 16) | (uint32_t(c.Green) << 8) | c.Blue;
+            }
             for (int y = 0; y < d.Height; y++)
-                for (int x = 0; x < d.Width; x++) screen[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = 0;
+                for (int x = 0; x < d.Width; x++) {
+                    screen[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = background;
+                    opaque[static_cast<size_t>(d.Top + y) * info.width + d.Left + x] = clear ? 0 : 1;
+                }
         } else if (control.DisposalMode == DISPOSE_PREVIOUS) {
             screen = saved;
+            opaque = savedOpaque;
         }
     }
     DGifCloseFile(gif, &error);

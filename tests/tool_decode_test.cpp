@@ -105,11 +105,15 @@ TEST_F(ToolDecode, ReadPicturesKeepTheirOpacityUntilTheyAreDrawn) {
         Picture picture = ReadPicture(Write(c.name, c.file), kMaxPicturePixels);
         EXPECT_EQ(picture.hasAlpha, c.hasAlpha) << c.name;
         EXPECT_EQ(picture.pixels, c.pixels) << c.name;
-        // Drawn, each pixel is laid over black, rounded to the nearest level.
-        Picture drawn = Realize(OpenPicture(Path(c.name), kMaxPicturePixels), 2, 1);
+        // For an output with alpha the picture is taken as it is.
+        Picture kept = Realize(OpenPicture(Path(c.name), kMaxPicturePixels), 2, 1, std::nullopt);
+        EXPECT_EQ(kept.hasAlpha, c.hasAlpha) << c.name;
+        EXPECT_EQ(kept.pixels, c.pixels) << c.name;
+        // Over a background, each pixel is laid over it (here black), rounded to the nearest level.
+        Picture drawn = Realize(OpenPicture(Path(c.name), kMaxPicturePixels), 2, 1, 0x000000);
         EXPECT_FALSE(drawn.hasAlpha);
         for (size_t i = 0; i < c.pixels.size(); i++) {
-            uint32_t a = c.pixels[i] >> 24, want = 0;
+            uint32_t a = c.pixels[i] >> 24, want = 0xFF000000u;
             for (int shift : {0, 8, 16}) want |= ((((c.pixels[i] >> shift) & 0xFF) * a + 127) / 255) << shift;
             EXPECT_EQ(drawn.pixels[i], want) << c.name << " pixel " << i;
         }

@@ -254,7 +254,7 @@ TEST_F(RenderOptions, DoubleDashEndsTheOptions) {
     WritePicture("-to.png", 8, 4, 0x0000FF);
     Outcome run = Zefx("render --effect 2000 -q -o out.png -- -from.png -to.png");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(LoadImageFile(Path("out.png"), kMaxPicturePixels).at(0, 0), 0x0000FFu);
+    EXPECT_EQ(LoadImageFile(Path("out.png"), kMaxPicturePixels).at(0, 0), 0xFF0000FFu);
     Outcome without = Zefx("render --effect 2000 -q -o out2.png -from.png -to.png");
     EXPECT_EQ(without.status, 2);
     EXPECT_NE(without.err.find("unknown option -from.png"), std::string::npos) << without.err;
@@ -349,7 +349,8 @@ TEST_F(RenderOptions, DurationAndEaseChooseFramesByTime) {
     }
 }
 
-// Transparent parts of a picture show --background, black by default as before.
+// Transparent parts of a picture show --background when it is given (without it they stay
+// transparent where the output keeps alpha: tool_alpha_test.cpp).
 TEST_F(RenderOptions, TransparencyShowsTheBackground) {
     // RGBA: opaque red, clear, half-covered green, clear white.
     const test::Bytes samples = {255, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 128, 255, 255, 255, 0};
@@ -360,9 +361,9 @@ TEST_F(RenderOptions, TransparencyShowsTheBackground) {
         std::vector<uint32_t> pixels;
     };
     const Case cases[] = {
-        {"", {0xFF0000, 0x000000, 0x008000, 0x000000}},
-        {"--background 0000FF", {0xFF0000, 0x0000FF, 0x00807F, 0x0000FF}},
-        {"--background FFFFFF", {0xFF0000, 0xFFFFFF, 0x7FFF7F, 0xFFFFFF}},
+        {"--background 000000", {0xFFFF0000, 0xFF000000, 0xFF008000, 0xFF000000}},
+        {"--background 0000FF", {0xFFFF0000, 0xFF0000FF, 0xFF00807F, 0xFF0000FF}},
+        {"--background FFFFFF", {0xFFFF0000, 0xFFFFFFFF, 0xFF7FFF7F, 0xFFFFFFFF}},
     };
     for (const Case &c : cases) {
         Outcome run = Zefx(std::string("render color:000000 clear.png --effect 2000 -q -y -o last.png ") + c.options);

@@ -93,7 +93,7 @@ std::string RenderArgs(const std::string &out) {
            std::to_string(kStep) + " --size " + std::to_string(kW) + "x" + std::to_string(kH) + " -o '" + out + "'";
 }
 
-// Every frame of an animated WebP as 0x00RRGGBB pictures.
+// Every frame of an animated WebP as 0xAARRGGBB pictures.
 std::vector<Picture> DecodeWebpFrames(const std::string &path) {
     std::string bytes = ReadAll(path);
     WebPData data{reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()};
@@ -110,7 +110,7 @@ std::vector<Picture> DecodeWebpFrames(const std::string &path) {
     while (WebPAnimDecoderGetNext(decoder, &buffer, &timestamp)) {
         Picture p(static_cast<int32_t>(info.canvas_width), static_cast<int32_t>(info.canvas_height));
         const uint32_t *words = reinterpret_cast<const uint32_t *>(buffer);
-        for (size_t i = 0; i < p.pixels.size(); i++) p.pixels[i] = words[i] & 0xFFFFFFu;
+        p.pixels.assign(words, words + p.pixels.size());
         frames.push_back(std::move(p));
     }
     WebPAnimDecoderDelete(decoder);
@@ -144,7 +144,9 @@ TEST_F(ToolTest, EveryFormatDecodesBackEndingOnTo) {
     test::GifInfo gif = test::DecodeGif(Path("out.gif"), [&](const test::GifShown &s) { lastScreen = s.screen; });
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.images, reports);
-    EXPECT_EQ(lastScreen, to.pixels);
+    std::vector<uint32_t> toColours = to.pixels;
+    for (uint32_t &p : toColours) p &= 0xFFFFFFu;  // the decoded screen holds colours alone
+    EXPECT_EQ(lastScreen, toColours);
 
     ASSERT_EQ(Zefx("render " + RenderArgs(Path("out.y4m"))).status, 0);
     std::string y4m = ReadAll(Path("out.y4m"));
@@ -189,10 +191,10 @@ TEST_F(ToolTest, EffectArgumentsReachTheLibrary) {
         uint32_t lastPixel;  // FROM FF0000, TO 3366CC
     };
     const Case cases[] = {
-        {"--passes 2", 2, SRCCOPY, 0x3366CC},
-        {"--rop SRCINVERT", 1, SRCINVERT, 0xCC66CC},  // FF0000 xor 3366CC
-        {"--rop 0x00660046", 1, SRCINVERT, 0xCC66CC},
-        {"--rop SRCAND", 1, SRCAND, 0x330000},
+        {"--passes 2", 2, SRCCOPY, 0xFF3366CC},
+        {"--rop SRCINVERT", 1, SRCINVERT, 0xFFCC66CC},  // FF0000 xor 3366CC
+        {"--rop 0x00660046", 1, SRCINVERT, 0xFFCC66CC},
+        {"--rop SRCAND", 1, SRCAND, 0xFF330000},
     };
     for (const Case &c : cases) {
         EffectArguments args;
@@ -287,7 +289,7 @@ std::string SmallJpeg(uint32_t rgb, int w, int h) {
 TEST_F(ToolTest, EveryInputFormatLoads) {
     std::ofstream(Path("small.bmp"), std::ios::binary) << SmallBmp();
     Picture bmp = LoadImageFile(Path("small.bmp"), kMaxPicturePixels);
-    EXPECT_EQ(bmp.pixels, (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000}));
+    EXPECT_EQ(bmp.pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456, 0xFFFFFFFF, 0xFF000000}));
 
     {
         FILE *f = std::fopen(Path("small.png").c_str(), "wb");
@@ -350,14 +352,14 @@ TEST(ToolObjects, NothingOutlivesACallEvenAFailedRender) {
 
 TEST(ToolPictures, GeneratedPictures) {
     Picture solid = Generate("color:102030", 3, 2);
-    EXPECT_EQ(solid.pixels, std::vector<uint32_t>(6, 0x102030));
+    EXPECT_EQ(solid.pixels, std::vector<uint32_t>(6, 0xFF102030)) << "opaque";
     Picture across = Generate("gradient:horizontal:000000:FF0000", 3, 1);
-    EXPECT_EQ(across.pixels, (std::vector<uint32_t>{0x000000, 0x800000, 0xFF0000}));
+    EXPECT_EQ(across.pixels, (std::vector<uint32_t>{0xFF000000, 0xFF800000, 0xFFFF0000}));
     Picture down = Generate("gradient:vertical:0000FF:000000", 1, 2);
-    EXPECT_EQ(down.pixels, (std::vector<uint32_t>{0x0000FF, 0x000000}));
+    EXPECT_EQ(down.pixels, (std::vector<uint32_t>{0xFF0000FF, 0xFF000000}));
     Picture radial = Generate("gradient:radial:FFFFFF:000000", 3, 3);
-    EXPECT_EQ(radial.at(1, 1), 0xFFFFFFu) << "the centre has the first colour";
-    EXPECT_EQ(radial.at(0, 0), 0x000000u) << "the corners the second";
+    EXPECT_EQ(radial.at(1, 1), 0xFFFFFFFFu) << "the centre has the first colour";
+    EXPECT_EQ(radial.at(0, 0), 0xFF000000u) << "the corners the second";
     for (const char *bad : {"color:12345", "color:GG0000", "gradient:wavy:000000:FFFFFF", "gradient:horizontal:000000"})
         EXPECT_THROW(CheckGeneratedPicture(bad), UsageError) << bad;
 }
@@ -365,23 +367,23 @@ TEST(ToolPictures, GeneratedPictures) {
 TEST(ToolPictures, FittingKeepsOrFillsTheAspect) {
     Picture halves(4, 2);  // left half red, right half blue
     for (int y = 0; y < 2; y++)
-        for (int x = 0; x < 4; x++) halves.at(x, y) = x < 2 ? 0xFF0000 : 0x0000FF;
+        for (int x = 0; x < 4; x++) halves.at(x, y) = x < 2 ? 0xFFFF0000 : 0xFF0000FF;
 
     Picture stretched = FitPicture(halves, 2, 2, FitMode::kStretch);
-    EXPECT_EQ(stretched.pixels, (std::vector<uint32_t>{0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF}));
+    EXPECT_EQ(stretched.pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF}));
 
     Picture covered = FitPicture(halves, 2, 2, FitMode::kCover);  // the middle square
-    EXPECT_EQ(covered.pixels, (std::vector<uint32_t>{0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF}));
+    EXPECT_EQ(covered.pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF}));
 
     Picture contained = FitPicture(halves, 4, 4, FitMode::kContain);  // bars above and below
     for (int x = 0; x < 4; x++) {
-        EXPECT_EQ(contained.at(x, 0), 0u);
-        EXPECT_EQ(contained.at(x, 3), 0u);
-        EXPECT_EQ(contained.at(x, 1), x < 2 ? 0xFF0000u : 0x0000FFu);
+        EXPECT_EQ(contained.at(x, 0), 0xFF000000u) << "opaque black";
+        EXPECT_EQ(contained.at(x, 3), 0xFF000000u);
+        EXPECT_EQ(contained.at(x, 1), x < 2 ? 0xFFFF0000u : 0xFF0000FFu);
     }
     // Shrinking averages: HALFTONE mixes the two colours of a 2 x 1 block.
     Picture mixed = FitPicture(Generate("color:000000", 2, 1), 1, 1, FitMode::kStretch);
-    EXPECT_EQ(mixed.pixels[0], 0u);
+    EXPECT_EQ(mixed.pixels[0], 0xFF000000u);
 }
 
 TEST_F(ToolTest, PicturesOfOtherSizesAreFittedToTheSize) {
@@ -391,7 +393,7 @@ TEST_F(ToolTest, PicturesOfOtherSizesAreFittedToTheSize) {
     Picture first = LoadImageFile(Path("frames/frame-00000.png"), kMaxPicturePixels);
     EXPECT_EQ(first.width, 16);
     EXPECT_EQ(first.height, 4);
-    EXPECT_EQ(first.at(7, 2), 0x00FF00u);
+    EXPECT_EQ(first.at(7, 2), 0xFF00FF00u);
     // Without --size the animation takes TO's size.
     ASSERT_EQ(Zefx("render color:000000 '" + Path("small.png") + "' --effect 1000 -o '" + Path("to.png") + "'").status, 0);
     EXPECT_EQ(LoadImageFile(Path("to.png"), kMaxPicturePixels).width, 8);

@@ -9,6 +9,7 @@
 
 #include <zefx/transition.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,8 @@ namespace zefx::python {
 
 namespace {
 
-// The writers take opaque frames: transparent pixels are laid over black, rounded as the
-// library's picture-file reader does when the command reads a PNG with alpha.
+// For raw video, which has no alpha, transparent pixels are laid over black, rounded as the
+// command lays a PNG with alpha over black for it.
 PackedPicture Opaque(PackedPicture picture) {
     for (uint32_t &v : picture.pixels) {
         uint32_t a = v >> 24;
@@ -63,8 +64,22 @@ int64_t Render(const py::object &before, const py::object &after, const py::obje
     if (rate > 0) settings.rate = zefx::cli::Reduced(static_cast<int64_t>(rate), 1);
     zefx_options options = MakeOptions(effect, step, passes, barWidth, barColour, colourKey, rop);
 
-    PackedPicture from = Opaque(PackPicture(before, "before"));
-    PackedPicture to = Opaque(PackPicture(after, "after"));
+    // As the command does: the writers that can keep transparency keep it.
+    bool keepAlpha;
+    try {
+        keepAlpha = zefx::cli::KeepsTransparency(path);
+    } catch (const zefx::cli::Error &e) {
+        throw py::value_error(e.what());
+    }
+    PackedPicture from = PackPicture(before, "before"), to = PackPicture(after, "after");
+    if (!keepAlpha) {
+        from = Opaque(std::move(from));
+        to = Opaque(std::move(to));
+    }
+    auto translucent = [](const PackedPicture &p) {
+        return std::any_of(p.pixels.begin(), p.pixels.end(), [](uint32_t v) { return v < 0xFF000000u; });
+    };
+    settings.alpha = keepAlpha && (translucent(from) || translucent(to));
     zefx_picture fromView = from.View(), toView = to.View();
     int32_t error = EFX_SUCCESS;
     std::unique_ptr<zefx_transition, FreeTransition> transition;
@@ -108,7 +123,8 @@ OUT, by its name: .webp or .gif an animation, .png the last frame, .y4m raw vide
 existing one, a name ending in / or without an extension) numbered PNG frames. Each frame
 shows `delay` ms (at least 20); max_frames keeps that many evenly spaced frames, fps resamples
 to a fixed rate, quality makes WebP lossy (0..100; None: lossless). The other arguments are
-those of zefx.Transition; alpha is laid over black, as the command reads transparent files.
+those of zefx.Transition. Transparency is kept as the command keeps it: WebP, PNG and PNG
+frames as RGBA, GIF with alpha below 128 transparent; raw video lays it over black.
 A failed or interrupted render leaves no file behind.)";
 
 }  // namespace

@@ -82,15 +82,20 @@ def test_y4m_has_a_frame_for_every_frame(before, after, tmp_path):
     assert len(body) == count * frame_bytes
 
 
-def test_rgba_is_laid_over_black_as_the_command_reads_it(before, after, tool, tmp_path):
+@pytest.mark.parametrize("kind", ["gif", "webp", "png", "y4m"])
+def test_rgba_keeps_its_transparency_as_the_command_does(before, after, tool, tmp_path, kind):
     alpha = np.linspace(0, 255, before.shape[1], dtype=np.uint8)[None, :].repeat(before.shape[0], 0)
     rgba = np.dstack([before, alpha])
     a = tmp_path / "a.png"
     Image.fromarray(rgba, "RGBA").save(a)
     b = save_png(after, tmp_path / "b.png")
-    zefx.render(rgba, after, tmp_path / "ours.gif", effect=CODE)
-    run_tool(tool, "render", a, b, "--effect", CODE, "-q", "-o", tmp_path / "theirs.gif")
-    assert (tmp_path / "ours.gif").read_bytes() == (tmp_path / "theirs.gif").read_bytes()
+    zefx.render(rgba, after, tmp_path / f"ours.{kind}", effect=CODE)
+    lossless = ["--lossless"] if kind == "webp" else []  # the module's WebP is lossless unless given a quality
+    run_tool(tool, "render", a, b, "--effect", CODE, "-q", *lossless, "-o", tmp_path / f"theirs.{kind}")
+    assert (tmp_path / f"ours.{kind}").read_bytes() == (tmp_path / f"theirs.{kind}").read_bytes()
+    if kind == "png":
+        with Image.open(tmp_path / "ours.png") as last:
+            assert last.mode == "RGBA"  # the animation has transparency, so its frames are RGBA
 
 
 @pytest.mark.parametrize("out, options, words", [

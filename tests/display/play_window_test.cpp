@@ -229,7 +229,7 @@ TEST_F(PlayWindow, AResizedWindowShowsTheWholeFrameLetterboxed) {
     ASSERT_EQ(screen.height, 300);
     // 320 x 240 at 300 high is 400 wide, centred: black bars 200 wide on either side.
     for (int32_t y = 0; y < 300; y++)
-        for (int32_t x : {0, 100, 199, 600, 700, 799}) ASSERT_EQ(screen.at(x, y), 0u) << x << "," << y;
+        for (int32_t x : {0, 100, 199, 600, 700, 799}) ASSERT_EQ(screen.at(x, y), 0xFF000000u) << x << "," << y;
     // Inside, TO scaled by 1.25: each sampled pixel near the one it came from (a smooth
     // gradient, so filtering moves it little).
     ASSERT_EQ(Zefx(std::string("render ") + kPictures + " --effect 2000 --step 16 -q -o '" + Path("to.png") + "'").status, 0);

@@ -16,6 +16,9 @@ namespace zefx::cli {
 
 namespace {
 
+// The window shows opaque frames: transparent parts of a picture are laid over black.
+constexpr uint32_t kWindowBackground = 0x000000;
+
 const char kHelp[] = R"(usage: zefx play FROM TO --effect CODE [options]
        zefx play FROM TO --tour [options]
 
@@ -117,8 +120,8 @@ int RunPlay(const Args &args) {
     if (int64_t{width} * height > maxPixels)
         throw Error("the size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the limit of " +
                     std::to_string(maxPixels) + " pixels (--max-pixels)");
-    settings.from = FitPicture(Realize(from, width, height), width, height, fit);
-    settings.to = FitPicture(Realize(to, width, height), width, height, fit);
+    settings.from = FitPicture(Realize(from, width, height, kWindowBackground), width, height, fit);
+    settings.to = FitPicture(Realize(to, width, height, kWindowBackground), width, height, fit);
     return RunPlayer(settings);
 }
 

@@ -40,7 +40,10 @@ FROM, TO   an image file (PNG, JPEG, BMP, WebP) or a generated picture:
 OUT        by its name: .webp or .gif an animation, .png the last frame, .y4m or - raw
            video (zefx render ... -o - | ffmpeg -i - out.mp4), a folder (an existing one,
            a name ending in / or without an extension) numbered PNG frames; a name
-           ending in .webp, .gif, .png or .y4m is always a file
+           ending in .webp, .gif, .png or .y4m is always a file.
+           Transparency in FROM or TO is kept by WebP, PNG and PNG frames (RGBA) and
+           GIF (alpha below 128 transparent); raw video lays it over black, and
+           --background RRGGBB lays it over that colour for every output.
 
 The effect (the arguments of Z_EfxEffectBlt):
   --effect CODE          effect code (see zefx list); 0 is taken as 1000, the plain copy
@@ -66,9 +69,9 @@ Frames and time:
 Output:
   --quality Q            WebP: lossy at quality 0..100 (default: lossy at 75, as cwebp)
   --lossless             WebP: lossless (exact pixels; larger files)
-  --background RRGGBB    the colour that shows through pictures with transparency
-                         (default 000000): they are laid over it before the transition,
-                         as every output here is opaque (raw video has no alpha at all)
+  --background RRGGBB    lay pictures with transparency over this colour before the
+                         transition (without it, WebP, GIF and PNG keep the transparency
+                         and raw video, which has no alpha, shows black)
   -y, --overwrite        replace an existing output file (once the new one is complete),
                          or the frames in a folder (its frame-NNNNN.png files are removed
                          first; its other files stay); an input is never overwritten, not
@@ -186,12 +189,13 @@ int RunRender(const Args &args) {
     if (int64_t{width} * height > maxPixels)
         throw Error("the size " + std::to_string(width) + "x" + std::to_string(height) + " is larger than the limit of " +
                     std::to_string(maxPixels) + " pixels (--max-pixels)");
-    // The transitions draw opaque pictures: transparency shows the background.
-    for (PictureSource *source : {&from, &to})
-        if (source->file && source->file->hasAlpha)
-            FlattenOver(source->file->pixels.data(), source->file->pixels.size(), choices.background);
-    Picture fromPicture = FitPicture(Realize(from, width, height), width, height, fit);
-    Picture toPicture = FitPicture(Realize(to, width, height), width, height, fit);
+    // Transparency is kept where the output can hold it, unless --background asks for a
+    // colour under it; raw video has no alpha, so there it is laid over black.
+    std::optional<uint32_t> background = choices.background;
+    if (!background && !KeepsTransparency(*out)) background = 0x000000;
+    Picture fromPicture = FitPicture(Realize(from, width, height, background), width, height, fit);
+    Picture toPicture = FitPicture(Realize(to, width, height, background), width, height, fit);
+    output.alpha = fromPicture.hasAlpha || toPicture.hasAlpha;
     const double loadSeconds = SecondsSince(loading);
 
     const Clock::time_point rendering = Clock::now();

@@ -28,8 +28,10 @@ Picture TakeBitmap(KernelBitmap &bitmap, bool hasAlpha);
 // Throws Error unless width x height is a usable picture within maxPixels and the side
 // limit, naming the limit that is passed.
 void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels);
-// A read picture laid over black, in place, into the drawing layer's 0x00RRGGBB form;
-// rounded as the library's own reader lays pictures over black.
-void FlattenOverBlack(Picture &picture);
+// A read picture laid over a colour (0x00RRGGBB), in place, made opaque; rounded as the
+// library's own reader lays pictures over black.
+void FlattenPicture(Picture &picture, uint32_t backgroundRgb);
+// Whether some pixel of the picture is not fully opaque.
+bool HasTransparency(const Picture &picture);
 
 }  // namespace zefx::cli

@@ -1,9 +1,11 @@
 #include "tools/cli/decode.h"
 
 #include "tools/cli/error.h"
+#include "tools/cli/flatten.h"
 
 #include <zefx/image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace zefx::cli {
@@ -34,17 +36,13 @@ void CheckPictureSize(int64_t width, int64_t height, int64_t maxPixels) {
                     (maxPixels < kMaxPicturePixels ? " (--max-pixels)" : " (2^26)"));
 }
 
-void FlattenOverBlack(Picture &picture) {
-    for (uint32_t &v : picture.pixels) {
-        uint32_t a = v >> 24;
-        if (a == 255) {
-            v &= 0xFFFFFFu;
-            continue;
-        }
-        auto over = [a](uint32_t c) { return (c * a + 127) / 255; };
-        v = (over((v >> 16) & 0xFF) << 16) | (over((v >> 8) & 0xFF) << 8) | over(v & 0xFF);
-    }
+void FlattenPicture(Picture &picture, uint32_t backgroundRgb) {
+    FlattenOver(picture.pixels.data(), picture.pixels.size(), backgroundRgb);
     picture.hasAlpha = false;
+}
+
+bool HasTransparency(const Picture &picture) {
+    return std::any_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t v) { return v < 0xFF000000u; });
 }
 
 Picture TakeBitmap(KernelBitmap &bitmap, bool hasAlpha) {

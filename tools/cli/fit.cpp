@@ -4,6 +4,7 @@
 #include "tools/cli/surface.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zefx::cli {
 
@@ -14,8 +15,11 @@ FitMode ParseFitMode(const std::string &name) {
     throw UsageError("unknown fit '" + name + "' (cover, contain, stretch)");
 }
 
-Picture FitPicture(Picture picture, int32_t width, int32_t height, FitMode mode) {
-    if (picture.width == width && picture.height == height) return picture;
+namespace {
+
+// The picture's colours scaled into width x height by the fit's geometry, opaque; what lies
+// outside the picture (kContain's bars) is black.
+Picture Scale(const Picture &picture, int32_t width, int32_t height, FitMode mode) {
     DibSurface source(picture);
     DibSurface target(width, height);  // starts black: the bars of kContain
     // The part of the source shown and where it lands, in 64-bit so large sizes cannot overflow.
@@ -49,6 +53,45 @@ Picture FitPicture(Picture picture, int32_t width, int32_t height, FitMode mode)
     SetStretchBltMode(target.dc(), oldMode);
     if (!ok) throw Error("cannot scale the picture to " + std::to_string(width) + "x" + std::to_string(height));
     return target.ToPicture();
+}
+
+// Colours times alpha, rounded, and the alpha alone as a grey picture.
+std::pair<Picture, Picture> Premultiply(const Picture &picture) {
+    std::pair<Picture, Picture> planes{Picture(picture.width, picture.height), Picture(picture.width, picture.height)};
+    for (size_t i = 0; i < picture.pixels.size(); i++) {
+        const uint32_t p = picture.pixels[i], a = p >> 24;
+        uint32_t colour = 0;
+        for (int shift = 0; shift <= 16; shift += 8) colour |= ((((p >> shift) & 0xFF) * a + 127) / 255) << shift;
+        planes.first.pixels[i] = colour;
+        planes.second.pixels[i] = a * 0x010101u;
+    }
+    return planes;
+}
+
+Picture Unpremultiply(const Picture &colours, const Picture &alpha) {
+    Picture out(colours.width, colours.height);
+    for (size_t i = 0; i < out.pixels.size(); i++) {
+        const uint32_t a = (alpha.pixels[i] >> 8) & 0xFF, p = colours.pixels[i];
+        uint32_t v = a << 24;
+        if (a != 0)
+            for (int shift = 0; shift <= 16; shift += 8)
+                v |= std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+        out.pixels[i] = v;
+    }
+    out.hasAlpha = true;
+    return out;
+}
+
+}  // namespace
+
+Picture FitPicture(Picture picture, int32_t width, int32_t height, FitMode mode) {
+    if (picture.width == width && picture.height == height) return picture;
+    if (!picture.hasAlpha) return Scale(picture, width, height, mode);
+    // Averaged straight colours would let the colour under transparent pixels bleed into
+    // the edges; premultiplied ones weigh each colour by its opacity. The alpha plane goes
+    // through the same scaling, so both stay in step; kContain's bars come out transparent.
+    auto [colours, alpha] = Premultiply(picture);
+    return Unpremultiply(Scale(colours, width, height, mode), Scale(alpha, width, height, mode));
 }
 
 }  // namespace zefx::cli

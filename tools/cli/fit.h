@@ -1,5 +1,6 @@
 // Fitting a picture to the size of the animation, scaled by the drawing layer's StretchBlt
-// in HALFTONE mode (averaging when shrinking).
+// in HALFTONE mode (averaging when shrinking). A picture with transparency is scaled
+// premultiplied, its alpha plane through the same scaling.
 #pragma once
 
 #include "tools/cli/picture.h"
@@ -11,6 +12,7 @@ namespace zefx::cli {
 enum class FitMode {
     kCover,    // keep the aspect, fill the frame, cut what overhangs evenly on both sides
     kContain,  // keep the aspect, show all of it, black bars where it falls short
+               // (transparent ones for a picture with transparency)
     kStretch,  // scale each axis on its own to the frame
 };
 

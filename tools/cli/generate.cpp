@@ -62,7 +62,7 @@ uint32_t Mix(uint32_t a, uint32_t b, double t) {
         double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
         return static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
     };
-    return channel(16) | channel(8) | channel(0);
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void CheckGeneratedPicture(const std::string &text) { Parse(text); }
 
 Picture Generate(const std::string &text, int32_t width, int32_t height) {
     Recipe s = Parse(text);
-    Picture p(width, height, s.first);
+    Picture p(width, height, 0xFF000000u | s.first);
     if (!s.gradient) return p;
     // t runs from 0 at the first colour's edge, corner or centre to 1 at the far one.
     double spanX = std::max(width - 1, 1), spanY = std::max(height - 1, 1);

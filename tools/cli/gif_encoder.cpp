@@ -51,18 +51,23 @@ GifEncoder::~GifEncoder() {
     if (gif_ != nullptr) EGifCloseFile(gif_, nullptr);
 }
 
-void GifEncoder::Put(const PixelRect &rect, const IndexedImage &image, int64_t delay) {
+void GifEncoder::Put(const PixelRect &rect, const IndexedImage &image, int64_t delay, bool clearAfter) {
     int64_t first = std::clamp<int64_t>(delay, 1, kMaxDelay);
-    PutOne(rect, image, static_cast<int>(first));
+    const bool holds = delay > first;
+    PutOne(rect, image, static_cast<int>(first), clearAfter && !holds);
+    if (!holds) return;
+    // The holding images are transparent throughout; when the rectangle is to be cleared,
+    // they cover it, so the last one clears it at the end of the whole delay.
+    const PixelRect held = clearAfter ? rect : PixelRect{0, 0, 1, 1};
     IndexedImage hold;
     hold.palette = {0, 0};
-    hold.indices = {0};
+    hold.indices.assign(static_cast<size_t>(held.width) * static_cast<size_t>(held.height), 0);
     hold.transparent = 0;
     for (int64_t left = delay - first; left > 0; left -= kMaxDelay)
-        PutOne(PixelRect{0, 0, 1, 1}, hold, static_cast<int>(std::min(left, kMaxDelay)));
+        PutOne(held, hold, static_cast<int>(std::min(left, kMaxDelay)), clearAfter && left <= kMaxDelay);
 }
 
-void GifEncoder::PutOne(const PixelRect &rect, const IndexedImage &image, int delay) {
+void GifEncoder::PutOne(const PixelRect &rect, const IndexedImage &image, int delay, bool clearAfter) {
     auto map = MakeMap(image.palette);
     if (!screenWritten_) {
         Check(EGifPutScreenDesc(gif_, width_, height_, map->BitsPerPixel, 0, map.get()));
@@ -76,7 +81,7 @@ void GifEncoder::PutOne(const PixelRect &rect, const IndexedImage &image, int de
         map.reset();
     }
     GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DisposalMode = clearAfter ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = delay;
     control.TransparentColor = image.transparent >= 0 ? image.transparent : NO_TRANSPARENT_COLOR;

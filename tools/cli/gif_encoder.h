@@ -1,5 +1,6 @@
-// A looping GIF written through giflib: images placed over the ones before them (nothing
-// is disposed), each with its palette, transparent index and delay.
+// A looping GIF written through giflib: images placed over the ones before them, each with
+// its palette, transparent index and delay; an image may have its rectangle cleared to
+// transparent once its delay is over (restore to background), before the next one.
 #pragma once
 
 #include "tools/cli/atomic_file.h"
@@ -22,14 +23,15 @@ public:
     GifEncoder &operator=(const GifEncoder &) = delete;
 
     // `image` covers `rect` of the screen and shows for `delay` hundredths of a second
-    // (at least 1). The first image's palette becomes the screen's, so it has none of its
-    // own; delays past GIF's 65535 go on in images that change nothing.
-    void Put(const PixelRect &rect, const IndexedImage &image, int64_t delay);
+    // (at least 1), after which `rect` is cleared when clearAfter. The first image's palette
+    // becomes the screen's, so it has none of its own; delays past GIF's 65535 go on in
+    // images that change nothing.
+    void Put(const PixelRect &rect, const IndexedImage &image, int64_t delay, bool clearAfter = false);
     // Ends the stream; throws Error when it cannot be written.
     void Close();
 
 private:
-    void PutOne(const PixelRect &rect, const IndexedImage &image, int delay);
+    void PutOne(const PixelRect &rect, const IndexedImage &image, int delay, bool clearAfter);
     void Check(int result) const;
 
     AtomicFile &file_;

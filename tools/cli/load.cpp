@@ -50,7 +50,7 @@ Picture ReadPicture(const std::string &path, int64_t maxPixels) {
 
 Picture LoadImageFile(const std::string &path, int64_t maxPixels) {
     Picture picture = ReadPicture(path, maxPixels);
-    FlattenOverBlack(picture);
+    FlattenPicture(picture, 0x000000);
     return picture;
 }
 
@@ -64,11 +64,12 @@ PictureSource OpenPicture(const std::string &name, int64_t maxPixels) {
     return source;
 }
 
-Picture Realize(const PictureSource &source, int32_t width, int32_t height) {
+Picture Realize(const PictureSource &source, int32_t width, int32_t height, std::optional<uint32_t> background) {
     if (!source.file) return Generate(source.name, width, height);
-    Picture opaque = *source.file;
-    FlattenOverBlack(opaque);
-    return opaque;
+    Picture picture = *source.file;
+    picture.hasAlpha = HasTransparency(picture);
+    if (picture.hasAlpha && background) FlattenPicture(picture, *background);
+    return picture;
 }
 
 }  // namespace zefx::cli

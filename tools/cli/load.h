@@ -19,15 +19,17 @@ struct PictureSource {
 // Reads an image file or checks a generated-picture name; throws Error for a missing,
 // unreadable, corrupt or too large file and for a malformed name.
 PictureSource OpenPicture(const std::string &name, int64_t maxPixels);
-// The picture at width x height as the transitions draw it (fitting comes later): a file's
-// picture as it is but laid over black, a generated one drawn at that size. The
-// transitions draw opaque pictures; this is the one place where a file's opacity is given
-// up.
-Picture Realize(const PictureSource &source, int32_t width, int32_t height);
+// The picture at width x height as the transition takes it (fitting comes later): a file's
+// picture as it is, a generated one (opaque) drawn at that size. A file's transparency is
+// kept when background is empty, else laid over that colour (0x00RRGGBB): this is the one
+// place where opacity is given up, for outputs without alpha and for a chosen background.
+// hasAlpha is set only when some pixel is not opaque, so a file whose alpha channel is
+// opaque throughout renders as an opaque picture does.
+Picture Realize(const PictureSource &source, int32_t width, int32_t height, std::optional<uint32_t> background);
 // Reads a whole image file (any of the four formats; "-" is standard input), upright, with
 // its opacity kept.
 Picture ReadPicture(const std::string &path, int64_t maxPixels);
-// ReadPicture laid over black: the drawing layer's 0x00RRGGBB pixels.
+// ReadPicture laid over black, opaque.
 Picture LoadImageFile(const std::string &path, int64_t maxPixels);
 
 }  // namespace zefx::cli

@@ -1,10 +1,10 @@
 // A picture in memory: 32-bit pixels row by row from the top, the layout of the drawing
 // layer's top-down DIB sections.
 //
-// Pictures read from files keep their opacity in the top byte, 0xAARRGGBB (not
-// premultiplied), 0xFF where opaque; hasAlpha says the file stores opacity. Pictures drawn
-// by the drawing layer or generated are 0x00RRGGBB: the drawing layer has no opacity, and
-// FlattenOverBlack (decode.h) turns a read picture into that form.
+// Every picture keeps its opacity in the top byte, 0xAARRGGBB (not premultiplied), 0xFF
+// where opaque: read, generated, fitted or copied off a drawing surface alike (the drawing
+// layer itself has no opacity: its pictures are opaque). hasAlpha says the top byte may be
+// below 0xFF somewhere; where it is false every pixel is opaque.
 #pragma once
 
 #include <cstddef>

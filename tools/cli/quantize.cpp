@@ -43,21 +43,23 @@ struct ResultDeleter {
     void operator()(liq_result *result) const { liq_result_destroy(result); }
 };
 
-bool Unchanged(const uint32_t *previous, ptrdiff_t at, uint32_t pixel) {
-    return previous != nullptr && ((previous[at] ^ pixel) & 0xFFFFFFu) == 0;
+// Whether the pixel takes the transparent index.
+bool LeftAsItWas(const uint32_t *previous, ptrdiff_t at, uint32_t pixel, uint32_t compared) {
+    if (compared != kColourBits && (pixel >> 24) == 0) return true;
+    return previous != nullptr && ((previous[at] ^ pixel) & compared) == 0;
 }
 
 // The drawn pixels' own colours when there are few enough of them (one slot kept for the
 // transparent index when some pixels are left as they were).
 bool ExactColours(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width, int32_t height,
-                  IndexedImage &out) {
+                  uint32_t compared, IndexedImage &out) {
     std::unordered_map<uint32_t, uint8_t> index;
     bool anyUnchanged = false;
     for (int32_t y = 0; y < height; y++) {
         for (int32_t x = 0; x < width; x++) {
             ptrdiff_t at = y * stride + x;
             uint32_t c = pixels[at] & 0xFFFFFFu;
-            if (Unchanged(previous, at, c)) {
+            if (LeftAsItWas(previous, at, pixels[at], compared)) {
                 anyUnchanged = true;
             } else if (index.find(c) == index.end()) {
                 if (index.size() == 256) return false;
@@ -77,7 +79,8 @@ bool ExactColours(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t st
         for (int32_t x = 0; x < width; x++) {
             ptrdiff_t at = y * stride + x;
             uint32_t c = pixels[at] & 0xFFFFFFu;
-            row[x] = Unchanged(previous, at, c) ? static_cast<uint8_t>(out.transparent) : index.find(c)->second;
+            row[x] = LeftAsItWas(previous, at, pixels[at], compared) ? static_cast<uint8_t>(out.transparent)
+                                                                     : index.find(c)->second;
         }
     }
     return true;
@@ -89,7 +92,7 @@ void Check(liq_error result, const char *what) {
 }
 
 IndexedImage Fitted(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width,
-                    int32_t height) {
+                    int32_t height, uint32_t compared) {
     // libimagequant reads R, G, B, A bytes; the pixels left as they were go in fully
     // transparent, so they take no part in the palette and all map to its transparent entry.
     size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -100,7 +103,7 @@ IndexedImage Fitted(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t 
             ptrdiff_t at = y * stride + x;
             uint32_t c = pixels[at];
             liq_color &out = rgba[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-            if (Unchanged(previous, at, c)) {
+            if (LeftAsItWas(previous, at, c, compared)) {
                 out = liq_color{0, 0, 0, 0};
                 anyUnchanged = true;
             } else {
@@ -144,10 +147,10 @@ IndexedImage Fitted(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t 
 }  // namespace
 
 IndexedImage Quantize(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width,
-                      int32_t height) {
+                      int32_t height, uint32_t compared) {
     IndexedImage exact;
-    if (ExactColours(pixels, previous, stride, width, height, exact)) return exact;
-    return Fitted(pixels, previous, stride, width, height);
+    if (ExactColours(pixels, previous, stride, width, height, compared, exact)) return exact;
+    return Fitted(pixels, previous, stride, width, height, compared);
 }
 
 }  // namespace zefx::cli

@@ -3,6 +3,8 @@
 // is mapped onto it with Floyd-Steinberg error diffusion.
 #pragma once
 
+#include "tools/cli/changed_rect.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,9 +18,11 @@ struct IndexedImage {
 };
 
 // The width x height pixels at `pixels`, rows `stride` pixels apart. When `previous` (laid
-// out the same) is given, the pixels equal to it are the ones left as they were: they all
-// get the transparent index, and only the others shape the palette.
+// out the same) is given, the pixels equal to it in their `compared` bits are the ones left
+// as they were: they all get the transparent index, and only the others shape the palette.
+// With kColourAndAlphaBits, pixels whose top byte is 0 are transparent and get that index
+// too (the screen below them must be clear).
 IndexedImage Quantize(const uint32_t *pixels, const uint32_t *previous, ptrdiff_t stride, int32_t width,
-                      int32_t height);
+                      int32_t height, uint32_t compared = kColourBits);
 
 }  // namespace zefx::cli

@@ -20,8 +20,10 @@ struct TransitionFree {
 };
 using TransitionPtr = std::unique_ptr<zefx_transition, TransitionFree>;
 
-// The command's pictures are opaque: their top byte is not alpha.
-std::vector<uint32_t> OpaquePixels(const Picture &picture) {
+// The pixels as the transition takes them: alpha in the top byte, set to 0xFF for a picture
+// without transparency whatever its top byte holds.
+std::vector<uint32_t> TransitionPixels(const Picture &picture) {
+    if (picture.hasAlpha) return picture.pixels;
     std::vector<uint32_t> pixels(picture.pixels.size());
     for (size_t i = 0; i < pixels.size(); i++) pixels[i] = picture.pixels[i] | 0xFF000000u;
     return pixels;
@@ -35,11 +37,12 @@ std::string Describe(int32_t result) {
     return std::string(zefx_result_message(result)) + " (result " + std::to_string(result) + ")";
 }
 
-// The opaque copies of the pictures are left in fromPixels and toPixels for the caller.
+// The copies of the pictures handed to the transition are left in fromPixels and toPixels
+// for the caller.
 TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args,
                              std::vector<uint32_t> &fromPixels, std::vector<uint32_t> &toPixels) {
-    fromPixels = OpaquePixels(from);
-    toPixels = OpaquePixels(to);
+    fromPixels = TransitionPixels(from);
+    toPixels = TransitionPixels(to);
     zefx_picture f = View(from, fromPixels), t = View(to, toPixels);
     zefx_options options;
     zefx_options_init(&options);
@@ -88,7 +91,7 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
     const int32_t count = zefx_transition_frame_count(transition.get());
     Timeline timeline(Timeline::NeedsTotal(pacing.maxFrames, pacing.fps) ? count : -1, pacing.delayMs,
                       pacing.maxFrames, pacing.fps);
-    // The transition keeps its own copies, so the opaque pictures become the frame buffers.
+    // The transition keeps its own copies, so the pictures' copies become the frame buffers.
     FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
     auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
         zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};

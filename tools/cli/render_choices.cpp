@@ -66,7 +66,7 @@ RenderChoices ReadRenderChoices(const ParsedOptions &options, OutputKind kind) {
     if (lossless && options.has("quality")) throw UsageError("--quality and --lossless exclude each other");
     c.output.quality = lossless ? -1 : static_cast<int>(options.integer("quality", kDefaultWebpQuality, 0, 100));
     c.output.overwrite = options.has("overwrite") || options.has("y");
-    c.background = options.colour("background", 0x000000);
+    if (options.has("background")) c.background = options.colour("background", 0x000000);
 
     // Raw video has one rate; kept frames of uneven length are repeated to it.
     const bool rawVideo = kind == OutputKind::kY4m || kind == OutputKind::kStandardOutput;

@@ -23,7 +23,7 @@ struct RenderChoices {
     OutputSettings output;
     FrameRate rate;                     // --fps, or 1000/--delay
     bool fpsGiven = false;
-    uint32_t background = 0x000000;     // --background
+    std::optional<uint32_t> background;  // --background: a colour under transparent parts
 };
 
 // Throws UsageError for a malformed value and for an option the output kind has no use for

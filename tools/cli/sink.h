@@ -15,6 +15,7 @@ struct OutputSettings {
     int quality = -1;        // WebP: -1 lossless, else 0..100 lossy
     FrameRate rate;          // Y4M frame rate; none: one frame per duration of the first frame
     bool overwrite = false;  // a frames folder: remove the frames an earlier run left in it
+    bool alpha = false;      // the frames have transparency, which WebP, GIF and PNG keep
 };
 
 class FrameSink {
@@ -33,12 +34,16 @@ public:
 // The writer for `out`, of the kind TellOutputKind (output_target.h) tells: "-" or *.y4m raw
 // video, *.webp and *.gif animations, *.png the last frame, a folder numbered PNG frames.
 std::unique_ptr<FrameSink> MakeSink(const std::string &out, const OutputSettings &settings);
+// Whether the writer for `out` can store transparency: all but raw video.
+bool KeepsTransparency(const std::string &out);
 
-std::unique_ptr<FrameSink> MakePngSink(const std::string &path);
+// alpha: the frames' top byte is their alpha, kept (GIF: below 128 transparent); else it
+// is ignored and the output is opaque.
+std::unique_ptr<FrameSink> MakePngSink(const std::string &path, bool alpha = false);
 // replaceFrames: first remove the frame files (frame-NNNNN.png) already in the folder.
-std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames = false);
+std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames = false, bool alpha = false);
 std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, FrameRate rate);  // "-": standard output
-std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality);
-std::unique_ptr<FrameSink> MakeGifSink(const std::string &path);
+std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality, bool alpha = false);
+std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha = false);
 
 }  // namespace zefx::cli

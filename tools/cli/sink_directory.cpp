@@ -22,7 +22,7 @@ namespace {
 
 class DirectorySink : public FrameSink {
 public:
-    DirectorySink(std::string path, bool replaceFrames) : folder_(std::move(path)) {
+    DirectorySink(std::string path, bool replaceFrames, bool alpha) : folder_(std::move(path)), alpha_(alpha) {
         while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
         struct stat st;
         if (stat(folder_.c_str(), &st) == 0) {
@@ -51,7 +51,7 @@ public:
             std::snprintf(name, sizeof name, "/frame-%05lld.png", static_cast<long long>(written_.size()));
             std::string path = folder_ + name;
             AtomicFile file(path);
-            WritePng(file.stream(), path, pixels, width_, height_);
+            WritePng(file.stream(), path, pixels, width_, height_, alpha_);
             file.Commit();
             written_.push_back(path);
         }
@@ -81,6 +81,7 @@ private:
         if (made_) rmdir(folder_.c_str());
     }
     std::string folder_;
+    bool alpha_;  // every frame RGBA, so the sequence has one format
     bool made_ = false, finished_ = false;
     int32_t width_ = 0, height_ = 0;
     std::vector<std::string> written_;
@@ -88,8 +89,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames) {
-    return std::make_unique<DirectorySink>(path, replaceFrames);
+std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames, bool alpha) {
+    return std::make_unique<DirectorySink>(path, replaceFrames, alpha);
 }
 
 }  // namespace zefx::cli

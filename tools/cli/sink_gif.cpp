@@ -10,8 +10,14 @@
 // start. A short last frame takes its time from the frame before it. A frame equal to the
 // one before it only lengthens that one.
 //
-// Three frames are held: the last one stored (what the next one is compared with), the next
-// one to store (its delay can still grow) and a short one waiting to be merged.
+// Frames with transparency: a pixel of alpha below 128 is transparent, the rest opaque.
+// Pixels left transparent stay so through the transparent index; pixels that turn from
+// opaque to transparent are cleared by the image before (its rectangle grows to hold them
+// and is restored to background after its delay), and the next image redraws what stays.
+//
+// Four frames are held: what the screen shows (what the next image is compared with), the
+// image waiting to be written until the one after it is known (whether it must clear), the
+// next one to store (its delay can still grow) and a short one waiting to be merged.
 #include "tools/cli/atomic_file.h"
 #include "tools/cli/changed_rect.h"
 #include "tools/cli/error.h"
@@ -19,6 +25,7 @@
 #include "tools/cli/quantize.h"
 #include "tools/cli/sink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -34,13 +41,15 @@ constexpr int64_t kMinDelay = 2;
 
 class GifSink : public FrameSink {
 public:
-    explicit GifSink(const std::string &path) : file_(path) {}
+    GifSink(const std::string &path, bool alpha)
+        : file_(path), alpha_(alpha), compared_(alpha ? kColourAndAlphaBits : kColourBits) {}
 
     void Begin(int32_t width, int32_t height) override {
         encoder_.emplace(file_, width, height);
         width_ = width;
         height_ = height;
         count_ = static_cast<size_t>(width) * static_cast<size_t>(height);
+        if (alpha_) screen_.assign(count_, 0);  // a GIF starts clear
     }
 
     void Add(const uint32_t *pixels, double durationMs, int64_t repeats) override {
@@ -48,6 +57,7 @@ public:
         if (!(durationMs >= 0 && durationMs <= 1e9) || repeats < 1)
             throw Error("internal: a GIF frame of " + std::to_string(durationMs) + " ms shown " +
                         std::to_string(repeats) + " times");
+        pixels = TwoLevelAlpha(pixels);
         clockMs_ += durationMs * static_cast<double>(repeats);
         const int64_t end = std::llround(clockMs_ / 10.0);
         const std::vector<uint32_t> *latest = hasShort_ ? &short_ : hasNext_ ? &next_ : nullptr;
@@ -92,17 +102,42 @@ public:
             hasNext_ = true;
             hasShort_ = false;
         }
-        if (!hasNext_ && !hasStored_) throw Error("the effect drew no frame");
+        if (!hasNext_ && !hasPending_ && !written_) throw Error("the effect drew no frame");
         StoreNext();
+        if (hasPending_) WritePending(nullptr);
         encoder_->Close();
         file_.Commit();
     }
 
 private:
+    // With alpha, the frame in the writer's two levels: transparent pixels 0, opaque ones
+    // with a 0xFF top byte; without, the frame as it is (its top byte is not compared).
+    const uint32_t *TwoLevelAlpha(const uint32_t *pixels) {
+        if (!alpha_) return pixels;
+        levelled_.resize(count_);
+        for (size_t i = 0; i < count_; i++) levelled_[i] = pixels[i] >= 0x80000000u ? pixels[i] | 0xFF000000u : 0;
+        return levelled_.data();
+    }
     bool Same(const std::vector<uint32_t> &frame, const uint32_t *pixels) const {
         for (size_t i = 0; i < count_; i++)
-            if (((frame[i] ^ pixels[i]) & 0xFFFFFFu) != 0) return false;
+            if (((frame[i] ^ pixels[i]) & compared_) != 0) return false;
         return true;
+    }
+    // The box of the pixels opaque in `frame` and transparent in `following`.
+    PixelRect TurnedClear(const std::vector<uint32_t> &frame, const std::vector<uint32_t> &following) const {
+        int32_t left = width_, top = height_, right = -1, bottom = -1;
+        for (int32_t y = 0; y < height_; y++) {
+            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width_);
+            for (int32_t x = 0; x < width_; x++) {
+                if (frame[row + x] == 0 || following[row + x] != 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        if (right < 0) return PixelRect{};
+        return PixelRect{left, top, right - left + 1, bottom - top + 1};
     }
     void Hold(std::vector<uint32_t> &into, const uint32_t *pixels) { into.assign(pixels, pixels + count_); }
     void Schedule(int64_t end) {
@@ -110,37 +145,91 @@ private:
         nextDelay_ = end - scheduled_;
         scheduled_ = end;
     }
-    // Writes the next frame as the change from the last one stored.
+    // Stores the next frame: the one waiting is written, now that its successor is known,
+    // and the next one waits in its place.
     void StoreNext() {
         if (!hasNext_) return;
-        PixelRect rect{0, 0, width_, height_};
-        const uint32_t *previous = nullptr;
-        if (hasStored_) {
-            rect = ChangedRect(stored_.data(), next_.data(), width_, height_);
-            // Nothing changed (a short frame in between was merged away): one pixel carries the delay.
-            if (rect.empty()) rect = PixelRect{0, 0, 1, 1};
-            previous = stored_.data() + static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
-        }
-        const uint32_t *origin = next_.data() + static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
-        encoder_->Put(rect, Quantize(origin, previous, width_, rect.width, rect.height), nextDelay_);
-        std::swap(stored_, next_);
-        hasStored_ = true;
+        if (hasPending_) WritePending(&next_);
+        std::swap(pending_, next_);
+        pendingDelay_ = nextDelay_;
+        hasPending_ = true;
         hasNext_ = false;
+    }
+    // Writes the waiting frame as the change from the screen; `following` is the frame
+    // stored after it, or null for the last.
+    //
+    // The pixels to clear are cleared with the image's own rectangle when that clears little
+    // more; when it would clear over twice as much (a whole first frame, say, which the next
+    // image would redraw whole, and so on), an image that changes nothing covers just them
+    // for the last kMinDelay of the frame's delay, if the delay has room for both.
+    void WritePending(const std::vector<uint32_t> *following) {
+        PixelRect rect{0, 0, width_, height_};
+        if (written_) rect = ChangedRect(screen_.data(), pending_.data(), width_, height_, compared_);
+        const PixelRect cleared = alpha_ && following != nullptr ? TurnedClear(pending_, *following) : PixelRect{};
+        // Nothing changed (a short frame in between was merged away): the pixels to clear, or
+        // one pixel, carry the delay.
+        if (rect.empty()) rect = cleared.empty() ? PixelRect{0, 0, 1, 1} : cleared;
+        const PixelRect both = Union(rect, cleared);
+        const bool roomForTwo = pendingDelay_ >= 2 * kMinDelay;
+        bool apart = !cleared.empty() && roomForTwo && Area(both) > 2 * Area(cleared);
+        const PixelRect changed = rect;
+        if (!apart) rect = both;
+        IndexedImage image = QuantizePending(rect);
+        // Decoders such as ffmpeg's and Pillow's clear a disposed image to its transparent
+        // colour only when it has one (browsers always clear to transparent); a full palette
+        // has no room for one, so an image of its own does the clearing if it can.
+        if (!apart && !cleared.empty() && image.transparent < 0) {
+            if (image.palette.size() < 256) {
+                image.transparent = static_cast<int>(image.palette.size());
+                image.palette.push_back(0);
+            } else if (roomForTwo) {
+                apart = true;
+                rect = changed;
+                image = QuantizePending(rect);
+            }
+        }
+        if (apart) {
+            encoder_->Put(rect, image, pendingDelay_ - kMinDelay);
+            IndexedImage nothing;
+            nothing.palette = {0, 0};
+            nothing.indices.assign(static_cast<size_t>(cleared.width) * static_cast<size_t>(cleared.height), 0);
+            nothing.transparent = 0;
+            encoder_->Put(cleared, nothing, kMinDelay, true);
+        } else {
+            encoder_->Put(rect, image, pendingDelay_, !cleared.empty());
+        }
+        std::swap(screen_, pending_);
+        const PixelRect wiped = apart ? cleared : cleared.empty() ? PixelRect{} : rect;
+        for (int32_t y = wiped.y; y < wiped.y + wiped.height; y++)
+            std::fill_n(screen_.begin() + static_cast<ptrdiff_t>(y) * width_ + wiped.x, wiped.width, 0u);
+        written_ = true;
+    }
+    static int64_t Area(const PixelRect &r) { return int64_t{r.width} * r.height; }
+    // The waiting frame's `rect`, the pixels equal to the screen left as they are.
+    IndexedImage QuantizePending(const PixelRect &rect) const {
+        const ptrdiff_t offset = static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
+        const uint32_t *previous = written_ || alpha_ ? screen_.data() + offset : nullptr;
+        return Quantize(pending_.data() + offset, previous, width_, rect.width, rect.height, compared_);
     }
 
     AtomicFile file_;
+    bool alpha_;
+    uint32_t compared_;  // the bits that tell pixels apart
     std::optional<GifEncoder> encoder_;
     int32_t width_ = 0, height_ = 0;
     size_t count_ = 0;
     double clockMs_ = 0;     // the end of the frames added so far
     int64_t scheduled_ = 0;  // the end, in hundredths, of the frames stored or next
-    std::vector<uint32_t> stored_, next_, short_;
-    bool hasStored_ = false, hasNext_ = false, hasShort_ = false;
-    int64_t nextDelay_ = 0;
+    std::vector<uint32_t> screen_, pending_, next_, short_;
+    std::vector<uint32_t> levelled_;  // the frame in hand, in two levels of alpha
+    bool written_ = false, hasPending_ = false, hasNext_ = false, hasShort_ = false;
+    int64_t pendingDelay_ = 0, nextDelay_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeGifSink(const std::string &path) { return std::make_unique<GifSink>(path); }
+std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha) {
+    return std::make_unique<GifSink>(path, alpha);
+}
 
 }  // namespace zefx::cli

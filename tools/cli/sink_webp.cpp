@@ -1,5 +1,5 @@
 // *.webp: an animation that loops, through libwebp's animation encoder; lossless unless a
-// quality is given.
+// quality is given. Frames with transparency keep their alpha (losslessly in either case).
 #include "tools/cli/atomic_file.h"
 #include "tools/cli/error.h"
 #include "tools/cli/sink.h"
@@ -15,7 +15,7 @@ namespace {
 
 class WebpSink : public FrameSink {
 public:
-    WebpSink(const std::string &path, int quality) : file_(path), quality_(quality) {}
+    WebpSink(const std::string &path, int quality, bool alpha) : file_(path), quality_(quality), alpha_(alpha) {}
     ~WebpSink() override {
         if (encoder_ != nullptr) WebPAnimEncoderDelete(encoder_);
     }
@@ -45,8 +45,10 @@ public:
         picture.use_argb = 1;
         picture.width = width_;
         picture.height = height_;
-        // The pixel words' bytes are B, G, R and an unused byte, in memory order.
-        bool ok = WebPPictureImportBGRX(&picture, reinterpret_cast<const uint8_t *>(pixels), width_ * 4) &&
+        // The pixel words' bytes are B, G, R and alpha (or an unused byte), in memory order.
+        const uint8_t *bytes = reinterpret_cast<const uint8_t *>(pixels);
+        bool ok = (alpha_ ? WebPPictureImportBGRA(&picture, bytes, width_ * 4)
+                          : WebPPictureImportBGRX(&picture, bytes, width_ * 4)) &&
                   WebPAnimEncoderAdd(encoder_, &picture, static_cast<int>(std::lround(timeMs_)), &config_);
         WebPPictureFree(&picture);
         if (!ok) throw Error(std::string("WebP encoding failed: ") + WebPAnimEncoderGetError(encoder_));
@@ -73,6 +75,7 @@ public:
 private:
     AtomicFile file_;
     int quality_;
+    bool alpha_;
     int32_t width_ = 0, height_ = 0;
     WebPAnimEncoder *encoder_ = nullptr;
     WebPConfig config_{};
@@ -82,8 +85,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality) {
-    return std::make_unique<WebpSink>(path, quality);
+std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality, bool alpha) {
+    return std::make_unique<WebpSink>(path, quality, alpha);
 }
 
 }  // namespace zefx::cli

@@ -56,7 +56,7 @@ void DibSurface::Load(const Picture &picture) {
 Picture DibSurface::ToPicture() const {
     Picture p(width_, height_);
     const uint32_t *src = bits();
-    std::transform(src, src + p.pixels.size(), p.pixels.begin(), [](uint32_t v) { return v & 0xFFFFFFu; });
+    std::transform(src, src + p.pixels.size(), p.pixels.begin(), [](uint32_t v) { return v | 0xFF000000u; });
     return p;
 }
 

@@ -24,6 +24,7 @@ public:
     const uint32_t *bits() const;
     uint32_t *bits();
     void Load(const Picture &picture);
+    // The pixels as an opaque picture (the drawing layer leaves the top byte undefined).
     Picture ToPicture() const;
 
 private:
