@@ -2,12 +2,11 @@
 // count and its frames, asked in order so that a run is one walk.
 #pragma once
 
+#include "tools/cli/effect_transition.h"
 #include "tools/cli/picture.h"
 #include "tools/cli/render.h"
 
 #include <zefx/transition.h>
-
-#include <memory>
 
 namespace zefx::cli {
 
@@ -20,10 +19,7 @@ public:
     void Frame(int32_t k, Picture &frame);
 
 private:
-    struct Free {
-        void operator()(zefx_transition *t) const { zefx_transition_free(t); }
-    };
-    std::unique_ptr<zefx_transition, Free> transition_;
+    TransitionPtr transition_;
     int32_t count_ = 0;
 };
 

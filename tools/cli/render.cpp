@@ -1,5 +1,6 @@
 #include "tools/cli/render.h"
 
+#include "tools/cli/effect_transition.h"
 #include "tools/cli/error.h"
 #include "tools/cli/frame_writer.h"
 #include "tools/cli/timeline.h"
@@ -13,58 +14,10 @@
 
 namespace zefx::cli {
 
-namespace {
-
-struct TransitionFree {
-    void operator()(zefx_transition *t) const { zefx_transition_free(t); }
-};
-using TransitionPtr = std::unique_ptr<zefx_transition, TransitionFree>;
-
-// The pixels as the transition takes them: alpha in the top byte, set to 0xFF for a picture
-// without transparency whatever its top byte holds.
-std::vector<uint32_t> TransitionPixels(const Picture &picture) {
-    if (picture.hasAlpha) return picture.pixels;
-    std::vector<uint32_t> pixels(picture.pixels.size());
-    for (size_t i = 0; i < pixels.size(); i++) pixels[i] = picture.pixels[i] | 0xFF000000u;
-    return pixels;
-}
-
-zefx_picture View(const Picture &picture, std::vector<uint32_t> &pixels) {
-    return {picture.width, picture.height, picture.width * 4, pixels.data()};
-}
-
-std::string Describe(int32_t result) {
-    return std::string(zefx_result_message(result)) + " (result " + std::to_string(result) + ")";
-}
-
-// The copies of the pictures handed to the transition are left in fromPixels and toPixels
-// for the caller.
-TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args,
-                             std::vector<uint32_t> &fromPixels, std::vector<uint32_t> &toPixels) {
-    fromPixels = TransitionPixels(from);
-    toPixels = TransitionPixels(to);
-    zefx_picture f = View(from, fromPixels), t = View(to, toPixels);
-    zefx_options options;
-    zefx_options_init(&options);
-    options.effect = args.effect;
-    options.step = args.step;
-    options.passes = static_cast<int32_t>(args.passes);
-    options.bar_width = args.barWidth;
-    options.bar_color = args.barRgb;
-    options.color_key_on = args.colorKey ? 1 : 0;
-    options.color_key = args.colorKeyRgb;
-    options.rop = args.rop;
-    int32_t error = EFX_SUCCESS;
-    TransitionPtr transition(zefx_transition_new(&f, &t, &options, &error));
-    if (transition == nullptr) throw Error("the transition cannot be made: " + Describe(error));
-    return transition;
-}
-
-}  // namespace
-
 int64_t CountFrames(const Picture &from, const Picture &to, const EffectArguments &args) {
     std::vector<uint32_t> fromPixels, toPixels;
-    return zefx_transition_frame_count(MakeTransition(from, to, args, fromPixels, toPixels).get());
+    TransitionPtr transition = MakeTransition(from, to, args, fromPixels, toPixels, "the transition cannot be made");
+    return zefx_transition_frame_count(transition.get());
 }
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
@@ -79,7 +32,7 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
     std::vector<uint32_t> fromPixels, toPixels;
     TransitionPtr transition = [&] {
         Timer timer{spent};
-        return MakeTransition(from, to, args, fromPixels, toPixels);
+        return MakeTransition(from, to, args, fromPixels, toPixels, "the transition cannot be made");
     }();
     struct Report {
         RenderTimes *times;
@@ -99,7 +52,7 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
             Timer timer{spent};
             return zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
         }();
-        if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + Describe(result));
+        if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + DescribeResult(result));
         writer.Submit(durationMs, repeats);
     };
     if (pacing.timed) {

@@ -1,0 +1,41 @@
+#include "tools/cli/effect_transition.h"
+
+#include "tools/cli/error.h"
+
+namespace zefx::cli {
+
+std::string DescribeResult(int32_t result) {
+    return std::string(zefx_result_message(result)) + " (result " + std::to_string(result) + ")";
+}
+
+std::vector<uint32_t> TransitionPixels(const Picture &picture) {
+    if (picture.hasAlpha) return picture.pixels;
+    std::vector<uint32_t> pixels(picture.pixels.size());
+    for (size_t i = 0; i < pixels.size(); i++) pixels[i] = picture.pixels[i] | 0xFF000000u;
+    return pixels;
+}
+
+TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args,
+                             std::vector<uint32_t> &fromPixels, std::vector<uint32_t> &toPixels,
+                             const std::string &failure) {
+    fromPixels = TransitionPixels(from);
+    toPixels = TransitionPixels(to);
+    zefx_picture f{from.width, from.height, from.width * 4, fromPixels.data()};
+    zefx_picture t{to.width, to.height, to.width * 4, toPixels.data()};
+    zefx_options options;
+    zefx_options_init(&options);
+    options.effect = args.effect;
+    options.step = args.step;
+    options.passes = static_cast<int32_t>(args.passes);
+    options.bar_width = args.barWidth;
+    options.bar_color = args.barRgb;
+    options.color_key_on = args.colorKey ? 1 : 0;
+    options.color_key = args.colorKeyRgb;
+    options.rop = args.rop;
+    int32_t error = EFX_SUCCESS;
+    TransitionPtr transition(zefx_transition_new(&f, &t, &options, &error));
+    if (transition == nullptr) throw Error(failure + ": " + DescribeResult(error));
+    return transition;
+}
+
+}  // namespace zefx::cli
