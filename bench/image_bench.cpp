@@ -1,13 +1,14 @@
 // Reading a phone photograph: decoding a 4000 x 3000 JPEG upright and as stored, and the
 // turning on its own, to show what honouring the EXIF orientation costs beside the decode.
 // Times are CPU time.
+#include "picture_fixtures.h"
+
 #include <zefx/image.h>
 #include <zefx/kernel.h>
 
 #include <benchmark/benchmark.h>
 
 #include <jpeglib.h>
-#include <libexif/exif-data.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,23 +17,6 @@
 namespace {
 
 constexpr int kW = 4000, kH = 3000;
-
-std::vector<unsigned char> ExifTagged(int orientation) {
-    ExifData *data = exif_data_new();
-    exif_data_set_byte_order(data, EXIF_BYTE_ORDER_INTEL);
-    ExifEntry *entry = exif_entry_new();
-    exif_content_add_entry(data->ifd[EXIF_IFD_0], entry);
-    exif_entry_initialize(entry, EXIF_TAG_ORIENTATION);
-    exif_set_short(entry->data, EXIF_BYTE_ORDER_INTEL, static_cast<ExifShort>(orientation));
-    exif_entry_unref(entry);
-    unsigned char *saved = nullptr;
-    unsigned int size = 0;
-    exif_data_save_data(data, &saved, &size);
-    std::vector<unsigned char> block(saved, saved + size);
-    std::free(saved);
-    exif_data_unref(data);
-    return block;
-}
 
 // A photograph-like picture at quality 90 with the usual colour subsampling.
 std::vector<unsigned char> Photo(int orientation) {
@@ -50,7 +34,7 @@ std::vector<unsigned char> Photo(int orientation) {
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
     jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> exif = ExifTagged(orientation);
+    const zefx::test::Bytes exif = zefx::test::ExifWithOrientation(orientation);
     jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), static_cast<unsigned int>(exif.size()));
     std::vector<unsigned char> row(kW * 3);
     while (info.next_scanline < info.image_height) {

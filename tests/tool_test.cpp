@@ -11,6 +11,7 @@
 #include "tools/cli/render.h"
 
 #include "gif_frames.h"
+#include "picture_fixtures.h"
 #include "support.h"
 #include "tools/cli/demo_pictures.h"
 #include "tools/cli/encode_png.h"
@@ -258,32 +259,10 @@ std::string SmallBmp() {
     return header + pixels;
 }
 
+// A one-colour JPEG as a string of bytes.
 std::string SmallJpeg(uint32_t rgb, int w, int h) {
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = w;
-    info.image_height = h;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row;
-    for (int x = 0; x < w; x++) row.insert(row.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&info, &r, 1);
-    }
-    jpeg_finish_compress(&info);
-    std::string out(reinterpret_cast<char *>(buffer), size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return out;
+    const zefx::test::Bytes bytes = zefx::test::Jpeg(w, h, std::vector<uint32_t>(size_t(w) * h, rgb));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 TEST_F(ToolTest, EveryInputFormatLoads) {
