@@ -84,7 +84,7 @@
     state.frame = Math.max(0, Math.min(t.count - 1, k));
     viewContext.putImageData(frameOf(state.frame), 0, 0);
     ui.scrub.value = String(state.frame);
-    ui.frameLabel.textContent = 'frame ' + state.frame + ' of ' + (t.count - 1);
+    ui.frameLabel.textContent = 'frame ' + (state.frame + 1) + ' of ' + t.count;  // counted from 1 for people
   }
 
   // Makes the transition anew from the pictures, the effect and the options.
@@ -253,7 +253,7 @@
     try {
       for (let k = 0; k < t.count; k++) {
         if (t !== state.transition) throw new Error('the transition changed while saving');
-        setStatus('Saving frame ' + k + ' of ' + (t.count - 1) + '\u2026');
+        setStatus('Saving frame ' + (k + 1) + ' of ' + t.count + '\u2026');
         download(await pngOf(frameOf(k)), frameName(k));
         // Browsers drop downloads started too close together.
         await new Promise((resolve) => setTimeout(resolve, 150));
