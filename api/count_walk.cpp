@@ -53,8 +53,8 @@ int32_t RunCounted(const PlaneInput &input, PlaneSurfaces &surfaces, Counter &co
 
 PlaneCount CountPlane(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> *kept) {
     PlaneCount count;
-    std::unique_ptr<PlaneSurfaces> surfaces(new (std::nothrow) PlaneSurfaces);
-    if (surfaces == nullptr || !surfaces->Create(input)) {
+    std::unique_ptr<PlaneSurfaces> surfaces = SurfacesForRun(input, nullptr);
+    if (surfaces == nullptr) {
         count.result = EFX_ERR_RESOURCE;
         return count;
     }

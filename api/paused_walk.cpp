@@ -7,26 +7,14 @@
 
 namespace zefx::api {
 
-namespace {
-
-// The status callback's answer that ends a run the consumer no longer wants.
-constexpr int32_t kStopped = 0x5A0F;
-
-}  // namespace
-
 std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
                                               int32_t *error) {
     *error = EFX_ERR_RESOURCE;
     std::unique_ptr<PausedWalk> walk;
     try {
         walk.reset(new PausedWalk(input));
-        if (surfaces != nullptr) {
-            surfaces->destination.Load(input.from);
-            walk->surfaces_ = std::move(surfaces);
-        } else {
-            walk->surfaces_ = std::make_unique<PlaneSurfaces>();
-            if (!walk->surfaces_->Create(input)) return nullptr;
-        }
+        walk->surfaces_ = SurfacesForRun(input, std::move(surfaces));
+        if (walk->surfaces_ == nullptr) return nullptr;
         walk->worker_ = std::thread([w = walk.get()] { w->Run(); });
     } catch (const std::bad_alloc &) {
         return nullptr;
@@ -57,13 +45,13 @@ int32_t PausedWalk::Report() {
     // Reports before the one asked for go by without a hand-over: skipping frames costs
     // only the drawing.
     changed_.wait(lock, [&] { return stopping_ || target_ >= index; });
-    if (stopping_) return kStopped;
+    if (stopping_) return kRunStopped;
     if (target_ > index) return 1;
     pausedAt_ = index;
     changed_.notify_all();
     changed_.wait(lock, [&] { return stopping_ || target_ > index; });
     pausedAt_ = -1;
-    return stopping_ ? kStopped : 1;
+    return stopping_ ? kRunStopped : 1;
 }
 
 void PausedWalk::Run() {

@@ -2,7 +2,19 @@
 
 #include <zefx/efx.h>
 
+#include <new>
+
 namespace zefx::api {
+
+std::unique_ptr<PlaneSurfaces> SurfacesForRun(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> spare) {
+    if (spare != nullptr) {
+        spare->destination.Load(input.from);
+        return spare;
+    }
+    std::unique_ptr<PlaneSurfaces> surfaces(new (std::nothrow) PlaneSurfaces);
+    if (surfaces == nullptr || !surfaces->Create(input)) return nullptr;
+    return surfaces;
+}
 
 int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input) {
     const EffectCall &c = input.call;

@@ -9,6 +9,7 @@
 #include <zefx/platform.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace zefx::api {
 
@@ -41,6 +42,14 @@ struct PlaneSurfaces {
                source.Create(input.width, input.height, input.to);
     }
 };
+
+// The surfaces of a new run: `spare`, from an earlier run of the same input, with FROM loaded
+// into its destination again, or new ones; null when they cannot be had.
+std::unique_ptr<PlaneSurfaces> SurfacesForRun(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> spare);
+
+// The status callback's answer that ends a run nobody wants any more: the routine unwinds
+// and releases what it made.
+constexpr int32_t kRunStopped = 0x5A0F;
 
 // Runs every pass of the plane's transition on the surfaces; the first result that is not
 // EFX_SUCCESS ends the run and is returned.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <set>
@@ -455,6 +456,23 @@ TEST(TransitionApi, ObjectsOnSeveralThreadsRunAtOnce) {
         });
     for (std::thread &th : threads) th.join();
     for (size_t i = 0; i < std::size(codes); i++) EXPECT_EQ(mismatches[i], 0) << "effect " << codes[i];
+}
+
+// Hosts that hold frames as the bytes R, G, B, A convert them with the library.
+TEST(TransitionApi, PixelsGoBetweenRgbaBytesAndArgbValues) {
+    const uint8_t bytes[] = {0x11, 0x22, 0x33, 0x44, 0xFF, 0x00, 0x80, 0x01, 0x00, 0x00, 0x00, 0x00, 0xAB};
+    uint32_t pixels[3];
+    zefx_pixels_from_rgba(bytes + 1, pixels, 0);  // no pixels: nothing read or written
+    zefx_pixels_from_rgba(bytes, pixels, 3);
+    EXPECT_EQ(pixels[0], 0x44112233u);
+    EXPECT_EQ(pixels[1], 0x01FF0080u);
+    EXPECT_EQ(pixels[2], 0x00000000u);
+    zefx_pixels_to_rgba_in_place(pixels, 3);
+    EXPECT_EQ(std::memcmp(pixels, bytes, sizeof pixels), 0);
+    uint32_t unaligned[2];
+    zefx_pixels_from_rgba(bytes + 1, unaligned, 2);
+    EXPECT_EQ(unaligned[0], 0xFF223344u);  // bytes 22 33 44 FF
+    EXPECT_EQ(unaligned[1], 0x00008001u);  // bytes 00 80 01 00
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 // the paused walk's fiber, and a call that switches loses its return value on the way back
 // to the script.
 #include "web/catalog_json.h"
-#include "web/rgba.h"
 
 #include <zefx/transition.h>
 
@@ -54,8 +53,8 @@ EMSCRIPTEN_KEEPALIVE WebTransition *zefx_web_transition_new(const uint8_t *fromR
     try {
         const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
         std::vector<uint32_t> from(count), to(count);
-        zefx::web::RgbaToPixels(fromRgba, count, from.data());
-        zefx::web::RgbaToPixels(toRgba, count, to.data());
+        zefx_pixels_from_rgba(fromRgba, from.data(), count);
+        zefx_pixels_from_rgba(toRgba, to.data(), count);
         web->frame.resize(count);
         web->width = width;
         web->height = height;
@@ -95,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE void zefx_web_frame(WebTransition *web, int32_t k, int32_t 
     zefx_picture out{web->width, web->height, web->width * 4, web->frame.data()};
     *result = zefx_transition_frame(web->transition, k, &out);
     if (*result != EFX_SUCCESS) return;
-    zefx::web::PixelsToRgbaInPlace(web->frame.data(), web->frame.size());
+    zefx_pixels_to_rgba_in_place(web->frame.data(), web->frame.size());
     *rgba = reinterpret_cast<const uint8_t *>(web->frame.data());
 }
 

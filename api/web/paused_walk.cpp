@@ -12,8 +12,6 @@ namespace zefx::api {
 
 namespace {
 
-// The status callback's answer that ends a run the consumer no longer wants.
-constexpr int32_t kStopped = 0x5A0F;
 // The walk's own C stack: a native thread has megabytes, and the routines assume it.
 constexpr size_t kWalkerStackBytes = 2u << 20;
 // The compiler keeps the stack pointer 16-byte aligned and realigns frames by masking it, so
@@ -30,13 +28,8 @@ std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, std::uniq
     std::unique_ptr<PausedWalk> walk;
     try {
         walk.reset(new PausedWalk(input));
-        if (surfaces != nullptr) {
-            surfaces->destination.Load(input.from);
-            walk->surfaces_ = std::move(surfaces);
-        } else {
-            walk->surfaces_ = std::make_unique<PlaneSurfaces>();
-            if (!walk->surfaces_->Create(input)) return nullptr;
-        }
+        walk->surfaces_ = SurfacesForRun(input, std::move(surfaces));
+        if (walk->surfaces_ == nullptr) return nullptr;
         walk->walkerStack_.reset(new char[kWalkerStackBytes + kStackAlign]);
         walk->walkerUnwound_.reset(new char[kUnwoundBytes]);
         walk->consumerUnwound_.reset(new char[kUnwoundBytes]);
@@ -66,13 +59,13 @@ int32_t WINAPI PausedWalk::OnReport(int32_t, void *pUserData) { return static_ca
 
 int32_t PausedWalk::Report() {
     const int64_t index = reports_++;
-    if (stopping_) return kStopped;
+    if (stopping_) return kRunStopped;
     // Reports before the one asked for go by without a hand-over.
     if (target_ > index) return 1;
     pausedAt_ = index;
     emscripten_fiber_swap(&walker_, &consumer_);
     pausedAt_ = -1;
-    return stopping_ ? kStopped : 1;
+    return stopping_ ? kRunStopped : 1;
 }
 
 void PausedWalk::RunFiber(void *walk) { static_cast<PausedWalk *>(walk)->Run(); }

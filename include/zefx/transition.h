@@ -13,6 +13,7 @@
  * The catalog functions may be called from any thread at any time. */
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include <zefx/efx.h>
@@ -108,6 +109,14 @@ ZEFX_EXPORT const char *zefx_result_message(int32_t result);
 ZEFX_EXPORT void zefx_set_threads(int32_t n);
 /* The number of threads a large drawing call uses now (1 or more). */
 ZEFX_EXPORT int32_t zefx_threads(void);
+
+/* ---- pixels as bytes ---- */
+
+/* Reads `count` pixels stored as the bytes R, G, B, A (RGBA8888, as browsers, frei0r hosts
+ * and most image libraries hold them; `rgba` need not be aligned) into 0xAARRGGBB values. */
+ZEFX_EXPORT void zefx_pixels_from_rgba(const uint8_t *rgba, uint32_t *pixels, size_t count);
+/* Turns `count` 0xAARRGGBB values into the bytes R, G, B, A where they stand. */
+ZEFX_EXPORT void zefx_pixels_to_rgba_in_place(uint32_t *pixels, size_t count);
 
 /* ---- the effect catalog ---- */
 

@@ -1,8 +1,8 @@
 #include "plugins/frei0r/mixer.h"
 
-#include "plugins/frei0r/rgba.h"
 
 extern "C" {
+#include <zefx/transition.h>
 #include <frei0r.h>
 }
 
@@ -88,7 +88,7 @@ void Mixer::Update(double time, const uint8_t *from, const uint8_t *to, uint8_t 
         zefx_picture picture{width_, height_, width_ * 4, reinterpret_cast<uint32_t *>(out)};
         const int32_t result = zefx_transition_frame_at(transition_, position, &picture);
         if (result == EFX_SUCCESS) {
-            ArgbToRgbaInPlace(picture.pixels, bytes_ / 4);
+            zefx_pixels_to_rgba_in_place(picture.pixels, bytes_ / 4);
             return;
         }
         ReportRefusal(result, opts);
@@ -113,8 +113,8 @@ void Mixer::MakeTransition(const uint8_t *from, const uint8_t *to, const zefx_op
         ReportRefusal(EFX_ERR_RESOURCE, opts);
         return;
     }
-    RgbaToArgb(from, scratchFrom_.data(), scratchFrom_.size());
-    RgbaToArgb(to, scratchTo_.data(), scratchTo_.size());
+    zefx_pixels_from_rgba(from, scratchFrom_.data(), scratchFrom_.size());
+    zefx_pixels_from_rgba(to, scratchTo_.data(), scratchTo_.size());
     const zefx_picture fromPicture{width_, height_, width_ * 4, scratchFrom_.data()};
     const zefx_picture toPicture{width_, height_, width_ * 4, scratchTo_.data()};
     int32_t result = EFX_SUCCESS;

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "inputs.h"
 
+#include "tools/cli/flatten.h"
 #include "tools/cli/error.h"
 #include "tools/cli/sink.h"
 #include "tools/cli/timeline.h"
@@ -20,15 +21,10 @@ namespace zefx::python {
 
 namespace {
 
-// For raw video, which has no alpha, transparent pixels are laid over black, rounded as the
-// command lays a PNG with alpha over black for it.
+// For raw video, which has no alpha, transparent pixels are laid over black, as the
+// command lays them.
 PackedPicture Opaque(PackedPicture picture) {
-    for (uint32_t &v : picture.pixels) {
-        uint32_t a = v >> 24;
-        if (a == 255) continue;
-        auto over = [a](uint32_t c) { return (c * a + 127) / 255; };
-        v = 0xFF000000u | over(v >> 16 & 0xFF) << 16 | over(v >> 8 & 0xFF) << 8 | over(v & 0xFF);
-    }
+    zefx::cli::FlattenOver(picture.pixels.data(), picture.pixels.size(), 0x000000);
     picture.hasAlphaChannel = false;
     return picture;
 }

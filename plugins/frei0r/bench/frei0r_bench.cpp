@@ -6,7 +6,6 @@ extern "C" {
 #include <frei0r.h>
 }
 
-#include "plugins/frei0r/rgba.h"
 
 #include <zefx/transition.h>
 
@@ -80,8 +79,8 @@ void Mix(benchmark::State &state, int32_t code, bool moving) {
 void MixThroughTheApi(benchmark::State &state, int32_t code) {
     std::vector<uint32_t> from(kPixels), to(kPixels), out(kPixels);
     const std::vector<uint32_t> a = Rgba(1), b = Rgba(2);
-    zefx::frei0r::RgbaToArgb(reinterpret_cast<const uint8_t *>(a.data()), from.data(), kPixels);
-    zefx::frei0r::RgbaToArgb(reinterpret_cast<const uint8_t *>(b.data()), to.data(), kPixels);
+    zefx_pixels_from_rgba(reinterpret_cast<const uint8_t *>(a.data()), from.data(), kPixels);
+    zefx_pixels_from_rgba(reinterpret_cast<const uint8_t *>(b.data()), to.data(), kPixels);
     const zefx_picture pf{kW, kH, 4 * kW, from.data()}, pt{kW, kH, 4 * kW, to.data()};
     zefx_picture po{kW, kH, 4 * kW, out.data()};
     zefx_options o;

@@ -4,7 +4,6 @@ extern "C" {
 #include <frei0r.h>
 }
 
-#include "plugins/frei0r/rgba.h"
 
 #include <zefx/transition.h>
 
@@ -21,8 +20,6 @@ extern "C" {
 
 namespace {
 
-using zefx::frei0r::ArgbToRgbaInPlace;
-using zefx::frei0r::RgbaToArgb;
 
 // frei0r asks for sizes that are multiples of 8; 40 x 24 keeps every class quick.
 constexpr int kWidth = 40, kHeight = 24;
@@ -100,8 +97,8 @@ Frame Pattern(int seed, uint8_t alpha = 255) {
 // The frame the picture-level API gives at `position`, as RGBA8888.
 Frame ApiFrame(const Frame &from, const Frame &to, const zefx_options &opts, double position) {
     std::vector<uint32_t> a(kPixels), b(kPixels), out(kPixels);
-    RgbaToArgb(from.data(), a.data(), kPixels);
-    RgbaToArgb(to.data(), b.data(), kPixels);
+    zefx_pixels_from_rgba(from.data(), a.data(), kPixels);
+    zefx_pixels_from_rgba(to.data(), b.data(), kPixels);
     const zefx_picture pa{kWidth, kHeight, kWidth * 4, a.data()}, pb{kWidth, kHeight, kWidth * 4, b.data()};
     int32_t error = 0;
     zefx_transition *t = zefx_transition_new(&pa, &pb, &opts, &error);
@@ -110,7 +107,7 @@ Frame ApiFrame(const Frame &from, const Frame &to, const zefx_options &opts, dou
     zefx_picture po{kWidth, kHeight, kWidth * 4, out.data()};
     EXPECT_EQ(zefx_transition_frame_at(t, position, &po), EFX_SUCCESS);
     zefx_transition_free(t);
-    ArgbToRgbaInPlace(out.data(), kPixels);
+    zefx_pixels_to_rgba_in_place(out.data(), kPixels);
     Frame f(kPixels * 4);
     std::memcpy(f.data(), out.data(), f.size());
     return f;

@@ -7,7 +7,6 @@
 // FROM and TO hold one frame each (still inputs) or one frame per position (moving inputs:
 // position i mixes frame i of each). OUT receives one frame per position; the frame count
 // of the (last) transition is printed on stdout.
-#include "plugins/frei0r/rgba.h"
 
 #include <zefx/transition.h>
 
@@ -21,8 +20,6 @@
 
 namespace {
 
-using zefx::frei0r::ArgbToRgbaInPlace;
-using zefx::frei0r::RgbaToArgb;
 
 [[noreturn]] void Fail(const std::string &message) {
     std::fprintf(stderr, "zefx_frei0r_expect: %s\n", message.c_str());
@@ -83,8 +80,8 @@ int main(int argc, char **argv) {
         const size_t inputs = std::max(fi, ti);
         if (!t || inputs != madeFor) {
             zefx_transition_free(t);
-            RgbaToArgb(from.data() + fi * pixels * 4, a.data(), pixels);
-            RgbaToArgb(to.data() + ti * pixels * 4, b.data(), pixels);
+            zefx_pixels_from_rgba(from.data() + fi * pixels * 4, a.data(), pixels);
+            zefx_pixels_from_rgba(to.data() + ti * pixels * 4, b.data(), pixels);
             const zefx_picture pa{width, height, width * 4, a.data()}, pb{width, height, width * 4, b.data()};
             int32_t error = 0;
             t = zefx_transition_new(&pa, &pb, &opts, &error);
@@ -94,7 +91,7 @@ int main(int argc, char **argv) {
         zefx_picture po{width, height, width * 4, frame.data()};
         const int32_t result = zefx_transition_frame_at(t, positions[i], &po);
         if (result != EFX_SUCCESS) Fail(std::string("frame refused: ") + zefx_result_message(result));
-        ArgbToRgbaInPlace(frame.data(), pixels);
+        zefx_pixels_to_rgba_in_place(frame.data(), pixels);
         out.write(reinterpret_cast<const char *>(frame.data()), static_cast<std::streamsize>(pixels * 4));
     }
     std::printf("%d\n", static_cast<int>(zefx_transition_frame_count(t)));
