@@ -2,7 +2,7 @@
 // calls may use.
 #include <zefx/transition.h>
 
-#include "gdi/parallel.h"
+#include "gdi/engine/parallel.h"
 
 extern "C" {
 

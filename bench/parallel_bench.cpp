@@ -5,7 +5,7 @@
 // Each case runs a few repetitions; the table takes the best of them.
 #include "testkit.h"
 
-#include "gdi/parallel.h"
+#include "gdi/engine/parallel.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>

@@ -4,7 +4,7 @@
 // disturbs less than wall time.
 #include "testkit.h"
 
-#include "gdi/stretch.h"
+#include "gdi/engine/raster/stretch.h"
 
 #include <benchmark/benchmark.h>
 

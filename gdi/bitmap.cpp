@@ -1,9 +1,9 @@
 // Bitmaps: creation, pixels and device-independent transfers.
-#include "bitmap.h"
+#include "gdi/bitmap.h"
 
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Bitmap storage: the one place that decides sizes, strides and limits.
 #pragma once
 
-#include "objects.h"
+#include "gdi/objects.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Block transfers without scaling: BitBlt and PatBlt.
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
 
 using namespace zefx::gdi;
 

@@ -1,11 +1,11 @@
 // Brushes: solid, hatched, pattern and hollow; realized for a surface at each drawing call,
 // so a change of colours, background mode or brush origin always shows.
-#include "brush.h"
-#include "bitmap.h"
+#include "gdi/brush.h"
+#include "gdi/bitmap.h"
 
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Brush objects: the ones callers make and the stock ones.
 #pragma once
 
-#include "objects.h"
+#include "gdi/objects.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The clip region of a surface, kept in device coordinates. "No clip" means the whole
 // surface; a stored clip is kept as given (it may reach past the surface) and is cut to the
 // surface's bounds only when drawing or reporting the clip box.
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
-#include "region.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
+#include "gdi/engine/region.h"
 
 using namespace zefx::gdi;
 

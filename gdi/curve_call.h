@@ -1,9 +1,9 @@
 // The start every curved figure call shares.
 #pragma once
 
-#include "curves.h"
-#include "dclock.h"
-#include "handles.h"
+#include "gdi/engine/curves.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
 
 namespace zefx::gdi {
 

@@ -3,7 +3,7 @@
 // both source and destination is locked once.
 #pragma once
 
-#include "objects.h"
+#include "gdi/objects.h"
 
 #include <functional>
 #include <mutex>

@@ -1,9 +1,9 @@
 // DrawTextA: text laid out in a rectangle, line by line, or only measured (DT_CALCRECT).
-#include "dclock.h"
-#include "font.h"
-#include "handles.h"
-#include "text_layout.h"
-#include "text_render.h"
+#include "gdi/dclock.h"
+#include "gdi/font.h"
+#include "gdi/handles.h"
+#include "gdi/engine/text_layout.h"
+#include "gdi/engine/text_render.h"
 
 #include <algorithm>
 #include <climits>

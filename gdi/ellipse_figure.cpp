@@ -1,8 +1,8 @@
 // Ellipse: the brush fills it, the pen draws its edge over the brush. With no pen the ellipse
 // fills the whole box; a one-pixel pen takes the edge pixels of that same ellipse.
 // Boxes with a side of one or two pixels are drawn as the rectangles they almost are.
-#include "curve_call.h"
-#include "curves.h"
+#include "gdi/curve_call.h"
+#include "gdi/engine/curves.h"
 
 using namespace zefx::gdi;
 

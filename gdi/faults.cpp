@@ -1,4 +1,4 @@
-#include "faults.h"
+#include "gdi/faults.h"
 
 namespace zefx::gdi::faults {
 namespace {

@@ -1,9 +1,9 @@
 // Logical fonts: making them, describing them and the metrics of the face they map to.
-#include "font.h"
+#include "gdi/font.h"
 
-#include "dclock.h"
-#include "handles.h"
-#include "stock.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/stock.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Fonts: the logical font a handle holds and the installed face it maps to.
 #pragma once
 
-#include "font_face.h"
-#include "objects.h"
+#include "gdi/engine/font_face.h"
+#include "gdi/objects.h"
 
 namespace zefx::gdi {
 

@@ -1,7 +1,7 @@
-#include "handles.h"
+#include "gdi/handles.h"
 
-#include "faults.h"
-#include "spinlock.h"
+#include "gdi/faults.h"
+#include "gdi/spinlock.h"
 
 #include <deque>
 #include <functional>

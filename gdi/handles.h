@@ -2,7 +2,7 @@
 // or made-up handle is recognised and refused instead of being followed.
 #pragma once
 
-#include "objects.h"
+#include "gdi/objects.h"
 
 #include <memory>
 #include <utility>

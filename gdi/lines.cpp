@@ -1,9 +1,9 @@
 // The line calls: the current position, LineTo, Polyline and PolylineTo, drawn with the
 // selected pen through the surface's clip and mix mode.
-#include "dclock.h"
-#include "handles.h"
-#include "pen.h"
-#include "stroke.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/pen.h"
+#include "gdi/engine/stroke.h"
 
 #include <climits>
 #include <new>

@@ -1,6 +1,6 @@
 // Process and time services: the live-object count, the last error, the tick counter, the
 // thread's sleep and the version word.
-#include "handles.h"
+#include "gdi/handles.h"
 
 #include <chrono>
 #include <cstring>

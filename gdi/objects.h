@@ -5,7 +5,7 @@
 
 #include <zefx/gdi.h>
 
-#include "spinlock.h"
+#include "gdi/spinlock.h"
 
 #include <pixman.h>
 

@@ -1,10 +1,10 @@
 // Painting regions: the whole region with the selected or a given brush, or a frame inside
 // its edge. All three go through the surface's mix mode, as on the platform.
-#include "dclock.h"
-#include "figure.h"
-#include "handles.h"
-#include "raster.h"
-#include "region.h"
+#include "gdi/dclock.h"
+#include "gdi/engine/figure.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
+#include "gdi/engine/region.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Logical palettes. Surfaces here are 32-bit or one-bit, so a palette only decides what
 // palette-index colours (PALETTEINDEX) name on the surface it is selected into.
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
 
 #include <algorithm>
 

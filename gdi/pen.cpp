@@ -1,9 +1,9 @@
 // Pens: creation with the platform's normalisation, what GetObjectA reports, and the selected
 // pen made ready for one drawing call on one surface.
-#include "pen.h"
+#include "gdi/engine/pen.h"
 
-#include "handles.h"
-#include "raster.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -9,15 +9,15 @@
 // whole pixels (a side of even length has two middle pixels, both at offset 0). The arc runs
 // from the first pixel of the ring at or after the start radial to the last one at or before
 // the end radial.
-#include "curve_call.h"
-#include "curves.h"
-#include "dclock.h"
-#include "figure.h"
-#include "figure_fill.h"
-#include "handles.h"
-#include "scan.h"
-#include "scan_draw.h"
-#include "scan_window.h"
+#include "gdi/curve_call.h"
+#include "gdi/engine/curves.h"
+#include "gdi/dclock.h"
+#include "gdi/engine/figure.h"
+#include "gdi/engine/raster/figure_fill.h"
+#include "gdi/handles.h"
+#include "gdi/engine/scan.h"
+#include "gdi/engine/scan_draw.h"
+#include "gdi/engine/scan_window.h"
 
 #include <algorithm>
 #include <type_traits>

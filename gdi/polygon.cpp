@@ -1,12 +1,12 @@
 // Polygons: drawn on a surface (filled with the brush in the surface's fill mode, outlined
 // with the pen) and made into regions. A filled polygon takes exactly the pixels of the
 // region made from the same points.
-#include "dclock.h"
-#include "figure_fill.h"
-#include "handles.h"
-#include "scan.h"
-#include "scan_draw.h"
-#include "scan_window.h"
+#include "gdi/dclock.h"
+#include "gdi/engine/raster/figure_fill.h"
+#include "gdi/handles.h"
+#include "gdi/engine/scan.h"
+#include "gdi/engine/scan_draw.h"
+#include "gdi/engine/scan_window.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,10 +4,10 @@
 // the outline leaves inside. Without a pen the fill takes the box less its last column and
 // row. A wide pen is centred on the outline, or with PS_INSIDEFRAME moved in so that it
 // stays inside the box.
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
-#include "scan_draw.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
+#include "gdi/engine/scan_draw.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // shapes live in pixman; what is ours is the platform's normalisation of rectangles, the
 // ellipse rule, 32-bit wrapping of offsets, and handing pixman the walkers' bands in its own
 // form so that a region of thousands of rows costs one pass.
-#include "ellipse.h"
-#include "handles.h"
-#include "region.h"
+#include "gdi/engine/ellipse.h"
+#include "gdi/handles.h"
+#include "gdi/engine/region.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Rounded rectangles, drawn and as regions. The corners are the quarters of an ellipse of the
 // given corner size (its sign ignored, and no larger than the box); corners two pixels or
 // less across leave a plain rectangle.
-#include "curve_call.h"
-#include "curves.h"
+#include "gdi/curve_call.h"
+#include "gdi/engine/curves.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,9 +6,9 @@
 // clip rectangle it may land outside the scroll rectangle. The uncovered part keeps its old
 // pixels; it is what the update region and rectangle report, except that a scroll given
 // neither rectangle reports nothing.
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
 
 #include <climits>
 

@@ -1,12 +1,12 @@
 // Objects seen from outside: their types, selecting them into surfaces, deleting them and
 // describing them.
-#include "bitmap.h"
-#include "brush.h"
-#include "dclock.h"
-#include "font.h"
-#include "handles.h"
-#include "pen.h"
-#include "stock.h"
+#include "gdi/bitmap.h"
+#include "gdi/brush.h"
+#include "gdi/dclock.h"
+#include "gdi/font.h"
+#include "gdi/handles.h"
+#include "gdi/engine/pen.h"
+#include "gdi/stock.h"
 
 #include <cstring>
 

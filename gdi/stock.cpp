@@ -1,7 +1,7 @@
-#include "stock.h"
+#include "gdi/stock.h"
 
-#include "brush.h"
-#include "handles.h"
+#include "gdi/brush.h"
+#include "gdi/handles.h"
 
 #include <array>
 #include <cstring>

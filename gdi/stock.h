@@ -1,7 +1,7 @@
 // The stock objects: made once, never deleted, not counted as live.
 #pragma once
 
-#include "objects.h"
+#include "gdi/objects.h"
 
 #include <memory>
 

@@ -2,13 +2,13 @@
 // The geometry of one axis comes first (declared in stretch.h), then the two ways pixels are
 // made: point sampling (BLACKONWHITE, WHITEONBLACK, COLORONCOLOR), general and fast, and
 // HALFTONE's filtering.
-#include "stretch.h"
+#include "gdi/engine/raster/stretch.h"
 
-#include "bands.h"
-#include "dclock.h"
-#include "handles.h"
-#include "parallel.h"
-#include "raster.h"
+#include "gdi/engine/bands.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/parallel.h"
+#include "gdi/engine/raster/raster.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,10 +1,10 @@
 // Surfaces: making and deleting them, saving and restoring their state, their attributes
 // and their capabilities.
-#include "bitmap.h"
-#include "dclock.h"
-#include "handles.h"
-#include "raster.h"
-#include "stock.h"
+#include "gdi/bitmap.h"
+#include "gdi/dclock.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
+#include "gdi/stock.h"
 
 #include <cstring>
 #include <strings.h>

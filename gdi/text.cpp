@@ -1,10 +1,10 @@
 // Drawing and measuring single lines of text: TextOutA, ExtTextOutA, GetTextExtentPoint32A.
-#include "dclock.h"
-#include "font.h"
-#include "handles.h"
-#include "raster.h"
-#include "text_layout.h"
-#include "text_render.h"
+#include "gdi/dclock.h"
+#include "gdi/font.h"
+#include "gdi/handles.h"
+#include "gdi/engine/raster/raster.h"
+#include "gdi/engine/text_layout.h"
+#include "gdi/engine/text_render.h"
 
 #include <algorithm>
 #include <climits>

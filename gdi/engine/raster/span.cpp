@@ -1,0 +1,369 @@
+// The span writer: every raster drawing ends here, as boxes of device pixels combined row
+// by row with a pattern and, for transfers, a source.
+#include "gdi/engine/bands.h"
+#include "gdi/engine/parallel.h"
+#include "gdi/engine/raster/raster.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <utility>
+
+namespace zefx::gdi {
+namespace {
+
+constexpr int32_t kChunk = 512;  // pixels per pass: the row buffers live on the stack
+
+const pixman_box32_t *Boxes(const Rgn &area, int &count) {
+    return pixman_region32_rectangles(area.mut(), &count);
+}
+
+// A colour surface filled with one word: the common case of PatBlt, FillRect and frames.
+void FillSolid(Bitmap &bmp, const pixman_box32_t &b, uint32_t word) {
+    word &= 0x00FFFFFF;
+    // The bounds in locals: read through the box, every store into the row might change
+    // them, and the loop would neither unroll nor vectorise.
+    const int32_t x1 = b.x1, x2 = b.x2, y2 = b.y2;
+    for (int32_t y = b.y1; y < y2; y++) {
+        uint32_t *row = bmp.row32(y);
+        for (int32_t x = x1; x < x2; x++) row[x] = word;
+    }
+}
+
+// One run of at most kChunk pixels of row y: the pattern fetched (when the operation reads
+// it), the destination combined with `src` (may be null) and the pattern, leaving the
+// pattern's transparent pixels alone. Colour rows are combined where they lie.
+void CombineRun(Bitmap &bmp, int32_t y, int32_t x, int32_t n, const uint32_t *src, const Pattern &pat,
+                bool usesPattern, uint8_t rop) {
+    uint32_t pbuf[kChunk], dbuf[kChunk];
+    if (usesPattern && pat.hasSkip()) {
+        uint8_t skip[kChunk];
+        pat.fetch(y, x, n, pbuf, skip);
+        LoadRow(bmp, y, x, n, dbuf);
+        Rop3Row(rop, dbuf, src, pbuf, n);
+        StoreRow(bmp, y, x, n, dbuf, skip);
+        return;
+    }
+    const uint32_t *p = usesPattern ? pat.words(y, x, n, pbuf) : nullptr;
+    if (!bmp.mono()) {
+        uint32_t *d = bmp.row32(y) + x;
+        Rop3Row(rop, d, src, p, n);
+        for (int32_t i = 0; i < n; i++) d[i] &= 0x00FFFFFF;
+        return;
+    }
+    LoadRow(bmp, y, x, n, dbuf);
+    Rop3Row(rop, dbuf, src, p, n);
+    StoreRow(bmp, y, x, n, dbuf, nullptr);
+}
+
+// Small tiles are widened once when the area is large enough for that to pay.
+bool WorthWidening(const Pattern &pat, const RECT &e, uint8_t rop) {
+    if (!RopNeedsPattern(rop) || pat.kind != Pattern::Kind::Tile || !pat.wide.empty()) return false;
+    return (int64_t{e.right} - e.left) * (int64_t{e.bottom} - e.top) >= 4096;
+}
+
+// Words copied between rows that do not overlap: the compiler may move them in wide loads.
+void CopyWords(uint32_t *__restrict d, const uint32_t *__restrict s, int32_t n) {
+    for (int32_t i = 0; i < n; i++) d[i] = s[i];
+}
+
+// The rows of a frame lie a pitch apart, often more than a page, and the processor's own
+// prefetch does not follow a stride across pages: the rows this far ahead are asked for
+// while the current one is copied.
+constexpr int32_t kPrefetchRows = 16;
+
+// A box N words wide between rows that do not overlap, as fixed-size moves. For the strips
+// the effects copy (a few pixels wide, the full height) the cost is the row walk and the
+// cache misses, not the pixels.
+template <int32_t N>
+void CopyNarrow(uint8_t *d, const uint8_t *s, ptrdiff_t dstPitch, ptrdiff_t srcPitch, int32_t rows) {
+    int32_t r = 0;
+    // A one-word column copies faster without: its few instructions a row already keep
+    // many misses in flight. The rows fetched ahead never pass the box's last row.
+    if constexpr (N > 1) {
+        for (; r + kPrefetchRows < rows; r++, d += dstPitch, s += srcPitch) {
+            __builtin_prefetch(s + kPrefetchRows * srcPitch, 0);
+            __builtin_prefetch(d + kPrefetchRows * dstPitch, 1);
+            std::memcpy(d, s, N * 4);
+        }
+    }
+    for (; r < rows; r++, d += dstPitch, s += srcPitch) std::memcpy(d, s, N * 4);
+}
+
+using NarrowCopy = void (*)(uint8_t *, const uint8_t *, ptrdiff_t, ptrdiff_t, int32_t);
+
+template <int32_t... N>
+constexpr auto MakeNarrowCopies(std::integer_sequence<int32_t, N...>) {
+    return std::array<NarrowCopy, sizeof...(N)>{&CopyNarrow<N + 1>...};
+}
+// Widths 1 .. kNarrowMax words; index width - 1.
+constexpr int32_t kNarrowMax = 16;
+constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32_t, kNarrowMax>{});
+
+// A box copied unchanged between colour bitmaps, row pointers stepped rather than
+// recomputed, as small copies spend more on the walk than on the pixels.
+void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY, bool backwards) {
+    const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
+    const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(width) * 4;
+    // Whole rows of bitmaps stored without padding, a pitch apart in both: one block of
+    // memory, moved at once (overlapping or not) by the C library's block move.
+    if (dst.pitch == src.pitch && (dst.pitch == rowBytes || dst.pitch == -rowBytes)) {
+        const int32_t lowest = dst.pitch > 0 ? b.y1 : b.y2 - 1;
+        std::memmove(dst.row32(lowest) + b.x1, src.row32(lowest + offY) + b.x1 + offX,
+                     static_cast<size_t>(rowBytes) * static_cast<size_t>(rows));
+        return;
+    }
+    int32_t first = backwards ? b.y2 - 1 : b.y1;
+    ptrdiff_t dstPitch = backwards ? -dst.pitch : dst.pitch, srcPitch = backwards ? -src.pitch : src.pitch;
+    uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(first) + b.x1);
+    const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(first + offY) + b.x1 + offX);
+    // Rows of one bitmap overlap only when the copy stays on the same rows.
+    bool rowsApart = &dst != &src || offY != 0;
+    if (!rowsApart) {
+        for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
+            std::memmove(d, s, static_cast<size_t>(rowBytes));
+        return;
+    }
+    if (width <= kNarrowMax) {
+        kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
+        return;
+    }
+    for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
+        CopyWords(reinterpret_cast<uint32_t *>(d), reinterpret_cast<const uint32_t *>(s), width);
+}
+
+}  // namespace
+
+namespace {
+
+// One word stored over a colour surface: the fill that needs no combining.
+bool IsSolidFill(const Bitmap &bmp, const Pattern &pat, uint8_t rop) {
+    return !bmp.mono() && ((rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF);
+}
+
+void FillBoxesWith(Dc &dc, const pixman_box32_t *boxes, int count, const Pattern &pat, uint8_t rop) {
+    Bitmap *bmp = dc.surface();
+    if (!bmp || count == 0) return;
+    bool usesPattern = RopNeedsPattern(rop);
+    if (usesPattern && pat.kind == Pattern::Kind::Null) return;  // a hollow brush paints nothing
+    if (rop == 0xAA) return;
+    const bool solidCopy = IsSolidFill(*bmp, pat, rop);
+    for (int i = 0; i < count; i++) {
+        const pixman_box32_t &b = boxes[i];
+        if (solidCopy) {
+            FillSolid(*bmp, b, rop == 0xF0 ? pat.solid : rop == 0x00 ? 0 : ~0u);
+            continue;
+        }
+        for (int32_t y = b.y1; y < b.y2; y++) {
+            for (int32_t x = b.x1; x < b.x2; x += kChunk)
+                CombineRun(*bmp, y, x, std::min<int32_t>(kChunk, b.x2 - x), nullptr, pat, usesPattern, rop);
+        }
+    }
+}
+
+// On one bitmap, walk against the direction of the move so that every source pixel is
+// read before the copy overwrites it.
+bool WalkBackwards(const Bitmap &dst, const Bitmap &src, int32_t offX, int32_t offY) {
+    return &dst == &src && (offY < 0 || (offY == 0 && offX < 0));
+}
+
+// The plain copy between colour bitmaps, kept apart from the combining walk below so that a
+// small copy pays for none of that walk's row buffers.
+void CopyBoxes(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
+               int32_t offY) {
+    bool backwards = WalkBackwards(dst, src, offX, offY);
+    for (int k = 0; k < count; k++) CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards);
+}
+
+void BlitBoxesWith(Dc &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, const DepthRule &rule,
+                   int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
+    Bitmap *bmp = dst.surface();
+    if (!bmp || count == 0) return;
+    bool usesPattern = RopNeedsPattern(rop);
+    if (usesPattern && pat.kind == Pattern::Kind::Null) return;
+    bool backwards = WalkBackwards(*bmp, src, offX, offY);
+    uint32_t sbuf[kChunk];
+    for (int k = 0; k < count; k++) {
+        const pixman_box32_t &b = boxes[backwards ? count - 1 - k : k];
+        int32_t width = b.x2 - b.x1;
+        for (int32_t r = 0; r < b.y2 - b.y1; r++) {
+            int32_t y = backwards ? b.y2 - 1 - r : b.y1 + r;
+            for (int32_t c = 0; c < width; c += kChunk) {
+                int32_t n = std::min<int32_t>(kChunk, width - c);
+                int32_t x = backwards ? b.x2 - c - n : b.x1 + c;
+                LoadRow(src, y + offY, x + offX, n, sbuf);
+                ConvertRow(rule, sbuf, n);
+                CombineRun(*bmp, y, x, n, sbuf, pat, usesPattern, rop);
+            }
+        }
+    }
+}
+
+// ---- large areas in bands of rows, on the worker pool ----
+
+// How many bands the boxes are drawn in; 1 for areas too small to pay for the workers.
+int32_t BandsFor(const pixman_box32_t *boxes, int count, const RECT &extents, bool plainMove) {
+    const int64_t rows = int64_t{extents.bottom} - extents.top;
+    if ((int64_t{extents.right} - extents.left) * rows < BandMinimumPixels()) return 1;
+    return BandCount(BoxPixels(boxes, count), rows, plainMove);
+}
+
+// draw(boxes, count, top, bottom, band) for each band of rows [top, bottom) between the cuts,
+// the boxes cut to them, on the pool.
+template <class Draw>
+void DrawInBands(const pixman_box32_t *boxes, int count, const std::vector<int32_t> &cuts, Draw &&draw) {
+    const auto n = static_cast<int32_t>(cuts.size()) - 1;
+    RunBands(n, [&](int32_t band) {
+        std::vector<pixman_box32_t> mine;
+        BoxesInRows(boxes, count, cuts[band], cuts[band + 1], mine);
+        if (!mine.empty()) draw(mine.data(), static_cast<int>(mine.size()), cuts[band], cuts[band + 1], band);
+    });
+}
+
+// Rows [first, last) of a bitmap copied before a transfer within it moves pixels there, laid
+// out as the bitmap lays them out (same pitch and row order), so that reading the copy takes
+// the same path as reading the bitmap.
+struct RowSnapshot {
+    int32_t first = 0, last = 0;
+    std::unique_ptr<uint8_t[]> bytes;
+    Bitmap view;
+
+    bool empty() const { return first >= last; }
+    void take(const Bitmap &bmp, int32_t from, int32_t to) {
+        first = from;
+        last = to;
+        if (empty()) return;
+        const auto rows = static_cast<size_t>(to - from), rowBytes = static_cast<size_t>(bmp.widthBytes);
+        bytes.reset(new uint8_t[rows * rowBytes]);  // every byte is copied in before it is read
+        view.width = bmp.width;
+        view.height = to - from;
+        view.bitsPixel = bmp.bitsPixel;
+        view.widthBytes = bmp.widthBytes;
+        view.pitch = bmp.pitch;
+        view.origin = bmp.pitch > 0 ? bytes.get() : bytes.get() + (rows - 1) * rowBytes;
+        view.bits = bytes.get();
+        for (int32_t y = from; y < to; y++) std::memcpy(view.row(y - from), bmp.row(y), rowBytes);
+    }
+};
+
+// A transfer within one bitmap that moves pixels between rows reads, in each band, some rows
+// another band writes: those are copied first, and the band reads them from the copy. On one
+// thread each row is then read before it is written; the split keeps that only when every
+// band of boxes holds one box (with several, one box's rows are all written before the next
+// box's are read).
+bool SplitsWithinBitmap(const pixman_box32_t *boxes, int count) {
+    for (int i = 1; i < count; i++)
+        if (boxes[i].y1 == boxes[i - 1].y1) return false;
+    return true;
+}
+
+// The rows band [top, bottom) reads that other bands of [cuts.front(), cuts.back()) write.
+std::pair<int32_t, int32_t> RowsOfOtherBands(int32_t top, int32_t bottom, int32_t offY,
+                                             const std::vector<int32_t> &cuts) {
+    if (offY > 0) return {std::max(bottom, top + offY), std::min(bottom + offY, cuts.back())};
+    return {std::max(top + offY, cuts.front()), std::min(top, bottom + offY)};
+}
+
+// The boxes with the pattern made ready: widened in a copy of its own when that pays.
+void FillBoxes(Dc &dc, const pixman_box32_t *boxes, int count, const RECT &extents, const Pattern &pat,
+               uint8_t rop) {
+    std::optional<Pattern> widened;
+    if (WorthWidening(pat, extents, rop)) {
+        widened.emplace(pat);
+        widened->widen(kChunk);
+    }
+    const Pattern &use = widened ? *widened : pat;
+    const Bitmap *bmp = dc.surface();
+    const int32_t n = BandsFor(boxes, count, extents, bmp && IsSolidFill(*bmp, pat, rop));
+    if (n <= 1) return FillBoxesWith(dc, boxes, count, use, rop);
+    DrawInBands(boxes, count, BalancedCuts(boxes, count, n),
+                [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { FillBoxesWith(dc, mine, k, use, rop); });
+}
+
+void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &extents, const Bitmap &src,
+               const DepthRule &rule, int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
+    Bitmap *bmp = dst.surface();
+    if (!bmp || count == 0) return;
+    const bool plainCopy = rop == 0xCC && rule.same() && !bmp->mono();
+    std::optional<Pattern> widened;
+    if (!plainCopy && WorthWidening(pat, extents, rop)) {
+        widened.emplace(pat);
+        widened->widen(kChunk);
+    }
+    const Pattern &use = widened ? *widened : pat;
+    auto draw = [&](const pixman_box32_t *b, int k, const Bitmap &from, int32_t fromOffY) {
+        if (plainCopy)
+            CopyBoxes(*bmp, b, k, from, offX, fromOffY);
+        else
+            BlitBoxesWith(dst, b, k, from, rule, offX, fromOffY, use, rop);
+    };
+    const bool withinBitmap = &src == bmp && offY != 0;
+    int32_t n = BandsFor(boxes, count, extents, plainCopy);
+    // Each band within the bitmap copies the rows it reads from others: one band a thread.
+    if (n > 1 && withinBitmap) n = SplitsWithinBitmap(boxes, count) ? std::min(n, Threads()) : 1;
+    if (n <= 1) return draw(boxes, count, src, offY);
+    const std::vector<int32_t> cuts = BalancedCuts(boxes, count, n);
+    if (!withinBitmap) {
+        DrawInBands(boxes, count, cuts,
+                    [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { draw(mine, k, src, offY); });
+        return;
+    }
+    // Every band's copy of the rows other bands write is taken before any band writes.
+    std::vector<RowSnapshot> snapshots(static_cast<size_t>(n));
+    RunBands(n, [&](int32_t band) {
+        auto [first, last] = RowsOfOtherBands(cuts[band], cuts[band + 1], offY, cuts);
+        snapshots[static_cast<size_t>(band)].take(src, first, last);
+    });
+    // Each band draws its rows in the order one thread draws them: the rows reading the copy
+    // form one piece, taken where the walk reaches it.
+    const bool backwards = WalkBackwards(*bmp, src, offX, offY);
+    DrawInBands(boxes, count, cuts, [&](const pixman_box32_t *mine, int k, int32_t top, int32_t bottom, int32_t band) {
+        const RowSnapshot &snap = snapshots[static_cast<size_t>(band)];
+        if (snap.empty()) return draw(mine, k, src, offY);
+        const int32_t copyTop = snap.first - offY, copyBottom = snap.last - offY;
+        const int32_t edges[4] = {top, copyTop, copyBottom, bottom};
+        std::vector<pixman_box32_t> piece;
+        for (int p = 0; p < 3; p++) {
+            const int i = backwards ? 2 - p : p;
+            piece.clear();
+            BoxesInRows(mine, k, edges[i], edges[i + 1], piece);
+            if (piece.empty()) continue;
+            if (i == 1)
+                draw(piece.data(), static_cast<int>(piece.size()), snap.view, offY - snap.first);
+            else
+                draw(piece.data(), static_cast<int>(piece.size()), src, offY);
+        }
+    });
+}
+
+}  // namespace
+
+void FillArea(Dc &dc, const Rgn &area, const Pattern &pat, uint8_t rop) {
+    int count = 0;
+    const pixman_box32_t *boxes = Boxes(area, count);
+    FillBoxes(dc, boxes, count, area.extents(), pat, rop);
+}
+
+void FillArea(Dc &dc, const Area &area, const Pattern &pat, uint8_t rop) {
+    int count = 0;
+    const pixman_box32_t *boxes = area.boxes(count);
+    FillBoxes(dc, boxes, count, area.extents(), pat, rop);
+}
+
+void BlitArea(Dc &dst, const Rgn &area, const Bitmap &src, const DepthRule &rule, int32_t offX, int32_t offY,
+              const Pattern &pat, uint8_t rop) {
+    int count = 0;
+    const pixman_box32_t *boxes = Boxes(area, count);
+    BlitBoxes(dst, boxes, count, area.extents(), src, rule, offX, offY, pat, rop);
+}
+
+void BlitArea(Dc &dst, const Area &area, const Bitmap &src, const DepthRule &rule, int32_t offX, int32_t offY,
+              const Pattern &pat, uint8_t rop) {
+    int count = 0;
+    const pixman_box32_t *boxes = area.boxes(count);
+    BlitBoxes(dst, boxes, count, area.extents(), src, rule, offX, offY, pat, rop);
+}
+
+}  // namespace zefx::gdi

@@ -1,0 +1,224 @@
+// The checkerboards, codes 13000 to 13007, seen from outside: at every report (one per band
+// of each pass) a status callback notes which destination pixels show the source.
+#include "sweep_checker.h"
+#include "sweep_wipes.h"
+
+#include <zefx/efx.h>
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+using zefx::sweep::RunWipe;
+using zefx::sweep::WipeCall;
+using zefx::test::LeakGuard;
+using zefx::test::Surface;
+
+struct MapCase {
+    WipeCall call;
+    std::vector<int32_t> reports;
+    std::string arrival;  // the report that first found each pixel revealed; '.' the margin
+};
+
+const MapCase kMapCases[] = {
+    // Band A (rows 0..4) opens x = 0 and the short x = 8, band B (rows 4..6) x = 4; the
+    // second pass opens the rest the same way down.
+    {{13000, 10, 6, 4}, {0, 25, 50, 75, 100},
+     "............\n"
+     ".1111333311.\n"
+     ".1111333311.\n"
+     ".1111333311.\n"
+     ".1111333311.\n"
+     ".4444222244.\n"
+     ".4444222244.\n"
+     "............\n"},
+    // From the bottom: the full band is rows 2..6, the thin one rows 0..2.
+    {{13001, 10, 6, 4}, {0, 25, 50, 75, 100},
+     "............\n"
+     ".4444222244.\n"
+     ".4444222244.\n"
+     ".1111333311.\n"
+     ".1111333311.\n"
+     ".1111333311.\n"
+     ".1111333311.\n"
+     "............\n"},
+    // The second pass turns back on the same grid: the thin band first, from square 0.
+    {{13004, 10, 6, 4}, {0, 25, 50, 75, 100},
+     "............\n"
+     ".1111444411.\n"
+     ".1111444411.\n"
+     ".1111444411.\n"
+     ".1111444411.\n"
+     ".3333222233.\n"
+     ".3333222233.\n"
+     "............\n"},
+    {{13005, 10, 6, 4}, {0, 25, 50, 75, 100},
+     "............\n"
+     ".3333222233.\n"
+     ".3333222233.\n"
+     ".1111444411.\n"
+     ".1111444411.\n"
+     ".1111444411.\n"
+     ".1111444411.\n"
+     "............\n"},
+    // Column bands; the squares along them still start at the top.
+    {{13002, 6, 5, 4}, {0, 25, 50, 75, 100},
+     "........\n"
+     ".111144.\n"
+     ".111144.\n"
+     ".111144.\n"
+     ".111144.\n"
+     ".333322.\n"
+     "........\n"},
+    {{13003, 6, 5, 4}, {0, 25, 50, 75, 100},
+     "........\n"
+     ".441111.\n"
+     ".441111.\n"
+     ".441111.\n"
+     ".441111.\n"
+     ".223333.\n"
+     "........\n"},
+    {{13006, 6, 5, 4}, {0, 25, 50, 75, 100},
+     "........\n"
+     ".111133.\n"
+     ".111133.\n"
+     ".111133.\n"
+     ".111133.\n"
+     ".444422.\n"
+     "........\n"},
+    {{13007, 6, 5, 4}, {0, 25, 50, 75, 100},
+     "........\n"
+     ".331111.\n"
+     ".331111.\n"
+     ".331111.\n"
+     ".331111.\n"
+     ".224444.\n"
+     "........\n"},
+    // No second square along the bands: a band opened from square 1 copies nothing but
+    // still takes its step.
+    {{13000, 3, 6, 4}, {0, 25, 50, 75, 100},
+     ".....\n"
+     ".111.\n"
+     ".111.\n"
+     ".111.\n"
+     ".111.\n"
+     ".444.\n"
+     ".444.\n"
+     ".....\n"},
+    {{13004, 3, 6, 4}, {0, 25, 50, 75, 100},
+     ".....\n"
+     ".111.\n"
+     ".111.\n"
+     ".111.\n"
+     ".111.\n"
+     ".333.\n"
+     ".333.\n"
+     ".....\n"},
+    // One band thinner than the step: pass 2 turns back onto that same band.
+    {{13006, 3, 2, 5}, {0, 50, 100},
+     ".....\n"
+     ".111.\n"
+     ".111.\n"
+     ".....\n"},
+    // Empty extents: no bands, so only the start is reported; an empty breadth draws
+    // nothing but walks (and reports) its bands.
+    {{13000, 10, 0, 4}, {0}, "............\n............\n"},
+    {{13002, 0, 6, 4}, {0}, "..\n..\n..\n..\n..\n..\n..\n..\n"},
+    {{13004, 0, 6, 4}, {0, 25, 50, 75, 100}, "..\n..\n..\n..\n..\n..\n..\n..\n"},
+    {{13006, 10, 0, 4}, {0, 16, 33, 50, 66, 83, 100}, "............\n............\n"},
+};
+
+TEST(Checkerboards, EachBandOpensEveryOtherSquare) {
+    for (const MapCase &c : kMapCases) {
+        LeakGuard guard;
+        SCOPED_TRACE(testing::Message() << c.call.nEffect << " " << c.call.nWidth << "x" << c.call.nHeight);
+        zefx::sweep::WipeRun run = RunWipe(c.call);
+        EXPECT_EQ(run.nResult, EFX_SUCCESS);
+        EXPECT_EQ(run.reports, c.reports);
+        EXPECT_EQ(run.arrival, c.arrival);
+    }
+}
+
+// A stop at any report leaves what was drawn and draws nothing after it.
+TEST(Checkerboards, AStopEndsTheWalkAtThatBand) {
+    struct StopCase {
+        int32_t nEffect;
+        int nStopAt;
+    };
+    const StopCase cases[] = {{13000, 0}, {13000, 2}, {13004, 3}, {13005, 1}, {13007, 2}, {13006, 4}};
+    for (const StopCase &c : cases) {
+        LeakGuard guard;
+        SCOPED_TRACE(testing::Message() << c.nEffect << " stop at " << c.nStopAt);
+        zefx::sweep::WipeRun run = RunWipe({c.nEffect, 10, 6, 4, 0, c.nStopAt});
+        EXPECT_EQ(run.nResult, zefx::sweep::kStopValue);
+        ASSERT_EQ(run.reports.size(), static_cast<size_t>(c.nStopAt + 1));
+        EXPECT_EQ(run.end, run.frames.back());
+    }
+}
+
+// The largest step and an area that ends at the 32-bit limit: one band a pass, no sum
+// wraps, and the copies that fall outside the surface draw nothing.
+TEST(Checkerboards, StepsAndAreasAtTheLimits) {
+    for (int32_t code = EFX_RANGE_CHECKER_FIRST; code <= EFX_RANGE_CHECKER_LAST; code++) {
+        LeakGuard guard;
+        SCOPED_TRACE(code);
+        EXPECT_EQ(RunWipe({code, 7, 5, INT32_MAX}).reports, (std::vector<int32_t>{0, 50, 100}));
+        Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
+        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, INT32_MAX - 9, INT32_MAX - 9, 9, 9, src.dc, 0, 0, code, 4, 0, 1, 1, FALSE, 0,
+                                 0, 0, SRCCOPY),
+                  EFX_SUCCESS);
+        // The area ending at INT32_MAX lies wholly off the surface: nothing shows.
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), 0xFFFFFFu) << x << "," << y;
+        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, INT32_MAX, 3, src.dc, 0, 0, code, INT32_MAX - 1, 0, 1, 1, FALSE, 0, 0,
+                                 0, SRCCOPY),
+                  EFX_SUCCESS);
+        // As the platform draws it (tests/platform/probes/checker_on_platform.cpp): the visible part
+        // of the near-INT32_MAX-wide area, rows 0..2 of the 8 x 8 surface, shows the source.
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), y < 3 ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using zefx::sweep::Case;
+using zefx::sweep::Expectation;
+using zefx::sweep::Source;
+
+// Every member over areas from empty to odd sizes, steps up to INT32_MAX, every way of
+// composing the source, with and without a callback, and stops at the first reports:
+// the whole area is revealed, the reports are the percent walk of the member's count.
+void RunClassSweep(int32_t nFirst, int32_t nLast, const Expectation &e) {
+    struct Area {
+        int32_t w, h;
+    };
+    const Area areas[] = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0}, {8, 8}, {10, 7}, {64, 3}, {33, 21}, {3, 40}};
+    int failures = 0, cases = 0;
+    for (int32_t code = nFirst; code <= nLast; code++)
+        for (const Area &a : areas)
+            for (int32_t s : {1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX})
+                for (bool cb : {false, true})
+                    for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
+                        for (int stop : {-1, 0, 1, 3}) {
+                            if (!cb && stop >= 0) continue;
+                            const Case c{code, a.w, a.h, s, cb, src, stop};
+                            cases++;
+                            const std::string what = zefx::sweep::Run(c, e);
+                            if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
+                        }
+    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
+}
+
+TEST(Checkerboards, SweepRevealsEverythingWithTheCountedReports) {
+    RunClassSweep(EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, zefx::sweep::kCheckerExpectations[0]);
+}
+
+TEST(Snakes, SweepRevealsEverythingWithTheCountedReports) {
+    RunClassSweep(EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, zefx::sweep::kCheckerExpectations[1]);
+}
+
+}  // namespace

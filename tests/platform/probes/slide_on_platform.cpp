@@ -1,0 +1,76 @@
+// The slides run on the platform: efx/effects/slide.cpp and its helpers built against the real
+// API, called with a filled effect record; at every report the callback prints, for every
+// pixel of the area, which source pixel it shows ("sx,sy" as offsets in the area, '=' for
+// its own source pixel, '.' for the old picture). tests/efx/slide_test.cpp expects the same
+// pictures step by step. Built by hand:
+//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
+//     tests/platform/probes/slide_on_platform.cpp efx/effects/slide.cpp efx/effects/slide_carry.cpp \
+//     efx/effects/quadrant.cpp efx/effects/walks.cpp efx/effects/plaincopy.cpp efx/core/progress.cpp \
+//     efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o slide.exe && wine slide.exe
+#include "probe-kit.h"
+
+#include "effects/dispatch.h"
+
+#include <zefx/efx.h>
+#include <zefx/kernel.h>
+
+#include <cstdio>
+
+struct Watch {
+    Surface *dst;
+    int w, h, reports = 0;
+};
+
+// What px() reads back for the source pixel RGB(x, y, 0x10).
+static int32_t WINAPI Print(int32_t nPercent, void *p) {
+    Watch *w = static_cast<Watch *>(p);
+    printf("report %d: %d\n", w->reports++, nPercent);
+    for (int y = 0; y < w->h; y++) {
+        for (int x = 0; x < w->w; x++) {
+            unsigned v = w->dst->px(x, y);
+            if ((v & 0xFF) != 0x10) printf(" .");
+            else if (int(v >> 16) == x && int(v >> 8 & 0xFF) == y) printf(" =");
+            else printf(" %u,%u", v >> 16, v >> 8 & 0xFF);
+        }
+        printf("\n");
+    }
+    return 1;
+}
+
+static void Run(int code, int w, int h, int step) {
+    Surface dst(w, h), src(w, h);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
+    GdiFlush();
+    Watch watch{&dst, w, h};
+    Z_KrnSetStatusCallback(Print, &watch);
+    EfxContext c{};
+    c.hdcDst = dst.dc;
+    c.hdcSrc = src.dc;
+    c.nWidth = w;
+    c.nHeight = h;
+    c.nEffect = code;
+    c.nStep = step;
+    c.dwRop = SRCCOPY;
+    printf("== %d on %dx%d, step %d\n", code, w, h, step);
+    int32_t r;
+    if (code <= 6013) {
+        r = EfxSlide(&c);
+    } else {
+        const int k = code >= 6270 ? code - 6270 : code - 6014, bias = code >= 6270 ? 4 : 0;
+        r = EfxSlideDigits(&c, k / 64 % 4 + bias, k / 16 % 4 + bias, k / 4 % 4 + bias, k % 4 + bias);
+    }
+    Z_KrnSetStatusCallback(nullptr, nullptr);
+    printf("result %d, %d reports\n", r, watch.reports);
+}
+
+int main() {
+    Run(6004, 10, 7, 3);
+    Run(6004, 7, 10, 3);
+    Run(6007, 10, 7, 3);
+    Run(6008, 10, 9, 2);
+    Run(6011, 4, 5, 2);
+    Run(6297, 9, 7, 3);
+    Run(6270, 9, 1, 3);
+    Run(6004, 0, 5, 1);
+}
