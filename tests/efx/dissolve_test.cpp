@@ -262,28 +262,6 @@ TEST(Dissolve, RefusesAStepBelowOne) {
     }
 }
 
-// Every member, through the conformance harness: whole area, reports, stops, every way of
-// composing the source, steps up to INT32_MAX.
-TEST(Dissolve, Sweep) {
-    const zefx::sweep::Expectation &e = zefx::sweep::kDissolveExpectations[0];
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {0, 5}, {6, 0}, {14, 3}, {10, 7}, {33, 21}};
-    int failures = 0;
-    for (int32_t code = 12000; code <= 12009; code++)
-        for (const Area &a : areas)
-            for (int32_t s : {1, 3, 4, 7, INT32_MAX})
-                for (zefx::sweep::Source src : {zefx::sweep::Source::Plain, zefx::sweep::Source::SourceRop,
-                                                zefx::sweep::Source::TwoPasses})
-                    for (int stop : {-1, 0, 2}) {
-                        const zefx::sweep::Case c{code, a.w, a.h, s, true, src, stop};
-                        const std::string what = zefx::sweep::Run(c, e);
-                        if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0);
-}
-
 }  // namespace
 
 namespace {

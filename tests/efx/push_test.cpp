@@ -365,28 +365,4 @@ TEST(Push, ExtremeAreasAndSteps) {
     }
 }
 
-// Every code of both ranges through the conformance harness: whole source at the end,
-// nothing outside the area, the percent walk of the counted steps, stops and clean-up.
-TEST(Push, SweepOfEveryCode) {
-    using zefx::sweep::Case;
-    using zefx::sweep::Source;
-    int failures = 0, cases = 0;
-    for (int32_t code = 5000; code <= 5263; code++) {
-        const auto &e = code <= 5007 ? zefx::sweep::kPushExpectations[0] : zefx::sweep::kPushExpectations[1];
-        struct Area {
-            int32_t w, h;
-        };
-        for (const Area &a : {Area{0, 3}, Area{1, 3}, Area{9, 7}, Area{16, 5}})
-            for (int32_t s : {1, 3, INT32_MAX})
-                for (Source src : {Source::Plain, Source::TwoPasses})
-                    for (int stop : {-1, 2}) {
-                        const Case c{code, a.w, a.h, s, true, src, stop};
-                        cases++;
-                        const std::string what = zefx::sweep::Run(c, e);
-                        if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
-}
-
 }  // namespace

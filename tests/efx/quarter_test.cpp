@@ -296,27 +296,6 @@ TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
 
-TEST(QuarterWipe, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
-    // Nothing of these areas lies on the bitmap; the call must still walk them and end.
-    LeakGuard guard;
-    Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        int32_t x, y, sx, sy, w, h, step;
-    } cases[] = {
-        {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2},
-        {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3},
-        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1},
-        {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX},
-    };
-    for (const Case &c : cases)
-        for (int32_t code : {2043, 2070, 2299, 2554}) {
-            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, c.x, c.y, c.w, c.h, src.dc, c.sx, c.sy, code, c.step, 0, 1, 1, FALSE, 0,
-                                     0, 0, SRCCOPY),
-                      EFX_SUCCESS)
-                << code;
-        }
-}
-
 // The sweep for all 512 codes: one rotating set-up each (area, step, callback, source
 // composition and sometimes a stop), and every set-up for the codes that pin each mode.
 TEST(QuarterWipe, SweepOverEveryCode) {

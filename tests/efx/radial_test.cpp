@@ -284,27 +284,4 @@ TEST(RadialSweeps, AreasAtTheLimitsFinish) {
         }
 }
 
-// Every member over areas from one pixel to odd sizes, steps from 1 to INT32_MAX, plain and
-// stippled: the whole area revealed, nothing outside touched, nothing left, the reports of
-// the counted walk (the short walks above excepted).
-TEST(RadialSweeps, EveryMemberRevealsTheWholeArea) {
-    using namespace zefx::sweep;
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{1, 1}, {1, 17}, {17, 1}, {8, 8}, {10, 7}, {64, 3}, {33, 21}, {40, 24}, {37, 23}, {23, 18}};
-    int failures = 0, cases = 0;
-    for (int32_t code = 4000; code <= 4029; code++)
-        for (const Area &a : areas)
-            for (int32_t s : {1, 3, 8, 17, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (Source src : {Source::Plain, Source::TwoPasses}) {
-                        const Case c{code, a.w, a.h, s, cb, src, -1};
-                        cases++;
-                        const std::string what = zefx::sweep::Run(c, kRadialExpectations[0]);
-                        if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0) << "of " << cases;
-}
-
 }  // namespace

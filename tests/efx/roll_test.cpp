@@ -432,44 +432,6 @@ TEST(Roll, AStopEndsTheRollAtOnceAndKeepsWhatWasDrawn) {
     EXPECT_EQ(o.end, want) << Show(o.end, 9);
 }
 
-TEST(Roll, EveryMemberRevealsTheWholeAreaInEverySetUp) {
-    // The conformance harness over the class: odd areas, steps from 1 to INT32_MAX, every
-    // way of composing the source (two stipple passes included), stops at the first reports.
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {10, 7}, {33, 21}};
-    std::vector<int32_t> codes;
-    for (int32_t code = 7000; code <= 7007; code++) codes.push_back(code);
-    for (int32_t code : {7008, 7035, 7093, 7113, 7178, 7263}) codes.push_back(code);
-    int failures = 0, cases = 0;
-    for (int32_t code : codes) {
-        const zefx::sweep::Expectation &e = kRollExpectations[code < 7008 ? 0 : 1];
-        for (const Area &a : areas)
-            for (int32_t s : {1, 2, 7, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (auto src : {zefx::sweep::Source::Plain, zefx::sweep::Source::ColorKey,
-                                     zefx::sweep::Source::SourceRop, zefx::sweep::Source::TwoPasses})
-                        for (int stop : {-1, 0, 2}) {
-                            if (!cb && stop >= 0) continue;
-                            const zefx::sweep::Case c{code, a.w, a.h, s, cb, src, stop};
-                            cases++;
-                            const std::string what = zefx::sweep::Run(c, e);
-                            if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                        }
-    }
-    // Every quarter code, in a few set-ups.
-    for (int32_t code = EFX_RANGE_ROLL_DIGITS_FIRST; code <= EFX_RANGE_ROLL_DIGITS_LAST; code++)
-        for (const Area &a : {Area{1, 9}, Area{9, 1}, Area{10, 7}})
-            for (int32_t s : {1, 3})
-                for (auto src : {zefx::sweep::Source::Plain, zefx::sweep::Source::TwoPasses}) {
-                    const zefx::sweep::Case c{code, a.w, a.h, s, true, src, -1};
-                    cases++;
-                    const std::string what = zefx::sweep::Run(c, kRollExpectations[1]);
-                    if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
-}
 
 TEST(Roll, MakesNoObjectSoNoCreationCanFailIt) {
     // The rolls draw straight from the source: a plain call creates nothing, and a failing
@@ -488,28 +450,6 @@ TEST(Roll, MakesNoObjectSoNoCreationCanFailIt) {
             for (int x = 1; x < 11; x++) ASSERT_EQ(dst.px(x, y), 0x0000FFu) << code << " at " << x << "," << y;
         dst.fill(RGB(255, 255, 255));
     }
-}
-
-TEST(Roll, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
-    // Nothing of these areas lies on the bitmaps; the call must still walk them and end.
-    LeakGuard guard;
-    Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        int32_t x, y, sx, sy, w, h, step, barWidth;
-    } cases[] = {
-        {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2, 0},
-        {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3, INT32_MAX},
-        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1, INT32_MIN},
-        {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX, 5},
-    };
-    for (const Case &c : cases)
-        for (int32_t code : {7000, 7001, 7002, 7003, 7004, 7006, 7008, 7035, 7263}) {
-            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, c.x, c.y, c.w, c.h, src.dc, c.sx, c.sy, code, c.step, 0, 1, 1, FALSE, 0,
-                                     c.barWidth, 0, SRCCOPY),
-                      EFX_SUCCESS)
-                << code;
-        }
-    EXPECT_EQ(dst.ascii(), Surface(8, 6).ascii());
 }
 
 TEST(Roll, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {

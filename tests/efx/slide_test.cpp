@@ -297,28 +297,6 @@ TEST(Slide, TheLargestStepBringsEverythingInAtOnce) {
     }
 }
 
-TEST(Slide, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
-    // Nothing of these areas lies on the bitmaps; the call must still walk them and end.
-    LeakGuard guard;
-    Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        int32_t x, y, sx, sy, w, h, step;
-    } cases[] = {
-        {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2},
-        {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3},
-        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1},
-        {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX},
-    };
-    for (const Case &c : cases)
-        for (int32_t code : {6000, 6004, 6007, 6008, 6009, 6013, 6014, 6269, 6270, 6297, 6525}) {
-            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, c.x, c.y, c.w, c.h, src.dc, c.sx, c.sy, code, c.step, 0, 1, 1, FALSE, 0,
-                                     0, 0, SRCCOPY),
-                      EFX_SUCCESS)
-                << code;
-        }
-    EXPECT_EQ(dst.ascii(), Surface(8, 6).ascii());
-}
-
 TEST(Slide, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();

@@ -247,20 +247,4 @@ TEST(RepeatedStrips, FarOutNearTheLimitsDrawsNothingAndEnds) {
     }
 }
 
-// Through the sweep's harness: odd areas and steps, every source composition, stops.
-TEST(RepeatedStrips, RevealTheWholeAreaWithEveryComposition) {
-    using namespace zefx::sweep;
-    int failures = 0;
-    for (int32_t code = 10000; code <= 10003; code++)
-        for (auto [w, h] : {std::pair{13, 11}, std::pair{1, 9}, std::pair{9, 1}, std::pair{0, 4}, std::pair{4, 0}})
-            for (int32_t s : {1, 2, 5, 12, INT32_MAX})
-                for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
-                    for (int stop : {-1, 0, 2}) {
-                        const Case c{code, w, h, s, true, src, stop};
-                        const std::string what = zefx::sweep::Run(c, kStripsExpectations[0]);
-                        if (!what.empty() && ++failures <= 10) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0);
-}
-
 }  // namespace

@@ -1,0 +1,159 @@
+// The conformance harness over each family's own set-ups: the areas, steps, compositions and
+// stops where a family's walk has its corner cases (empty and one-pixel-wide areas, steps
+// past the extent or at INT32_MAX, two stipple passes), every member of the family. Each
+// line is one family; a case runs for every combination of its lists, except stops without
+// a callback.
+#include "sweep.h"
+#include "sweep_checker.h"
+#include "sweep_dissolve.h"
+#include "sweep_push.h"
+#include "sweep_radial.h"
+#include "sweep_roll.h"
+#include "sweep_strips.h"
+
+#include <zefx/efx.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace zefx::sweep;
+
+// A step list entry that stands for max(w, h) + 5, one step longer than the area.
+constexpr int32_t kPastTheArea = -5;
+
+struct Span {
+    int32_t nFirst, nLast;
+    const Expectation *promise;
+};
+struct Area {
+    int32_t w, h;
+};
+
+struct FamilySetUps {
+    const char *name;
+    std::vector<Span> codes;
+    std::vector<Area> areas;
+    std::vector<int32_t> steps;
+    std::vector<bool> callbacks;
+    std::vector<Source> sources;
+    std::vector<int> stops;
+};
+
+const std::vector<Source> kEverySource = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
+const std::vector<Source> kPlainAndStippled = {Source::Plain, Source::TwoPasses};
+const std::vector<Area> kStripAreas = {{13, 11}, {1, 9}, {9, 1}, {0, 4}, {4, 0}};
+const std::vector<Area> kCheckerAreas = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0},
+                                         {8, 8}, {10, 7}, {64, 3}, {33, 21}, {3, 40}};
+const std::vector<int32_t> kCheckerSteps = {1, 2, 3, 4, 7, kPastTheArea, INT32_MAX};
+
+std::vector<Span> RollMembers() {
+    std::vector<Span> out{{7000, 7007, &kRollExpectations[0]}};
+    for (int32_t code : {7008, 7035, 7093, 7113, 7178, 7263}) out.push_back({code, code, &kRollExpectations[1]});
+    return out;
+}
+
+const FamilySetUps kFamilySetUps[] = {
+    {"RepeatedStrips", {{10000, 10003, &kStripsExpectations[0]}}, kStripAreas, {1, 2, 5, 12, INT32_MAX}, {true},
+     kEverySource, {-1, 0, 2}},
+    {"Blinds", {{11000, 11006, &kStripsExpectations[1]}}, kStripAreas, {1, 2, 5, 12, INT32_MAX}, {true},
+     kEverySource, {-1, 0, 2}},
+    {"Checkerboards", {{EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, &kCheckerExpectations[0]}}, kCheckerAreas,
+     kCheckerSteps, {false, true}, kEverySource, {-1, 0, 1, 3}},
+    {"Snakes", {{EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, &kCheckerExpectations[1]}}, kCheckerAreas,
+     kCheckerSteps, {false, true}, kEverySource, {-1, 0, 1, 3}},
+    {"RadialSweeps", {{4000, 4029, &kRadialExpectations[0]}},
+     {{1, 1}, {1, 17}, {17, 1}, {8, 8}, {10, 7}, {64, 3}, {33, 21}, {40, 24}, {37, 23}, {23, 18}},
+     {1, 3, 8, 17, INT32_MAX}, {false, true}, kPlainAndStippled, {-1}},
+    {"Rolls", RollMembers(), {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {10, 7}, {33, 21}}, {1, 2, 7, INT32_MAX},
+     {false, true}, kEverySource, {-1, 0, 2}},
+    {"QuarterRolls", {{EFX_RANGE_ROLL_DIGITS_FIRST, EFX_RANGE_ROLL_DIGITS_LAST, &kRollExpectations[1]}},
+     {{1, 9}, {9, 1}, {10, 7}}, {1, 3}, {true}, kPlainAndStippled, {-1}},
+    {"Pushes", {{5000, 5007, &kPushExpectations[0]}, {5008, 5263, &kPushExpectations[1]}},
+     {{0, 3}, {1, 3}, {9, 7}, {16, 5}}, {1, 3, INT32_MAX}, {true}, kPlainAndStippled, {-1, 2}},
+    {"Dissolves", {{12000, 12009, &kDissolveExpectations[0]}},
+     {{0, 0}, {1, 1}, {0, 5}, {6, 0}, {14, 3}, {10, 7}, {33, 21}}, {1, 3, 4, 7, INT32_MAX}, {true},
+     {Source::Plain, Source::SourceRop, Source::TwoPasses}, {-1, 0, 2}},
+};
+
+void PrintTo(const FamilySetUps &f, std::ostream *os) { *os << f.name; }
+
+class FamilySweep : public testing::TestWithParam<FamilySetUps> {};
+
+TEST_P(FamilySweep, EveryMemberRevealsTheWholeAreaWithTheCountedReports) {
+    const FamilySetUps &f = GetParam();
+    int failures = 0, cases = 0;
+    for (const Span &span : f.codes)
+        for (int32_t code = span.nFirst; code <= span.nLast; code++)
+            for (const Area &a : f.areas)
+                for (int32_t listed : f.steps)
+                    for (bool cb : f.callbacks)
+                        for (Source src : f.sources)
+                            for (int stop : f.stops) {
+                                if (!cb && stop >= 0) continue;
+                                const int32_t s = listed == kPastTheArea ? std::max(a.w, a.h) + 5 : listed;
+                                const Case c{code, a.w, a.h, s, cb, src, stop};
+                                cases++;
+                                const std::string what = zefx::sweep::Run(c, *span.promise);
+                                if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
+                            }
+    RecordProperty("cases", cases);
+    EXPECT_GT(cases, 0);
+    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, FamilySweep, testing::ValuesIn(kFamilySetUps),
+                         [](const testing::TestParamInfo<FamilySetUps> &info) { return info.param.name; });
+
+// Areas of which nothing lies on the bitmaps, at the ends of the coordinate range: the call
+// must still walk them, end, draw nothing and leave nothing. Families that take a bar width
+// get an extreme one with each area.
+struct FarArea {
+    int32_t x, y, sx, sy, w, h, step, barWidth;
+};
+const FarArea kFarAreas[] = {
+    {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2, 0},
+    {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3, INT32_MAX},
+    {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1, INT32_MIN},
+    {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX, 5},
+};
+
+struct FarFamily {
+    const char *name;
+    std::vector<int32_t> codes;
+    bool bBarWidth;
+};
+void PrintTo(const FarFamily &f, std::ostream *os) { *os << f.name; }
+
+const FarFamily kFarFamilies[] = {
+    {"QuarterWipes", {2043, 2070, 2299, 2554}, false},
+    {"Slides", {6000, 6004, 6007, 6008, 6009, 6013, 6014, 6269, 6270, 6297, 6525}, false},
+    {"Rolls", {7000, 7001, 7002, 7003, 7004, 7006, 7008, 7035, 7263}, true},
+};
+
+class FarAreas : public testing::TestWithParam<FarFamily> {};
+
+TEST_P(FarAreas, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
+    const FarFamily &f = GetParam();
+    zefx::test::LeakGuard guard;
+    zefx::test::Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
+    for (const FarArea &a : kFarAreas)
+        for (int32_t code : f.codes) {
+            SCOPED_TRACE(testing::Message() << "code " << code << " at " << a.x << "," << a.y << " from " << a.sx << ","
+                                            << a.sy << " step " << a.step);
+            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, a.x, a.y, a.w, a.h, src.dc, a.sx, a.sy, code, a.step, 0, 1, 1, FALSE, 0,
+                                     f.bBarWidth ? a.barWidth : 0, 0, SRCCOPY),
+                      EFX_SUCCESS);
+        }
+    EXPECT_EQ(dst.ascii(), zefx::test::Surface(8, 6).ascii());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, FarAreas, testing::ValuesIn(kFarFamilies),
+                         [](const testing::TestParamInfo<FarFamily> &info) { return info.param.name; });
+
+}  // namespace
