@@ -17,11 +17,8 @@
 
 namespace {
 
-using zefx::sweep::PercentWalk;
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
 struct MapCase {
     const char *what;

@@ -17,10 +17,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 namespace faults = zefx::gdi::faults;
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);

@@ -17,9 +17,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 // One character a pixel: '.' untouched (white), otherwise the pixel's place in the colour
 // ramp of Fill (0 is the first colour), '?' for anything else.

@@ -15,9 +15,7 @@ namespace {
 
 using zefx::test::LeakGuard;
 using Reports = zefx::test::ReportLog;
-using zefx::test::LogReport;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 

@@ -21,9 +21,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr int32_t kStopValue = 9;
 constexpr uint32_t kMargin = 0x000000;  // black round the area

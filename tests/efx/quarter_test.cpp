@@ -19,10 +19,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kStopValue = 9;

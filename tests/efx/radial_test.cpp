@@ -17,11 +17,8 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::sweep::WipeRun;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
 struct Block {
     int x, y;

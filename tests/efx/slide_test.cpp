@@ -27,10 +27,8 @@
 
 namespace {
 
+using namespace zefx::test;
 using zefx::sweep::PercentWalk;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kStopValue = 9;

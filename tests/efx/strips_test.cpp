@@ -19,9 +19,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 // Every tick read advances the clock by one: a wait of 5 ms reads it exactly six times
 // (its start and five polls), so the reads count the waits.

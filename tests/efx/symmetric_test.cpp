@@ -11,8 +11,7 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
+using namespace zefx::sweep;
 using zefx::test::LeakGuard;
 
 struct MapCase {

@@ -21,9 +21,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kFace = RGB(200, 0, 0);
 constexpr COLORREF kShade1 = RGB(0, 150, 0);

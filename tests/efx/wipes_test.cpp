@@ -13,11 +13,8 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 namespace faults = zefx::gdi::faults;
 
 struct FramesCase {

@@ -9,10 +9,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 BITMAP Describe(HBITMAP b) {
     BITMAP bm{};

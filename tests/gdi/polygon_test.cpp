@@ -17,9 +17,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 using Rings = std::vector<std::vector<POINT>>;
 
 std::string Joined(const std::vector<std::string> &rows) {
