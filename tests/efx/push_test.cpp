@@ -4,6 +4,7 @@
 // every old and new pixel stands after each step. The frames of the table were drawn on the
 // platform too, by tests/platform/probes/push_on_platform.cpp (these effect sources built against the
 // real API), and match it character for character.
+#include "effect_record.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_push.h"
@@ -311,13 +312,7 @@ TEST(Push, AFailedPassBrushDrawsNothing) {
 // themselves, drawing nothing: a step below 1 would never end the walks.
 TEST(Push, RecordsTheEntryWouldRefuse) {
     Surface dst(8, 8, RGB(255, 255, 255)), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = 6;
-    ctx.nHeight = 6;
-    ctx.nEffect = 5000;
-    ctx.dwRop = SRCCOPY;
+    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 6, 6, 0, 5000);
     for (int32_t step : {0, -1, INT32_MIN}) {
         ctx.nStep = step;
         EXPECT_EQ(EfxPush(&ctx), EFX_ERR_PARAMETER) << step;

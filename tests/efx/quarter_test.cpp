@@ -4,6 +4,7 @@
 // which each pixel arrived shows the exact order of the copies. The maps of the mode cases
 // were drawn on the platform too, by tests/platform/probes/quarter_on_platform.cpp (these effect
 // sources built against the real API).
+#include "effect_record.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_quarter.h"
@@ -254,41 +255,20 @@ TEST(QuarterWipe, AStopEndsTheWipeAtOnceAndKeepsWhatWasCopied) {
 
 TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        const char *name;
-        int32_t w, h, step;
-        int32_t d[4];
-    } cases[] = {
-        {"a mode past the staircases", 8, 6, 1, {8, 8, 8, 8}},
-        {"a negative mode", 8, 6, 1, {-1, 0, 0, 0}},
-        {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
-        {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
-        {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
-        {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
-    };
-    for (const Case &c : cases) {
-        EfxContext context{};
-        context.hdcDst = dst.dc;
-        context.hdcSrc = src.dc;
-        context.nWidth = c.w;
-        context.nHeight = c.h;
-        context.nStep = c.step;
-        context.dwRop = SRCCOPY;
-        EXPECT_EQ(EfxQuarterWipe(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), Art({"........", "........", "........", "........", "........", "........"}))
-            << c.name;
-    }
-    EXPECT_EQ(EfxQuarterWipe(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
+    // The routine reads no code from the record.
+    ExpectDigitsRefused(EfxQuarterWipe, dst, src, 0,
+                        {
+                            {"a mode past the staircases", 8, 6, 1, {8, 8, 8, 8}},
+                            {"a negative mode", 8, 6, 1, {-1, 0, 0, 0}},
+                            {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
+                            {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
+                            {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
+                            {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
+                        });
 
     // No code mixes straight and diagonal modes, but the quarters are independent: a mix
     // called directly wipes each quarter its own way.
-    EfxContext context{};
-    context.hdcDst = dst.dc;
-    context.hdcSrc = src.dc;
-    context.nWidth = 8;
-    context.nHeight = 6;
-    context.nStep = 2;
-    context.dwRop = SRCCOPY;
+    EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 0);
     EXPECT_EQ(EfxQuarterWipe(&context, 0, 4, 3, 7), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }

@@ -453,33 +453,21 @@ TEST(Roll, MakesNoObjectSoNoCreationCanFailIt) {
 TEST(Roll, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();
-    auto record = [&](int32_t w, int32_t h, int32_t step, int32_t code) {
-        return zefx::test::EffectRecord(dst.dc, src.dc, w, h, step, code);
-    };
-    struct Case {
-        const char *name;
-        int32_t w, h, step;
-        int32_t d[4];
-    } cases[] = {
-        {"a mode past the sides", 8, 6, 1, {4, 0, 0, 0}},
-        {"a negative mode", 8, 6, 1, {0, 1, 2, -1}},
-        {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
-        {"a negative height", 8, -6, 1, {3, 3, 3, 3}},
-        {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
-        {"a negative step", 8, 6, -2, {1, 1, 1, 1}},
-    };
-    for (const Case &c : cases) {
-        EfxContext context = record(c.w, c.h, c.step, 7008);
-        EXPECT_EQ(EfxRollDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), blank) << c.name;
-    }
+    ExpectDigitsRefused(EfxRollDigits, dst, src, 7008,
+                        {
+                            {"a mode past the sides", 8, 6, 1, {4, 0, 0, 0}},
+                            {"a negative mode", 8, 6, 1, {0, 1, 2, -1}},
+                            {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
+                            {"a negative height", 8, -6, 1, {3, 3, 3, 3}},
+                            {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
+                            {"a negative step", 8, 6, -2, {1, 1, 1, 1}},
+                        });
     for (int32_t code : {7000, 7003, 7004, 7007}) {
-        EfxContext context = record(8, 6, -3, code);
+        EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
         EXPECT_EQ(EfxRoll(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
     EXPECT_EQ(EfxRoll(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxRollDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
     // Through the entry a negative step is refused before anything is drawn.
     EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, 8, 6, src.dc, 0, 0, 7000, -1, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY),
               EFX_ERR_PARAMETER);

@@ -298,37 +298,25 @@ TEST(Slide, TheLargestStepBringsEverythingInAtOnce) {
 TEST(Slide, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();
-    auto record = [&](int32_t w, int32_t h, int32_t step, int32_t code) {
-        return zefx::test::EffectRecord(dst.dc, src.dc, w, h, step, code);
-    };
-    struct Case {
-        const char *name;
-        int32_t w, h, step;
-        int32_t d[4];
-    } cases[] = {
-        {"a mode past the corners", 8, 6, 1, {8, 0, 0, 0}},
-        {"a negative mode", 8, 6, 1, {4, 4, 4, -1}},
-        {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
-        {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
-        {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
-        {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
-    };
-    for (const Case &c : cases) {
-        EfxContext context = record(c.w, c.h, c.step, 6014);
-        EXPECT_EQ(EfxSlideDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), blank) << c.name;
-    }
+    ExpectDigitsRefused(EfxSlideDigits, dst, src, 6014,
+                        {
+                            {"a mode past the corners", 8, 6, 1, {8, 0, 0, 0}},
+                            {"a negative mode", 8, 6, 1, {4, 4, 4, -1}},
+                            {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
+                            {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
+                            {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
+                            {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
+                        });
     for (int32_t code : {6000, 6004, 6008, 6010}) {
-        EfxContext context = record(8, 6, -3, code);
+        EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
         EXPECT_EQ(EfxSlide(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
     EXPECT_EQ(EfxSlide(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxSlideDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
 
     // No code mixes side and corner modes, but the quarters are independent: a mix called
     // directly slides each quarter its own way.
-    EfxContext context = record(8, 6, 2, 6014);
+    EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 6014);
     EXPECT_EQ(EfxSlideDigits(&context, 0, 5, 3, 6), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
