@@ -154,37 +154,4 @@ TEST(Blinds, WaitsFollowEveryLineOrEveryStep) {
     }
 }
 
-struct FarCase {
-    int32_t nEffect, nWidth, nHeight;
-};
-
-// Extents of 100000 lines placed just inside the 32-bit limit, with the largest step: the
-// step is taken as the extent, so each member walks one line a step to 100 and ends at
-// once; every copy lies off the small surface, which stays as it was.
-const FarCase kFar[] = {{11000, 1, 100000}, {11001, 100000, 1}, {11002, 100000, 1}, {11003, 100000, 1},
-                        {11004, 1, 100000}, {11005, 1, 100000}, {11006, 100000, 100000}};
-
-TEST(Blinds, AHugeStepFarOutStaysCheapAndSafe) {
-    struct Reports {
-        std::vector<int32_t> seen;
-        static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-            static_cast<Reports *>(pUserData)->seen.push_back(nPercent);
-            return EFX_SUCCESS;
-        }
-    };
-    for (const FarCase &c : kFar) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.nEffect);
-        Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
-        Reports reports;
-        Z_KrnSetStatusCallback(&Reports::Callback, &reports);
-        const int32_t nResult = Z_EfxEffectBlt(dst.dc, INT32_MAX - c.nWidth, INT32_MAX - c.nHeight, c.nWidth, c.nHeight,
-                                               src.dc, 0, 0, c.nEffect, INT32_MAX, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
-        Z_KrnSetStatusCallback(nullptr, nullptr);
-        EXPECT_EQ(nResult, EFX_SUCCESS);
-        EXPECT_EQ(reports.seen, zefx::sweep::PercentWalk(100000));
-        EXPECT_EQ(dst.ascii(), "....\n....\n....\n....\n");
-    }
-}
-
 }  // namespace

@@ -155,27 +155,12 @@ TEST(Checkerboards, AStopEndsTheWalkAtThatBand) {
     }
 }
 
-// The largest step and an area that ends at the 32-bit limit: one band a pass, no sum
-// wraps, and the copies that fall outside the surface draw nothing.
-TEST(Checkerboards, StepsAndAreasAtTheLimits) {
+// The largest step: one band a pass, no sum wraps (areas at the limit are the sweep's).
+TEST(Checkerboards, TheLargestStepTakesOneBandAPass) {
     for (int32_t code = EFX_RANGE_CHECKER_FIRST; code <= EFX_RANGE_CHECKER_LAST; code++) {
         LeakGuard guard;
         SCOPED_TRACE(code);
         EXPECT_EQ(RunWipe({code, 7, 5, INT32_MAX}).reports, (std::vector<int32_t>{0, 50, 100}));
-        Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
-        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, INT32_MAX - 9, INT32_MAX - 9, 9, 9, src.dc, 0, 0, code, 4, 0, 1, 1, FALSE, 0,
-                                 0, 0, SRCCOPY),
-                  EFX_SUCCESS);
-        // The area ending at INT32_MAX lies wholly off the surface: nothing shows.
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), 0xFFFFFFu) << x << "," << y;
-        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, INT32_MAX, 3, src.dc, 0, 0, code, INT32_MAX - 1, 0, 1, 1, FALSE, 0, 0,
-                                 0, SRCCOPY),
-                  EFX_SUCCESS);
-        // As the platform draws it (tests/platform/probes/checker_on_platform.cpp): the visible part
-        // of the near-INT32_MAX-wide area, rows 0..2 of the 8 x 8 surface, shows the source.
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), y < 3 ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
     }
 }
 

@@ -12,12 +12,14 @@
 #include "sweep_strips.h"
 
 #include <zefx/efx.h>
+#include <zefx/kernel.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <ostream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -155,5 +157,71 @@ TEST_P(FarAreas, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
 
 INSTANTIATE_TEST_SUITE_P(Sweep, FarAreas, testing::ValuesIn(kFarFamilies),
                          [](const testing::TestParamInfo<FarFamily> &info) { return info.param.name; });
+
+// Extents of up to 100000 lines (and one of INT32_MAX / 2) ending just inside the 32-bit
+// limit on a 4 x 4 surface: every copy lies off it, so it stays as it was, and the walk
+// takes the steps it counts. The blinds take a step larger than the extent as the extent,
+// so with the largest step each walks one line a step to 100 and ends at once.
+struct FarWalk {
+    int32_t nEffect, nWidth, nHeight, nStep;
+    std::vector<int32_t> reports;
+};
+
+std::vector<FarWalk> FarWalks() {
+    std::vector<FarWalk> out = {
+        {10000, 2, 100000, INT32_MAX, {0, 100}},
+        {10001, 2, 100000, 50000, {0, 50, 100}},
+        {10002, 100000, 2, 40000, {0, 33, 66, 100}},
+        {10003, INT32_MAX / 2, 2, INT32_MAX, {0, 100}},
+    };
+    const std::vector<int32_t> lineByLine = PercentWalk(100000);
+    for (auto [code, w, h] : {std::tuple{11000, 1, 100000}, std::tuple{11001, 100000, 1}, std::tuple{11002, 100000, 1},
+                              std::tuple{11003, 100000, 1}, std::tuple{11004, 1, 100000}, std::tuple{11005, 1, 100000},
+                              std::tuple{11006, 100000, 100000}})
+        out.push_back({code, w, h, INT32_MAX, lineByLine});
+    return out;
+}
+
+TEST(Sweep, StripsAndBlindsEndingAtTheLimitWalkTheirStepsOffTheSurface) {
+    for (const FarWalk &c : FarWalks()) {
+        zefx::test::LeakGuard guard;
+        SCOPED_TRACE(testing::Message() << "code " << c.nEffect);
+        zefx::test::Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
+        zefx::test::ReportLog reports;
+        Z_KrnSetStatusCallback(&zefx::test::LogReport, &reports);
+        const int32_t nResult = Z_EfxEffectBlt(dst.dc, INT32_MAX - c.nWidth, INT32_MAX - c.nHeight, c.nWidth, c.nHeight,
+                                               src.dc, 0, 0, c.nEffect, c.nStep, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
+        Z_KrnSetStatusCallback(nullptr, nullptr);
+        EXPECT_EQ(nResult, EFX_SUCCESS);
+        EXPECT_EQ(reports.percents, c.reports);
+        EXPECT_EQ(dst.ascii(), "....\n....\n....\n....\n");
+    }
+}
+
+// Areas that end at the 32-bit limit and steps near it: block counts are computed wide and
+// no offset wraps; copies outside the surface draw nothing.
+TEST(Sweep, CheckerboardAndSnakeAreasAtTheLimitShowOnlyWhatLiesOnTheSurface) {
+    std::vector<int32_t> codes;
+    for (int32_t code = EFX_RANGE_CHECKER_FIRST; code <= EFX_RANGE_CHECKER_LAST; code++) codes.push_back(code);
+    for (int32_t code = EFX_RANGE_SNAKE_FIRST; code <= EFX_RANGE_SNAKE_LAST; code++) codes.push_back(code);
+    for (int32_t code : codes) {
+        zefx::test::LeakGuard guard;
+        SCOPED_TRACE(code);
+        zefx::test::Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
+        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, INT32_MAX - 9, INT32_MAX - 9, 9, 9, src.dc, 0, 0, code, 4, 0, 1, 1, FALSE, 0,
+                                 0, 0, SRCCOPY),
+                  EFX_SUCCESS);
+        // The area ending at INT32_MAX lies wholly off the surface: nothing shows.
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), 0xFFFFFFu) << x << "," << y;
+        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, INT32_MAX, 3, src.dc, 0, 0, code, INT32_MAX - 1, 0, 1, 1, FALSE, 0, 0,
+                                 0, SRCCOPY),
+                  EFX_SUCCESS);
+        // As the platform draws it (tests/platform/probes/checker_on_platform.cpp): the visible part
+        // of the near-INT32_MAX-wide area, rows 0..2 of the 8 x 8 surface, shows the source.
+        for (int y = 0; y < 8; y++)
+            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), y < 3 ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
+    }
+}
 
 }  // namespace
