@@ -183,8 +183,6 @@ TEST(Frames, RingsArriveStepByStep) {
 
 namespace {
 
-TEST(Frames, SweepEveryMember) { zefx::sweep::RunFramesSweep(3000, 3005, zefx::sweep::kFramesExpectations[0]); }
-
 }  // namespace
 
 namespace {

@@ -332,9 +332,4 @@ TEST(Stretches, StepsAndPlacesNearTheLimits) {
     }
 }
 
-TEST(Stretches, EveryMemberRevealsTheWholeArea) {
-    zefx::sweep::RunStretchesSweep(EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST);
-    for (int32_t code : {8004, 8031, 8089, 8174, 8259, 8100, 8200}) zefx::sweep::RunStretchesSweep(code, code);
-}
-
 }  // namespace

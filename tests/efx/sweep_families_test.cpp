@@ -6,10 +6,13 @@
 #include "sweep.h"
 #include "sweep_checker.h"
 #include "sweep_dissolve.h"
+#include "sweep_frames.h"
 #include "sweep_push.h"
 #include "sweep_radial.h"
 #include "sweep_roll.h"
+#include "sweep_stretches.h"
 #include "sweep_strips.h"
+#include "sweep_wipes.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
@@ -53,6 +56,10 @@ const std::vector<Area> kStripAreas = {{13, 11}, {1, 9}, {9, 1}, {0, 4}, {4, 0}}
 const std::vector<Area> kCheckerAreas = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0},
                                          {8, 8}, {10, 7}, {64, 3}, {33, 21}, {3, 40}};
 const std::vector<int32_t> kCheckerSteps = {1, 2, 3, 4, 7, kPastTheArea, INT32_MAX};
+const std::vector<Area> kWipeAreas = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0}, {8, 8}, {10, 7}, {64, 3}, {33, 21}};
+const std::vector<int32_t> kWipeSteps = {1, 2, 3, 7, kPastTheArea, INT32_MAX};
+const std::vector<Area> kFrameAreas = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0},  {8, 8},
+                                       {10, 7}, {6, 9}, {7, 12}, {64, 3}, {33, 21}, {97, 61}};
 
 std::vector<Span> RollMembers() {
     std::vector<Span> out{{7000, 7007, &kRollExpectations[0]}};
@@ -60,7 +67,24 @@ std::vector<Span> RollMembers() {
     return out;
 }
 
+// The whole-area stretches and members of the digit range that pin each mode.
+std::vector<Span> StretchMembers() {
+    std::vector<Span> out{{EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST, &kStretchesExpectations[0]}};
+    for (int32_t code : {8004, 8031, 8089, 8174, 8259, 8100, 8200})
+        out.push_back({code, code, &kStretchesExpectations[1]});
+    return out;
+}
+
 const FamilySetUps kFamilySetUps[] = {
+    {"Wipes", {{EFX_RANGE_WIPE_FIRST, EFX_RANGE_WIPE_LAST, &kWipesExpectations[0]}}, kWipeAreas, kWipeSteps,
+     {false, true}, kEverySource, {-1, 0, 1, 3}},
+    {"SymmetricWipes", {{EFX_RANGE_SYMMETRIC_FIRST, EFX_RANGE_SYMMETRIC_LAST, &kWipesExpectations[1]}}, kWipeAreas,
+     kWipeSteps, {false, true}, kEverySource, {-1, 0, 1, 3}},
+    {"Stretches", StretchMembers(), kWipeAreas, kWipeSteps, {false, true}, kEverySource, {-1, 0, 1, 3}},
+    {"Frames", {{3000, 3005, &kFramesExpectations[0]}}, kFrameAreas, kCheckerSteps, {false, true}, kEverySource,
+     {-1, 0, 1, 3}},
+    {"Squeezes", {{9000, 9001, &kFramesExpectations[1]}}, kFrameAreas, kCheckerSteps, {false, true}, kEverySource,
+     {-1, 0, 1, 3}},
     {"RepeatedStrips", {{10000, 10003, &kStripsExpectations[0]}}, kStripAreas, {1, 2, 5, 12, INT32_MAX}, {true},
      kEverySource, {-1, 0, 2}},
     {"Blinds", {{11000, 11006, &kStripsExpectations[1]}}, kStripAreas, {1, 2, 5, 12, INT32_MAX}, {true},

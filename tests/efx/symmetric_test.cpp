@@ -160,7 +160,4 @@ TEST(SymmetricWipes, EachStepRevealsItsMirroredParts) {
     }
 }
 
-// The conformance sweep over the symmetric wipes.
-TEST(SymmetricWipes, Sweep) { zefx::sweep::RunWipesSweep(EFX_RANGE_SYMMETRIC_FIRST, EFX_RANGE_SYMMETRIC_LAST); }
-
 }  // namespace

@@ -315,7 +315,4 @@ TEST(Wipes, AreasAndStepsAtTheLimits) {
         }
 }
 
-// The conformance sweep over this class's codes (the symmetric wipes sweep their own).
-TEST(Wipes, Sweep) { zefx::sweep::RunWipesSweep(EFX_RANGE_WIPE_FIRST, EFX_RANGE_WIPE_LAST); }
-
 }  // namespace
