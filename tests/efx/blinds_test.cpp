@@ -22,14 +22,7 @@ namespace {
 using namespace zefx::sweep;
 using namespace zefx::test;
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    // Which report first found each pixel revealed ('.' the one-pixel margin, never touched).
-    std::string arrival;
-};
-
-const MapCase kMaps[] = {
+const ArrivalCase kMaps[] = {
     // H = 10, S = 4: phase 0 opens rows 0, 4, 8; phase 1 rows 1, 5, 9; phase 2 rows 2, 6;
     // phase 3 rows 3, 7.
     {{11000, 2, 10, 4}, {0, 25, 50, 75, 100},
@@ -57,19 +50,11 @@ const MapCase kMaps[] = {
 };
 
 TEST(Blinds, EachStepOpensItsLines) {
-    for (const MapCase &c : kMaps) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", " << c.call.nWidth << "x"
-                                        << c.call.nHeight << ", step " << c.call.nStep);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kMaps);
 }
 
 // A stop ends the call at once with the callback's value; what was drawn stays.
-const MapCase kStops[] = {
+const ArrivalCase kStops[] = {
     {{11000, 2, 6, 3, -1, 0}, {0}, "....\n....\n....\n....\n....\n....\n....\n....\n"},
     {{11000, 2, 6, 3, -1, 2}, {0, 33, 66}, "....\n.11.\n.22.\n....\n.11.\n.22.\n....\n....\n"},
     {{11002, 8, 1, 4, -1, 1}, {0, 20}, "..........\n.1........\n..........\n"},
@@ -77,18 +62,11 @@ const MapCase kStops[] = {
 };
 
 TEST(Blinds, AStopEndsTheCallAndKeepsWhatWasDrawn) {
-    for (const MapCase &c : kStops) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", stop at " << c.call.nStopAt);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, zefx::sweep::kStopValue);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kStops, kStopValue);
 }
 
 // Empty extents announce zero steps: the start is reported and nothing is drawn.
-const MapCase kEmpty[] = {
+const ArrivalCase kEmpty[] = {
     {{11000, 3, 0, 2}, {0}, ".....\n.....\n"},
     {{11001, 0, 3, 2}, {0}, "..\n..\n..\n..\n..\n"},
     {{11002, 0, 2, 1}, {0}, "..\n..\n..\n..\n"},
@@ -97,14 +75,7 @@ const MapCase kEmpty[] = {
 };
 
 TEST(Blinds, AnEmptyAreaDrawsNothing) {
-    for (const MapCase &c : kEmpty) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", " << c.call.nWidth << "x" << c.call.nHeight);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kEmpty);
 }
 
 // Every tick read advances the clock by one: a wait of 5 ms reads it six times.

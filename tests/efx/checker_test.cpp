@@ -13,13 +13,7 @@ namespace {
 using namespace zefx::sweep;
 using namespace zefx::test;
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::string arrival;  // the report that first found each pixel revealed; '.' the margin
-};
-
-const MapCase kMapCases[] = {
+const ArrivalCase kArrivalCases[] = {
     // Band A (rows 0..4) opens x = 0 and the short x = 8, band B (rows 4..6) x = 4; the
     // second pass opens the rest the same way down.
     {{13000, 10, 6, 4}, {0, 25, 50, 75, 100},
@@ -128,14 +122,7 @@ const MapCase kMapCases[] = {
 };
 
 TEST(Checkerboards, EachBandOpensEveryOtherSquare) {
-    for (const MapCase &c : kMapCases) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << c.call.nEffect << " " << c.call.nWidth << "x" << c.call.nHeight);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kArrivalCases);
 }
 
 // A stop at any report leaves what was drawn and draws nothing after it.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,54 @@ inline WipeRun RunWipe(const WipeCall &c) {
     EXPECT_TRUE(test::Snapshot(dst.dc) == dstState) << "destination attributes changed";
     EXPECT_TRUE(test::Snapshot(src.dc) == srcState) << "source attributes changed";
     return run;
+}
+
+// A wipe's call and what it must show: its reports and the arrival map of WipeRun.
+struct ArrivalCase {
+    WipeCall call;
+    std::vector<int32_t> reports;
+    std::string arrival;
+};
+// A wipe's call, its reports and the picture at each report; the last is also the end.
+struct FramesCase {
+    WipeCall call;
+    std::vector<int32_t> reports;
+    std::vector<std::string> frames;
+};
+
+inline std::string Describe(const WipeCall &c) {
+    std::ostringstream o;
+    o << "code " << c.nEffect << ", " << c.nWidth << "x" << c.nHeight << ", step " << c.nStep;
+    if (c.nBarWidth != 0) o << ", bar " << c.nBarWidth;
+    if (c.nStopAt >= 0) o << ", stop at " << c.nStopAt;
+    return o.str();
+}
+
+// Runs every case and checks the result, the reports and the arrival map, and that the call
+// left no object behind.
+inline void ExpectArrivals(std::span<const ArrivalCase> cases, int32_t nResult = EFX_SUCCESS) {
+    for (const ArrivalCase &c : cases) {
+        test::LeakGuard guard;
+        SCOPED_TRACE(Describe(c.call));
+        const WipeRun run = RunWipe(c.call);
+        EXPECT_EQ(run.nResult, nResult);
+        EXPECT_EQ(run.reports, c.reports);
+        EXPECT_EQ(run.arrival, c.arrival);
+    }
+}
+
+// The same for pictures: every report's, and the one the call leaves.
+inline void ExpectFrames(std::span<const FramesCase> cases) {
+    for (const FramesCase &c : cases) {
+        test::LeakGuard guard;
+        SCOPED_TRACE(Describe(c.call));
+        const WipeRun run = RunWipe(c.call);
+        EXPECT_EQ(run.nResult, EFX_SUCCESS);
+        EXPECT_EQ(run.reports, c.reports);
+        EXPECT_EQ(run.frames, c.frames);
+        ASSERT_FALSE(c.frames.empty());
+        EXPECT_EQ(run.end, c.frames.back());
+    }
 }
 
 }  // namespace zefx::sweep

@@ -14,15 +14,9 @@ namespace {
 using namespace zefx::sweep;
 using zefx::test::LeakGuard;
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::string arrival;
-};
-
 // Which report first found each pixel revealed ('+' after the last report; '.' the margin,
 // never touched).
-const MapCase kMapCases[] = {
+const ArrivalCase kArrivalCases[] = {
     // Strips [0, 2) and [8, 10), then [4, 6); pass 2 [2, 4) and [6, 8) in one step.
     {{2022, 10, 1, 2}, {0, 33, 66, 100},
      "............\n"
@@ -150,14 +144,7 @@ const MapCase kMapCases[] = {
 };
 
 TEST(SymmetricWipes, EachStepRevealsItsMirroredParts) {
-    for (const MapCase &c : kMapCases) {
-        LeakGuard guard;
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        SCOPED_TRACE(c.call.nEffect);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kArrivalCases);
 }
 
 }  // namespace
