@@ -153,31 +153,30 @@ inline std::string Describe(const WipeCall &c) {
     return o.str();
 }
 
-// Runs every case and checks the result, the reports and the arrival map, and that the call
-// left no object behind.
-inline void ExpectArrivals(std::span<const ArrivalCase> cases, int32_t nResult = EFX_SUCCESS) {
-    for (const ArrivalCase &c : cases) {
-        test::LeakGuard guard;
-        SCOPED_TRACE(Describe(c.call));
-        const WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, nResult);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
+// Runs one call and checks its result and reports, and the arrival map and pictures where
+// given, and that it left no object behind.
+inline void ExpectWipe(const WipeCall &call, int32_t nResult, const std::vector<int32_t> &reports,
+                       const std::string *arrival, const std::vector<std::string> *frames) {
+    test::LeakGuard guard;
+    SCOPED_TRACE(Describe(call));
+    const WipeRun run = RunWipe(call);
+    EXPECT_EQ(run.nResult, nResult);
+    EXPECT_EQ(run.reports, reports);
+    if (arrival != nullptr) {
+        EXPECT_EQ(run.arrival, *arrival);
     }
+    if (frames == nullptr) return;
+    EXPECT_EQ(run.frames, *frames);
+    ASSERT_FALSE(frames->empty());
+    EXPECT_EQ(run.end, frames->back());
 }
 
-// The same for pictures: every report's, and the one the call leaves.
+inline void ExpectArrivals(std::span<const ArrivalCase> cases, int32_t nResult = EFX_SUCCESS) {
+    for (const ArrivalCase &c : cases) ExpectWipe(c.call, nResult, c.reports, &c.arrival, nullptr);
+}
+
 inline void ExpectFrames(std::span<const FramesCase> cases) {
-    for (const FramesCase &c : cases) {
-        test::LeakGuard guard;
-        SCOPED_TRACE(Describe(c.call));
-        const WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.frames, c.frames);
-        ASSERT_FALSE(c.frames.empty());
-        EXPECT_EQ(run.end, c.frames.back());
-    }
+    for (const FramesCase &c : cases) ExpectWipe(c.call, EFX_SUCCESS, c.reports, nullptr, &c.frames);
 }
 
 }  // namespace zefx::sweep
