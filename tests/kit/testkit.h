@@ -10,6 +10,11 @@
 
 namespace zefx::test {
 
+// The header of an uncompressed 32-bpp DIB of w x h pixels; a negative h stores it top-down.
+BITMAPINFO Dib32Info(int w, int h);
+// A 32-bpp DIB section of w x h pixels stored top-down or bottom-up; `bits` gets its pixels.
+HBITMAP CreateDib32(HDC dc, int w, int h, bool topDown, uint32_t **bits);
+
 // A memory surface with a 32-bpp top-down DIB section selected, filled with `fill`.
 struct Surface {
     HDC dc = nullptr;
