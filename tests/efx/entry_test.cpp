@@ -76,8 +76,7 @@ struct Pair {
 TEST(EffectBlt, ArgumentRulesRefuseBeforeAnythingIsMadeOrDrawn) {
     LeakGuard guard;
     Pair p;
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct Case {
         const char *name;
         void (*change)(Call &, HDC gone);

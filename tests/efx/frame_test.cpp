@@ -108,8 +108,7 @@ TEST(DrawFrame, WritesBackTheInsideRectangleOnlyWhenAsked) {
 TEST(DrawFrame, RefusesUnknownFlagsAndAMissingRectangleBeforeDrawing) {
     LeakGuard guard;
     Surface s(8, 8);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct BadCase {
         const char *name;
         HDC hdc;

@@ -196,8 +196,7 @@ TEST(GradientFill, RefusesBadArgumentsBeforeDrawing) {
     LeakGuard guard;
     Surface s(6, 4);
     RECT r{1, 1, 5, 3};
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct BadCase {
         const char *name;
         HDC hdc;

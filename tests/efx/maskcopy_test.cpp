@@ -157,8 +157,7 @@ TEST(MaskCopies, BadSurfacesAndSizesAreRefusedBeforeAnythingIsMade) {
     LeakGuard guard;
     Surface a(4, 4), b(4, 4);
     MonoSurface m(4, 4);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     std::string before = a.ascii();
     faults::ResetCreationCount();
     EXPECT_EQ(MaskedCopy(nullptr, 0, 0, 4, 4, b.dc, 0, 0, m.dc, 0, 0, SRCCOPY), EFX_ERR_PARAMETER);

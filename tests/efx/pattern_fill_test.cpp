@@ -90,8 +90,7 @@ TEST(PatternFill, RefusesBadArguments) {
     LeakGuard guard;
     Surface s(5, 4);
     RECT r{0, 0, 5, 4};
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct BadCase {
         const char *name;
         HDC hdc;

@@ -280,8 +280,7 @@ TEST(Draw3dShape, RefusesBadArgumentsBeforeMakingAnything) {
     Surface s(20, 12), picture(4, 4);
     HRGN region = CreateRectRgn(0, 0, 4, 4);
     HBRUSH brush = CreateSolidBrush(kRed);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     const RECT emptyPicture{2, 2, 2, 6}, upsideDown{0, 4, 4, 0}, picture4{0, 0, 4, 4};
     const RECT tooWide{INT32_MIN, 0, INT32_MAX, 10};
     const Args base{.rect = {2, 2, 14, 10}};

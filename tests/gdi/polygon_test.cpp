@@ -515,8 +515,7 @@ TEST(Polygon, ResultsAndErrors) {
     SetLastError(0);
     EXPECT_FALSE(Polygon(s.dc, nullptr, 3));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     EXPECT_FALSE(Polygon(gone, tri, 3));
 }
 

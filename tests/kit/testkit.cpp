@@ -24,6 +24,12 @@ HBITMAP CreateDib32(HDC dc, int w, int h, bool topDown, uint32_t **bits) {
     return bmp;
 }
 
+HDC DeletedSurface() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    DeleteDC(dc);
+    return dc;
+}
+
 Surface::Surface(int width, int height, COLORREF c) : w(width), h(height) {
     dc = CreateCompatibleDC(nullptr);
     bmp = CreateDib32(dc, w, h, true, &bits);

@@ -46,6 +46,9 @@ struct MonoSurface {
     std::string ascii() const;
 };
 
+// A surface handle that was made and deleted again, for calls that must refuse it.
+HDC DeletedSurface();
+
 // Live drawing objects now.
 DWORD LiveObjects();
 
