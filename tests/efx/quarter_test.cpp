@@ -5,6 +5,7 @@
 // were drawn on the platform too, by tests/platform/probes/quarter_on_platform.cpp (these effect
 // sources built against the real API).
 #include "effect_record.h"
+#include "source_watch.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_quarter.h"
@@ -21,14 +22,7 @@
 namespace {
 
 using namespace zefx::test;
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int32_t kStopValue = 9;
-// The area sits at different places on the two surfaces.
-constexpr int kDstX = 2, kDstY = 1, kSrcX = 3, kSrcY = 2;
-
-// A colour for every source pixel, none of them white.
-uint32_t SourceColour(int x, int y) { return 0x100000u | static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>(x); }
+using namespace zefx::watch;
 
 // The step at which a pixel arrived: 1..9, then a..z, then A..Z; '.' for never.
 char StepChar(int nStep) {
@@ -39,26 +33,6 @@ char StepChar(int nStep) {
     return '+';
 }
 
-struct Watch {
-    const Surface *pDst = nullptr;
-    int w = 0, h = 0;
-    int stopAt = -1;
-    std::vector<int32_t> reports;
-    std::vector<int> arrived;  // per area pixel: the report at which it first showed the source
-    static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-        auto *self = static_cast<Watch *>(pUserData);
-        const int report = static_cast<int>(self->reports.size());
-        self->reports.push_back(nPercent);
-        for (int y = 0; y < self->h; y++)
-            for (int x = 0; x < self->w; x++) {
-                int &at = self->arrived[y * self->w + x];
-                if (at == 0 && self->pDst->px(kDstX + x, kDstY + y) == (SourceColour(kSrcX + x, kSrcY + y) & 0xFFFFFF))
-                    at = report == 0 ? -1 : report;  // -1: there before the first step
-            }
-        return report == self->stopAt ? kStopValue : EFX_SUCCESS;
-    }
-};
-
 struct Outcome {
     int32_t result;
     std::vector<int32_t> reports;
@@ -67,37 +41,27 @@ struct Outcome {
 };
 
 // Runs one code with a recording callback; every report is one step when the count is at
-// most 100. Checks on the way that the call leaves no object and puts both surfaces back.
+// most 100.
 Outcome RunCode(int32_t nEffect, int w, int h, int32_t nStep, int stopAt = -1) {
-    LeakGuard guard;
-    Surface dst(w + kDstX + 2, h + kDstY + 2), src(w + kSrcX + 1, h + kSrcY + 1);
-    for (int y = 0; y < src.h; y++)
-        for (int x = 0; x < src.w; x++) src.bits[y * src.w + x] = SourceColour(x, y);
-    const auto dstState = Snapshot(dst.dc), srcState = Snapshot(src.dc);
-    Watch watch;
-    watch.pDst = &dst;
-    watch.w = w;
-    watch.h = h;
-    watch.stopAt = stopAt;
-    watch.arrived.assign(static_cast<size_t>(w) * h, 0);
-    Z_KrnSetStatusCallback(&Watch::Callback, &watch);
-    Outcome out;
-    out.result = Z_EfxEffectBlt(dst.dc, kDstX, kDstY, w, h, src.dc, kSrcX, kSrcY, nEffect, nStep, 0, 1, 1, FALSE, 0, 0,
-                                0, SRCCOPY);
-    Z_KrnSetStatusCallback(nullptr, nullptr);
-    EXPECT_TRUE(Snapshot(dst.dc) == dstState) << "destination attributes, code " << nEffect;
-    EXPECT_TRUE(Snapshot(src.dc) == srcState) << "source attributes, code " << nEffect;
-    out.reports = watch.reports;
+    std::vector<int> arrived(static_cast<size_t>(w) * h, 0);  // the report at which each pixel first showed the source
+    int report = 0;
+    const WatchedCall call = RunWatched(
+        nEffect, w, h, nStep, 0, 0, stopAt,
+        [&](const Surface &dst) {
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++) {
+                    int &at = arrived[static_cast<size_t>(y) * w + x];
+                    if (at == 0 && dst.px(kDstX + x, kDstY + y) == (SourceColour(kSrcX + x, kSrcY + y) & 0xFFFFFF))
+                        at = report == 0 ? -1 : report;  // -1: there before the first step
+                }
+            report++;
+        },
+        [](const Surface &) {});
+    Outcome out{call.result, call.reports, "", call.outsideUntouched};
     for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) out.map += StepChar(watch.arrived[y * w + x]);
+        for (int x = 0; x < w; x++) out.map += StepChar(arrived[static_cast<size_t>(y) * w + x]);
         out.map += '\n';
     }
-    out.outsideUntouched = true;
-    for (int y = 0; y < dst.h; y++)
-        for (int x = 0; x < dst.w; x++) {
-            bool inside = x >= kDstX && y >= kDstY && x < kDstX + w && y < kDstY + h;
-            if (!inside && dst.px(x, y) != kWhite) out.outsideUntouched = false;
-        }
     return out;
 }
 

@@ -9,6 +9,7 @@
 // the same pictures and reports, e.g. 6270 on 9 x 1 reports 0, 12, 25, 37, 50 and 6004 on
 // 0 x 5 returns 1 with no report.
 #include "effect_record.h"
+#include "source_watch.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_slide.h"
@@ -28,122 +29,15 @@
 namespace {
 
 using namespace zefx::test;
+using namespace zefx::watch;
 using zefx::sweep::PercentWalk;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int32_t kStopValue = 9;
-// The area sits at different places on the two surfaces.
-constexpr int kDstX = 2, kDstY = 1, kSrcX = 3, kSrcY = 2;
-constexpr int kOld = -1;  // a pixel that still shows the old picture
-
-// A colour for every source pixel (surfaces up to 255 x 255), none of them white.
-uint32_t SourceColour(int x, int y) { return 0x100000u | static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>(x); }
-
-// What one area pixel shows: kOld, or the source pixel's area offset as sy * 256 + sx.
-using Frame = std::vector<int>;
-
-Frame Capture(const Surface &dst, int w, int h) {
-    Frame f(static_cast<size_t>(w) * h, kOld);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            const uint32_t v = dst.px(kDstX + x, kDstY + y);
-            if ((v & 0xFF0000) == 0x100000) f[y * w + x] = (static_cast<int>(v >> 8 & 0xFF) - kSrcY) * 256 + static_cast<int>(v & 0xFF) - kSrcX;
-        }
-    return f;
-}
-
-// A frame as text, one row a line: '.' old, '=' the pixel's own source pixel, otherwise
-// the source offset it shows as "sx,sy".
-std::string Show(const Frame &f, int w) {
-    std::ostringstream o;
-    for (size_t i = 0; i < f.size(); i++) {
-        const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
-        if (f[i] == kOld)
-            o << " .";
-        else if (f[i] == y * 256 + x)
-            o << " =";
-        else
-            o << " " << f[i] % 256 << "," << f[i] / 256;
-        if (x == w - 1) o << "\n";
-    }
-    return o.str();
-}
-
-struct Copy {
-    int x, y, w, h, sx, sy;
-};
 using Step = std::vector<Copy>;
 
-void Paint(Frame &f, int w, int h, const Copy &c) {
-    for (int y = 0; y < c.h; y++)
-        for (int x = 0; x < c.w; x++) {
-            const int dx = c.x + x, dy = c.y + y;
-            ASSERT_TRUE(dx >= 0 && dy >= 0 && dx < w && dy < h) << "a copy outside the area in the table";
-            f[dy * w + dx] = (c.sy + y) * 256 + c.sx + x;
-        }
-}
+using Outcome = zefx::watch::FramedCall;
 
-struct Watch {
-    const Surface *pDst = nullptr;
-    int w = 0, h = 0;
-    int stopAt = -1;
-    std::vector<int32_t> reports;
-    std::vector<Frame> frames;  // at each report
-    static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-        auto *self = static_cast<Watch *>(pUserData);
-        const int report = static_cast<int>(self->reports.size());
-        self->reports.push_back(nPercent);
-        self->frames.push_back(Capture(*self->pDst, self->w, self->h));
-        return report == self->stopAt ? kStopValue : EFX_SUCCESS;
-    }
-};
-
-struct Outcome {
-    int32_t result;
-    std::vector<int32_t> reports;
-    std::vector<Frame> frames;
-    Frame end;
-    bool outsideUntouched;
-};
-
-// Runs one code through the entry with a recording callback, on a white destination.
-// Checks on the way that the call leaves no object and puts both surfaces back.
 Outcome RunCode(int32_t nEffect, int w, int h, int32_t nStep, int stopAt = -1) {
-    LeakGuard guard;
-    Surface dst(w + kDstX + 2, h + kDstY + 2), src(w + kSrcX + 1, h + kSrcY + 1);
-    for (int y = 0; y < src.h; y++)
-        for (int x = 0; x < src.w; x++) src.bits[y * src.w + x] = SourceColour(x, y);
-    const auto dstState = Snapshot(dst.dc), srcState = Snapshot(src.dc);
-    Watch watch;
-    watch.pDst = &dst;
-    watch.w = w;
-    watch.h = h;
-    watch.stopAt = stopAt;
-    Z_KrnSetStatusCallback(&Watch::Callback, &watch);
-    Outcome out;
-    out.result = Z_EfxEffectBlt(dst.dc, kDstX, kDstY, w, h, src.dc, kSrcX, kSrcY, nEffect, nStep, 0, 1, 1, FALSE, 0, 0,
-                                0, SRCCOPY);
-    Z_KrnSetStatusCallback(nullptr, nullptr);
-    EXPECT_TRUE(Snapshot(dst.dc) == dstState) << "destination attributes, code " << nEffect;
-    EXPECT_TRUE(Snapshot(src.dc) == srcState) << "source attributes, code " << nEffect;
-    out.reports = watch.reports;
-    out.frames = watch.frames;
-    out.end = Capture(dst, w, h);
-    out.outsideUntouched = true;
-    for (int y = 0; y < dst.h; y++)
-        for (int x = 0; x < dst.w; x++) {
-            const bool inside = x >= kDstX && y >= kDstY && x < kDstX + w && y < kDstY + h;
-            if (!inside && dst.px(x, y) != kWhite) out.outsideUntouched = false;
-        }
-    return out;
-}
-
-// The whole source in place.
-Frame Arrived(int w, int h) {
-    Frame f(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) f[y * w + x] = y * 256 + x;
-    return f;
+    return zefx::watch::RunFramed(nEffect, w, h, nStep, 0, 0, stopAt);
 }
 
 struct StepsCase {
