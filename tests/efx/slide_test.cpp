@@ -312,12 +312,7 @@ TEST(Slide, SweepOverEveryCode) {
         EXPECT_TRUE(fail.empty()) << c.Describe() << ": " << fail;
     };
     for (int32_t code = EFX_RANGE_SLIDE_FIRST; code <= EFX_RANGE_SLIDE_HIGH_LAST; code++) {
-        const uint32_t k = static_cast<uint32_t>(code);
-        const Area &a = areas[k % std::size(areas)];
-        const std::vector<int32_t> s = steps(a);
-        Case c{code, a.w, a.h, s[(k / 3) % s.size()], (k / 2) % 2 == 0, sources[(k / 5) % std::size(sources)]};
-        if (k % 7 == 0) c.nStopAt = static_cast<int>(k / 7 % 5);
-        check(c);
+        check(zefx::sweep::RotatingCase(code, areas, steps));
     }
     std::vector<int32_t> pinned;
     for (int32_t code = EFX_RANGE_SLIDE_FIRST; code <= EFX_RANGE_SLIDE_LAST; code++) pinned.push_back(code);

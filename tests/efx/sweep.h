@@ -121,6 +121,21 @@ struct Recorder {
     }
 };
 
+// One set-up chosen by the code, so that a whole range walks through all of them: the area
+// from `areas` (anything with w and h), a step from `steps(area)`, with or without a
+// callback, a source composition, and for every seventh code a stop at one of the first
+// five reports.
+template <class AreaList, class StepsOf>
+Case RotatingCase(int32_t code, const AreaList &areas, StepsOf steps) {
+    static constexpr Source kSources[] = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
+    const uint32_t k = static_cast<uint32_t>(code);
+    const auto &a = areas[k % std::size(areas)];
+    const std::vector<int32_t> s = steps(a);
+    Case c{code, a.w, a.h, s[(k / 3) % s.size()], (k / 2) % 2 == 0, kSources[(k / 5) % std::size(kSources)]};
+    if (k % 7 == 0) c.nStopAt = static_cast<int>(k / 7 % 5);
+    return c;
+}
+
 // Runs one case and returns what went wrong, empty when nothing did.
 inline std::string Run(const Case &c, const Expectation &e) {
     std::ostringstream fail;
