@@ -240,25 +240,20 @@ TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
 // The sweep for all 512 codes: one rotating set-up each (area, step, callback, source
 // composition and sometimes a stop), and every set-up for the codes that pin each mode.
 TEST(QuarterWipe, SweepOverEveryCode) {
-    using zefx::sweep::Case;
-    using zefx::sweep::Source;
-    struct Area {
-        int32_t w, h;
-    } const areas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {0, 5}, {6, 0}, {8, 8}, {9, 7}, {23, 10}, {64, 3}, {41, 29}};
-    const Source sources[] = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
-    auto steps = [](const Area &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5}; };
+    using namespace zefx::sweep;
+    auto steps = [](const SweepArea &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5}; };
     auto check = [](const Case &c) {
         const auto &e = kQuarterExpectations[c.nEffect >= EFX_RANGE_QUARTER_HIGH_FIRST ? 1 : 0];
         std::string fail = zefx::sweep::Run(c, e);
         EXPECT_TRUE(fail.empty()) << c.Describe() << ": " << fail;
     };
     for (int32_t code = EFX_RANGE_QUARTER_FIRST; code <= EFX_RANGE_QUARTER_HIGH_LAST; code++) {
-        check(zefx::sweep::RotatingCase(code, areas, steps));
+        check(RotatingCase(code, kQuarterAreas, steps));
     }
     for (int32_t code : {2043, 2128, 2213, 2298, 2070, 2299, 2384, 2469, 2554, 2326})
-        for (const Area &a : areas)
+        for (const SweepArea &a : kQuarterAreas)
             for (int32_t s : steps(a))
-                for (Source src : sources) check(Case{code, a.w, a.h, s, true, src});
+                for (Source src : kEveryComposition) check(Case{code, a.w, a.h, s, true, src});
 }
 
 }  // namespace

@@ -292,13 +292,8 @@ TEST(SlideCornerOffsets, NearTheThirtyTwoBitLimitsTheShareStillCarriesExactly) {
 // business; here those set-ups run without a callback, checking pixels, objects and
 // attributes.
 TEST(Slide, SweepOverEveryCode) {
-    using zefx::sweep::Case;
-    using zefx::sweep::Source;
-    struct Area {
-        int32_t w, h;
-    } const areas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {0, 5}, {6, 0}, {8, 8}, {9, 7}, {23, 10}, {64, 3}, {41, 29}};
-    const Source sources[] = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
-    auto steps = [](const Area &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX}; };
+    using namespace zefx::sweep;
+    auto steps = [](const SweepArea &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX}; };
     auto walksItsCount = [](int32_t code, int32_t w, int32_t h) {
         return SlideWalkedSteps(code, w, h, 1) == SlideSteps(code, w, h, 1);
     };
@@ -312,15 +307,15 @@ TEST(Slide, SweepOverEveryCode) {
         EXPECT_TRUE(fail.empty()) << c.Describe() << ": " << fail;
     };
     for (int32_t code = EFX_RANGE_SLIDE_FIRST; code <= EFX_RANGE_SLIDE_HIGH_LAST; code++) {
-        check(zefx::sweep::RotatingCase(code, areas, steps));
+        check(RotatingCase(code, kQuarterAreas, steps));
     }
     std::vector<int32_t> pinned;
     for (int32_t code = EFX_RANGE_SLIDE_FIRST; code <= EFX_RANGE_SLIDE_LAST; code++) pinned.push_back(code);
     for (int32_t code : {6014, 6099, 6184, 6269, 6041, 6270, 6355, 6440, 6525, 6297}) pinned.push_back(code);
     for (int32_t code : pinned)
-        for (const Area &a : areas)
+        for (const SweepArea &a : kQuarterAreas)
             for (int32_t st : steps(a))
-                for (Source src : sources)
+                for (Source src : kEveryComposition)
                     for (int stop : {-1, 1}) check(Case{code, a.w, a.h, st, true, src, stop});
 }
 
