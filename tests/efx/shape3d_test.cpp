@@ -94,17 +94,6 @@ struct PictureCase {
     std::vector<COLORREF> letters;  // the colours of a, b, c, ...
 };
 
-void ExpectLetterColours(const Surface &s, const std::string &art, const std::vector<COLORREF> &colours) {
-    char letter = 'a';
-    for (COLORREF c : colours) {
-        size_t at = art.find(letter);
-        ASSERT_NE(at, std::string::npos) << letter;
-        int x = static_cast<int>(at % (s.w + 1)), y = static_cast<int>(at / (s.w + 1));
-        EXPECT_EQ(s.px(x, y), Px(c)) << letter;
-        letter++;
-    }
-}
-
 TEST(Draw3dShape, PicturesAsOnThePlatform) {
     const PictureCase cases[] = {
         {"plain rectangle", {}, Scene::kWhite, Picture::kNone,
