@@ -18,9 +18,7 @@
 
 namespace {
 
-using zefx::test::Frame;
-using zefx::test::LeakGuard;
-using zefx::test::ReferenceFrames;
+using namespace zefx::test;
 
 constexpr int kW = 61, kH = 37;  // odd, so no routine's halves or blocks divide it evenly
 

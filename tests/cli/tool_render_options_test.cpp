@@ -29,19 +29,14 @@ namespace {
 
 using zefx::test::ReadAll;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = zefx::test::CommandOutcome;
 
 class RenderOptions : public zefx::test::ScratchTest {
 protected:
 
     // Runs zefx in the test folder, so names in `arguments` are relative to it.
     Outcome Zefx(const std::string &arguments) const {
-        std::string command = "cd '" + dir_ + "' && " + ZEFX_TOOL_PATH + " " + arguments + " > .stdout 2> .stderr";
-        int raw = std::system(command.c_str());
-        return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(Path(".stdout")), ReadAll(Path(".stderr"))};
+        return Capture("cd '" + dir_ + "' && " + ZEFX_TOOL_PATH + " " + arguments, ".stdout", ".stderr");
     }
 
     void Write(const std::string &name, const std::string &bytes) const {

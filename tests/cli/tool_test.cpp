@@ -42,19 +42,13 @@ namespace {
 
 using zefx::test::ReadAll;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
+using Outcome = zefx::test::CommandOutcome;
 
 class ToolTest : public zefx::test::ScratchTest {
 protected:
 
     Outcome Zefx(const std::string &arguments) const {
-        std::string out = Path("stdout.txt"), err = Path("stderr.txt");
-        std::string command = std::string(ZEFX_TOOL_PATH) + " " + arguments + " > '" + out + "' 2> '" + err + "'";
-        int raw = std::system(command.c_str());
-        return Outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+        return Capture(std::string(ZEFX_TOOL_PATH) + " " + arguments, "stdout.txt", "stderr.txt");
     }
 
     bool Exists(const std::string &name) const {

@@ -19,19 +19,10 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    // Which report first found each pixel revealed ('.' the one-pixel margin, never touched).
-    std::string arrival;
-};
-
-const MapCase kMaps[] = {
+const ArrivalCase kMaps[] = {
     // H = 10, S = 4: phase 0 opens rows 0, 4, 8; phase 1 rows 1, 5, 9; phase 2 rows 2, 6;
     // phase 3 rows 3, 7.
     {{11000, 2, 10, 4}, {0, 25, 50, 75, 100},
@@ -59,19 +50,11 @@ const MapCase kMaps[] = {
 };
 
 TEST(Blinds, EachStepOpensItsLines) {
-    for (const MapCase &c : kMaps) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", " << c.call.nWidth << "x"
-                                        << c.call.nHeight << ", step " << c.call.nStep);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kMaps);
 }
 
 // A stop ends the call at once with the callback's value; what was drawn stays.
-const MapCase kStops[] = {
+const ArrivalCase kStops[] = {
     {{11000, 2, 6, 3, -1, 0}, {0}, "....\n....\n....\n....\n....\n....\n....\n....\n"},
     {{11000, 2, 6, 3, -1, 2}, {0, 33, 66}, "....\n.11.\n.22.\n....\n.11.\n.22.\n....\n....\n"},
     {{11002, 8, 1, 4, -1, 1}, {0, 20}, "..........\n.1........\n..........\n"},
@@ -79,18 +62,11 @@ const MapCase kStops[] = {
 };
 
 TEST(Blinds, AStopEndsTheCallAndKeepsWhatWasDrawn) {
-    for (const MapCase &c : kStops) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", stop at " << c.call.nStopAt);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, zefx::sweep::kStopValue);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kStops, kStopValue);
 }
 
 // Empty extents announce zero steps: the start is reported and nothing is drawn.
-const MapCase kEmpty[] = {
+const ArrivalCase kEmpty[] = {
     {{11000, 3, 0, 2}, {0}, ".....\n.....\n"},
     {{11001, 0, 3, 2}, {0}, "..\n..\n..\n..\n..\n"},
     {{11002, 0, 2, 1}, {0}, "..\n..\n..\n..\n"},
@@ -99,14 +75,7 @@ const MapCase kEmpty[] = {
 };
 
 TEST(Blinds, AnEmptyAreaDrawsNothing) {
-    for (const MapCase &c : kEmpty) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", " << c.call.nWidth << "x" << c.call.nHeight);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kEmpty);
 }
 
 // Every tick read advances the clock by one: a wait of 5 ms reads it six times.
@@ -154,55 +123,6 @@ TEST(Blinds, WaitsFollowEveryLineOrEveryStep) {
         EXPECT_EQ(watch.waits, c.waits);
         EXPECT_EQ(tTicks / 6, c.total);
     }
-}
-
-struct FarCase {
-    int32_t nEffect, nWidth, nHeight;
-};
-
-// Extents of 100000 lines placed just inside the 32-bit limit, with the largest step: the
-// step is taken as the extent, so each member walks one line a step to 100 and ends at
-// once; every copy lies off the small surface, which stays as it was.
-const FarCase kFar[] = {{11000, 1, 100000}, {11001, 100000, 1}, {11002, 100000, 1}, {11003, 100000, 1},
-                        {11004, 1, 100000}, {11005, 1, 100000}, {11006, 100000, 100000}};
-
-TEST(Blinds, AHugeStepFarOutStaysCheapAndSafe) {
-    struct Reports {
-        std::vector<int32_t> seen;
-        static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-            static_cast<Reports *>(pUserData)->seen.push_back(nPercent);
-            return EFX_SUCCESS;
-        }
-    };
-    for (const FarCase &c : kFar) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.nEffect);
-        Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
-        Reports reports;
-        Z_KrnSetStatusCallback(&Reports::Callback, &reports);
-        const int32_t nResult = Z_EfxEffectBlt(dst.dc, INT32_MAX - c.nWidth, INT32_MAX - c.nHeight, c.nWidth, c.nHeight,
-                                               src.dc, 0, 0, c.nEffect, INT32_MAX, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
-        Z_KrnSetStatusCallback(nullptr, nullptr);
-        EXPECT_EQ(nResult, EFX_SUCCESS);
-        EXPECT_EQ(reports.seen, zefx::sweep::PercentWalk(100000));
-        EXPECT_EQ(dst.ascii(), "....\n....\n....\n....\n");
-    }
-}
-
-// Through the sweep's harness: odd areas and steps, every source composition, stops.
-TEST(Blinds, RevealTheWholeAreaWithEveryComposition) {
-    using namespace zefx::sweep;
-    int failures = 0;
-    for (int32_t code = 11000; code <= 11006; code++)
-        for (auto [w, h] : {std::pair{13, 11}, std::pair{1, 9}, std::pair{9, 1}, std::pair{0, 4}, std::pair{4, 0}})
-            for (int32_t s : {1, 2, 5, 12, INT32_MAX})
-                for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
-                    for (int stop : {-1, 0, 2}) {
-                        const Case c{code, w, h, s, true, src, stop};
-                        const std::string what = zefx::sweep::Run(c, kStripsExpectations[1]);
-                        if (!what.empty() && ++failures <= 10) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

@@ -10,18 +10,10 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::string arrival;  // the report that first found each pixel revealed; '.' the margin
-};
-
-const MapCase kMapCases[] = {
+const ArrivalCase kArrivalCases[] = {
     // Band A (rows 0..4) opens x = 0 and the short x = 8, band B (rows 4..6) x = 4; the
     // second pass opens the rest the same way down.
     {{13000, 10, 6, 4}, {0, 25, 50, 75, 100},
@@ -130,14 +122,7 @@ const MapCase kMapCases[] = {
 };
 
 TEST(Checkerboards, EachBandOpensEveryOtherSquare) {
-    for (const MapCase &c : kMapCases) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << c.call.nEffect << " " << c.call.nWidth << "x" << c.call.nHeight);
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kArrivalCases);
 }
 
 // A stop at any report leaves what was drawn and draws nothing after it.
@@ -157,68 +142,13 @@ TEST(Checkerboards, AStopEndsTheWalkAtThatBand) {
     }
 }
 
-// The largest step and an area that ends at the 32-bit limit: one band a pass, no sum
-// wraps, and the copies that fall outside the surface draw nothing.
-TEST(Checkerboards, StepsAndAreasAtTheLimits) {
+// The largest step: one band a pass, no sum wraps (areas at the limit are the sweep's).
+TEST(Checkerboards, TheLargestStepTakesOneBandAPass) {
     for (int32_t code = EFX_RANGE_CHECKER_FIRST; code <= EFX_RANGE_CHECKER_LAST; code++) {
         LeakGuard guard;
         SCOPED_TRACE(code);
         EXPECT_EQ(RunWipe({code, 7, 5, INT32_MAX}).reports, (std::vector<int32_t>{0, 50, 100}));
-        Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
-        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, INT32_MAX - 9, INT32_MAX - 9, 9, 9, src.dc, 0, 0, code, 4, 0, 1, 1, FALSE, 0,
-                                 0, 0, SRCCOPY),
-                  EFX_SUCCESS);
-        // The area ending at INT32_MAX lies wholly off the surface: nothing shows.
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), 0xFFFFFFu) << x << "," << y;
-        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, INT32_MAX, 3, src.dc, 0, 0, code, INT32_MAX - 1, 0, 1, 1, FALSE, 0, 0,
-                                 0, SRCCOPY),
-                  EFX_SUCCESS);
-        // As the platform draws it (tests/platform/probes/checker_on_platform.cpp): the visible part
-        // of the near-INT32_MAX-wide area, rows 0..2 of the 8 x 8 surface, shows the source.
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), y < 3 ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
     }
-}
-
-}  // namespace
-
-namespace {
-
-using zefx::sweep::Case;
-using zefx::sweep::Expectation;
-using zefx::sweep::Source;
-
-// Every member over areas from empty to odd sizes, steps up to INT32_MAX, every way of
-// composing the source, with and without a callback, and stops at the first reports:
-// the whole area is revealed, the reports are the percent walk of the member's count.
-void RunClassSweep(int32_t nFirst, int32_t nLast, const Expectation &e) {
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0}, {8, 8}, {10, 7}, {64, 3}, {33, 21}, {3, 40}};
-    int failures = 0, cases = 0;
-    for (int32_t code = nFirst; code <= nLast; code++)
-        for (const Area &a : areas)
-            for (int32_t s : {1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
-                        for (int stop : {-1, 0, 1, 3}) {
-                            if (!cb && stop >= 0) continue;
-                            const Case c{code, a.w, a.h, s, cb, src, stop};
-                            cases++;
-                            const std::string what = zefx::sweep::Run(c, e);
-                            if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                        }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
-}
-
-TEST(Checkerboards, SweepRevealsEverythingWithTheCountedReports) {
-    RunClassSweep(EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, zefx::sweep::kCheckerExpectations[0]);
-}
-
-TEST(Snakes, SweepRevealsEverythingWithTheCountedReports) {
-    RunClassSweep(EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, zefx::sweep::kCheckerExpectations[1]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The dissolves, codes 12000 to 12009, seen from outside: at every report a status callback
 // notes which destination pixels show the source, which gives the order of the copies.
+#include "effect_record.h"
 #include "sweep_dissolve.h"
 #include "sweep_wipes.h"
 
@@ -17,11 +18,8 @@
 
 namespace {
 
-using zefx::sweep::PercentWalk;
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
 struct MapCase {
     const char *what;
@@ -232,14 +230,7 @@ TEST(Dissolve, CounterBytesBeyond32BitsAreRefused) {
     for (const HugeCase &c : {HugeCase{12000, 1, lines}, HugeCase{12001, 1, lines}, HugeCase{12002, lines, 1},
                               HugeCase{12003, lines, 1}}) {
         LeakGuard leaks;
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = c.w;
-        ctx.nHeight = c.h;
-        ctx.nEffect = c.code;
-        ctx.nStep = 1;
-        ctx.dwRop = SRCCOPY;
+        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, c.w, c.h, 1, c.code);
         EXPECT_EQ(EfxDissolve(&ctx), EFX_ERR_RESOURCE) << c.code;
         EXPECT_EQ(dst.px(0, 0) & 0xFFFFFF, 0xFFFFFFu) << c.code;
     }
@@ -249,39 +240,10 @@ TEST(Dissolve, CounterBytesBeyond32BitsAreRefused) {
 TEST(Dissolve, RefusesAStepBelowOne) {
     Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
     for (int32_t step : {0, -3}) {
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = 4;
-        ctx.nHeight = 4;
-        ctx.nEffect = 12005;
-        ctx.nStep = step;
-        ctx.dwRop = SRCCOPY;
+        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 4, 4, step, 12005);
         EXPECT_EQ(EfxDissolve(&ctx), EFX_ERR_PARAMETER) << step;
         EXPECT_EQ(dst.px(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     }
-}
-
-// Every member, through the conformance harness: whole area, reports, stops, every way of
-// composing the source, steps up to INT32_MAX.
-TEST(Dissolve, Sweep) {
-    const zefx::sweep::Expectation &e = zefx::sweep::kDissolveExpectations[0];
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {0, 5}, {6, 0}, {14, 3}, {10, 7}, {33, 21}};
-    int failures = 0;
-    for (int32_t code = 12000; code <= 12009; code++)
-        for (const Area &a : areas)
-            for (int32_t s : {1, 3, 4, 7, INT32_MAX})
-                for (zefx::sweep::Source src : {zefx::sweep::Source::Plain, zefx::sweep::Source::SourceRop,
-                                                zefx::sweep::Source::TwoPasses})
-                    for (int stop : {-1, 0, 2}) {
-                        const zefx::sweep::Case c{code, a.w, a.h, s, true, src, stop};
-                        const std::string what = zefx::sweep::Run(c, e);
-                        if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace
@@ -294,13 +256,7 @@ namespace {
 TEST(Dissolve, EachPixelIsCopiedOnce) {
     for (int32_t code : {12000, 12001, 12002, 12003, 12005, 12006, 12007, 12008, 12009}) {
         Surface dst(16, 16), src(16, 16, RGB(0, 0, 255));
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = 14;
-        ctx.nHeight = 14;
-        ctx.nEffect = code;
-        ctx.nStep = 3;
+        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 14, 14, 3, code);
         ctx.dwRop = SRCINVERT;
         EXPECT_EQ(EfxDissolve(&ctx), EFX_SUCCESS);
         int wrong = 0;

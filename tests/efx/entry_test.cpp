@@ -17,10 +17,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 namespace faults = zefx::gdi::faults;
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -79,8 +76,7 @@ struct Pair {
 TEST(EffectBlt, ArgumentRulesRefuseBeforeAnythingIsMadeOrDrawn) {
     LeakGuard guard;
     Pair p;
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct Case {
         const char *name;
         void (*change)(Call &, HDC gone);

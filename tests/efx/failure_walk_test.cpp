@@ -21,10 +21,7 @@
 
 namespace {
 
-using zefx::test::KernelPicture;
-using zefx::test::LiveObjects;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr int kW = 48, kH = 40;
 // Every call draws inside this; the band around it must stay as it was.

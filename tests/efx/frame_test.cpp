@@ -13,10 +13,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kYellow = RGB(255, 255, 0), kBlack = RGB(0, 0, 0), kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
@@ -111,8 +108,7 @@ TEST(DrawFrame, WritesBackTheInsideRectangleOnlyWhenAsked) {
 TEST(DrawFrame, RefusesUnknownFlagsAndAMissingRectangleBeforeDrawing) {
     LeakGuard guard;
     Surface s(8, 8);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct BadCase {
         const char *name;
         HDC hdc;

@@ -14,17 +14,10 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
+using namespace zefx::sweep;
 using zefx::test::LeakGuard;
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::string arrival;
-};
-
-const MapCase kMapCases[] = {
+const ArrivalCase kArrivalCases[] = {
     // Closing: the border ring, then what is left of rows 2-3.
     {{3000, 10, 6, 2}, {0, 50, 100},
      "............\n"
@@ -169,22 +162,12 @@ const MapCase kMapCases[] = {
 };
 
 TEST(Frames, RingsArriveStepByStep) {
-    for (const MapCase &c : kMapCases) {
-        LeakGuard guard;
-        const zefx::sweep::WipeRun run = RunWipe(c.call);
-        SCOPED_TRACE(testing::Message() << "code " << c.call.nEffect << ", " << c.call.nWidth << "x" << c.call.nHeight
-                                        << ", step " << c.call.nStep);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kArrivalCases);
 }
 
 }  // namespace
 
 namespace {
-
-TEST(Frames, SweepEveryMember) { zefx::sweep::RunFramesSweep(3000, 3005, zefx::sweep::kFramesExpectations[0]); }
 
 }  // namespace
 

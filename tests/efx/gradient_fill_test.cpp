@@ -17,9 +17,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 // One character a pixel: '.' untouched (white), otherwise the pixel's place in the colour
 // ramp of Fill (0 is the first colour), '?' for anything else.
@@ -198,8 +196,7 @@ TEST(GradientFill, RefusesBadArgumentsBeforeDrawing) {
     LeakGuard guard;
     Surface s(6, 4);
     RECT r{1, 1, 5, 3};
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct BadCase {
         const char *name;
         HDC hdc;

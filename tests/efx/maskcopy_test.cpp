@@ -11,29 +11,11 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 namespace faults = zefx::gdi::faults;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
 constexpr COLORREF kGrey = RGB(128, 128, 128);
-
-uint32_t Px(COLORREF c) { return uint32_t{GetRValue(c)} << 16 | uint32_t{GetGValue(c)} << 8 | GetBValue(c); }
-
-// The letters a, b, c of an ASCII picture stand for these colours.
-void ExpectLetterColours(const Surface &s, const std::string &art, std::initializer_list<COLORREF> colours) {
-    char letter = 'a';
-    for (COLORREF c : colours) {
-        size_t at = art.find(letter);
-        ASSERT_NE(at, std::string::npos) << letter;
-        int x = static_cast<int>(at % (s.w + 1)), y = static_cast<int>(at / (s.w + 1));
-        EXPECT_EQ(s.px(x, y), Px(c)) << letter;
-        letter++;
-    }
-}
 
 // A 6 x 2 mask: rows 1 0 1 0 1 0 and 0 0 1 1 0 0 ('.' one, '#' zero).
 struct Mask {
@@ -161,8 +143,7 @@ TEST(MaskCopies, BadSurfacesAndSizesAreRefusedBeforeAnythingIsMade) {
     LeakGuard guard;
     Surface a(4, 4), b(4, 4);
     MonoSurface m(4, 4);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     std::string before = a.ascii();
     faults::ResetCreationCount();
     EXPECT_EQ(MaskedCopy(nullptr, 0, 0, 4, 4, b.dc, 0, 0, m.dc, 0, 0, SRCCOPY), EFX_ERR_PARAMETER);

@@ -20,9 +20,7 @@ namespace {
 using zefx::test::LeakGuard;
 using Bitmap = zefx::test::KernelPicture;
 using Reports = zefx::test::ReportLog;
-using zefx::test::LogReport;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 int32_t Paint(HDC hdc, const KernelBitmap *bmp, const RECT *src, const RECT *srcClip, const RECT *dst,
               const RECT *dstClip, int32_t effect = 1000, int32_t step = 1, uint32_t pass = 1, uint32_t passes = 1) {

@@ -15,9 +15,7 @@ namespace {
 using zefx::test::LeakGuard;
 using Bitmap = zefx::test::KernelPicture;
 using Reports = zefx::test::ReportLog;
-using zefx::test::LogReport;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 class PaintShorthand : public ::testing::Test {
 protected:

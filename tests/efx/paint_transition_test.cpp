@@ -15,9 +15,7 @@ namespace {
 
 using zefx::test::LeakGuard;
 using Reports = zefx::test::ReportLog;
-using zefx::test::LogReport;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
@@ -115,8 +113,7 @@ TEST_F(PaintTransition, EmptyRectanglesDrawNothingAndMissingSurfacesAreRefused) 
     RECT r{0, 0, 4, 4};
     EXPECT_EQ(Paint(nullptr, 0, &r), EFX_ERR_PARAMETER);
     EXPECT_EQ(Paint(dst.dc, 0, nullptr), EFX_ERR_PARAMETER);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     EXPECT_EQ(Paint(gone, 0, &r), EFX_ERR_PARAMETER);
     EXPECT_TRUE(reports.percents.empty());
 }

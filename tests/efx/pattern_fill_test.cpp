@@ -12,10 +12,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 
@@ -93,8 +90,7 @@ TEST(PatternFill, RefusesBadArguments) {
     LeakGuard guard;
     Surface s(5, 4);
     RECT r{0, 0, 5, 4};
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     struct BadCase {
         const char *name;
         HDC hdc;

@@ -4,6 +4,7 @@
 // every old and new pixel stands after each step. The frames of the table were drawn on the
 // platform too, by tests/platform/probes/push_on_platform.cpp (these effect sources built against the
 // real API), and match it character for character.
+#include "effect_record.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_push.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr int32_t kStopValue = 9;
 constexpr uint32_t kMargin = 0x000000;  // black round the area
@@ -313,13 +312,7 @@ TEST(Push, AFailedPassBrushDrawsNothing) {
 // themselves, drawing nothing: a step below 1 would never end the walks.
 TEST(Push, RecordsTheEntryWouldRefuse) {
     Surface dst(8, 8, RGB(255, 255, 255)), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = 6;
-    ctx.nHeight = 6;
-    ctx.nEffect = 5000;
-    ctx.dwRop = SRCCOPY;
+    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 6, 6, 0, 5000);
     for (int32_t step : {0, -1, INT32_MIN}) {
         ctx.nStep = step;
         EXPECT_EQ(EfxPush(&ctx), EFX_ERR_PARAMETER) << step;
@@ -363,30 +356,6 @@ TEST(Push, ExtremeAreasAndSteps) {
         Z_KrnSetStatusCallback(nullptr, nullptr);
         EXPECT_EQ(watch.reports, e.reports);
     }
-}
-
-// Every code of both ranges through the conformance harness: whole source at the end,
-// nothing outside the area, the percent walk of the counted steps, stops and clean-up.
-TEST(Push, SweepOfEveryCode) {
-    using zefx::sweep::Case;
-    using zefx::sweep::Source;
-    int failures = 0, cases = 0;
-    for (int32_t code = 5000; code <= 5263; code++) {
-        const auto &e = code <= 5007 ? zefx::sweep::kPushExpectations[0] : zefx::sweep::kPushExpectations[1];
-        struct Area {
-            int32_t w, h;
-        };
-        for (const Area &a : {Area{0, 3}, Area{1, 3}, Area{9, 7}, Area{16, 5}})
-            for (int32_t s : {1, 3, INT32_MAX})
-                for (Source src : {Source::Plain, Source::TwoPasses})
-                    for (int stop : {-1, 2}) {
-                        const Case c{code, a.w, a.h, s, true, src, stop};
-                        cases++;
-                        const std::string what = zefx::sweep::Run(c, e);
-                        if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // which each pixel arrived shows the exact order of the copies. The maps of the mode cases
 // were drawn on the platform too, by tests/platform/probes/quarter_on_platform.cpp (these effect
 // sources built against the real API).
+#include "effect_record.h"
+#include "source_watch.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_quarter.h"
@@ -19,18 +21,8 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
-
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int32_t kStopValue = 9;
-// The area sits at different places on the two surfaces.
-constexpr int kDstX = 2, kDstY = 1, kSrcX = 3, kSrcY = 2;
-
-// A colour for every source pixel, none of them white.
-uint32_t SourceColour(int x, int y) { return 0x100000u | static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>(x); }
+using namespace zefx::test;
+using namespace zefx::watch;
 
 // The step at which a pixel arrived: 1..9, then a..z, then A..Z; '.' for never.
 char StepChar(int nStep) {
@@ -41,26 +33,6 @@ char StepChar(int nStep) {
     return '+';
 }
 
-struct Watch {
-    const Surface *pDst = nullptr;
-    int w = 0, h = 0;
-    int stopAt = -1;
-    std::vector<int32_t> reports;
-    std::vector<int> arrived;  // per area pixel: the report at which it first showed the source
-    static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-        auto *self = static_cast<Watch *>(pUserData);
-        const int report = static_cast<int>(self->reports.size());
-        self->reports.push_back(nPercent);
-        for (int y = 0; y < self->h; y++)
-            for (int x = 0; x < self->w; x++) {
-                int &at = self->arrived[y * self->w + x];
-                if (at == 0 && self->pDst->px(kDstX + x, kDstY + y) == (SourceColour(kSrcX + x, kSrcY + y) & 0xFFFFFF))
-                    at = report == 0 ? -1 : report;  // -1: there before the first step
-            }
-        return report == self->stopAt ? kStopValue : EFX_SUCCESS;
-    }
-};
-
 struct Outcome {
     int32_t result;
     std::vector<int32_t> reports;
@@ -69,37 +41,27 @@ struct Outcome {
 };
 
 // Runs one code with a recording callback; every report is one step when the count is at
-// most 100. Checks on the way that the call leaves no object and puts both surfaces back.
+// most 100.
 Outcome RunCode(int32_t nEffect, int w, int h, int32_t nStep, int stopAt = -1) {
-    LeakGuard guard;
-    Surface dst(w + kDstX + 2, h + kDstY + 2), src(w + kSrcX + 1, h + kSrcY + 1);
-    for (int y = 0; y < src.h; y++)
-        for (int x = 0; x < src.w; x++) src.bits[y * src.w + x] = SourceColour(x, y);
-    const auto dstState = Snapshot(dst.dc), srcState = Snapshot(src.dc);
-    Watch watch;
-    watch.pDst = &dst;
-    watch.w = w;
-    watch.h = h;
-    watch.stopAt = stopAt;
-    watch.arrived.assign(static_cast<size_t>(w) * h, 0);
-    Z_KrnSetStatusCallback(&Watch::Callback, &watch);
-    Outcome out;
-    out.result = Z_EfxEffectBlt(dst.dc, kDstX, kDstY, w, h, src.dc, kSrcX, kSrcY, nEffect, nStep, 0, 1, 1, FALSE, 0, 0,
-                                0, SRCCOPY);
-    Z_KrnSetStatusCallback(nullptr, nullptr);
-    EXPECT_TRUE(Snapshot(dst.dc) == dstState) << "destination attributes, code " << nEffect;
-    EXPECT_TRUE(Snapshot(src.dc) == srcState) << "source attributes, code " << nEffect;
-    out.reports = watch.reports;
+    std::vector<int> arrived(static_cast<size_t>(w) * h, 0);  // the report at which each pixel first showed the source
+    int report = 0;
+    const WatchedCall call = RunWatched(
+        nEffect, w, h, nStep, 0, 0, stopAt,
+        [&](const Surface &dst) {
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++) {
+                    int &at = arrived[static_cast<size_t>(y) * w + x];
+                    if (at == 0 && dst.px(kDstX + x, kDstY + y) == (SourceColour(kSrcX + x, kSrcY + y) & 0xFFFFFF))
+                        at = report == 0 ? -1 : report;  // -1: there before the first step
+                }
+            report++;
+        },
+        [](const Surface &) {});
+    Outcome out{call.result, call.reports, "", call.outsideUntouched};
     for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) out.map += StepChar(watch.arrived[y * w + x]);
+        for (int x = 0; x < w; x++) out.map += StepChar(arrived[static_cast<size_t>(y) * w + x]);
         out.map += '\n';
     }
-    out.outsideUntouched = true;
-    for (int y = 0; y < dst.h; y++)
-        for (int x = 0; x < dst.w; x++) {
-            bool inside = x >= kDstX && y >= kDstY && x < kDstX + w && y < kDstY + h;
-            if (!inside && dst.px(x, y) != kWhite) out.outsideUntouched = false;
-        }
     return out;
 }
 
@@ -257,93 +219,41 @@ TEST(QuarterWipe, AStopEndsTheWipeAtOnceAndKeepsWhatWasCopied) {
 
 TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        const char *name;
-        int32_t w, h, step;
-        int32_t d[4];
-    } cases[] = {
-        {"a mode past the staircases", 8, 6, 1, {8, 8, 8, 8}},
-        {"a negative mode", 8, 6, 1, {-1, 0, 0, 0}},
-        {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
-        {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
-        {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
-        {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
-    };
-    for (const Case &c : cases) {
-        EfxContext context{};
-        context.hdcDst = dst.dc;
-        context.hdcSrc = src.dc;
-        context.nWidth = c.w;
-        context.nHeight = c.h;
-        context.nStep = c.step;
-        context.dwRop = SRCCOPY;
-        EXPECT_EQ(EfxQuarterWipe(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), Art({"........", "........", "........", "........", "........", "........"}))
-            << c.name;
-    }
-    EXPECT_EQ(EfxQuarterWipe(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
+    // The routine reads no code from the record.
+    ExpectDigitsRefused(EfxQuarterWipe, dst, src, 0,
+                        {
+                            {"a mode past the staircases", 8, 6, 1, {8, 8, 8, 8}},
+                            {"a negative mode", 8, 6, 1, {-1, 0, 0, 0}},
+                            {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
+                            {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
+                            {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
+                            {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
+                        });
 
     // No code mixes straight and diagonal modes, but the quarters are independent: a mix
     // called directly wipes each quarter its own way.
-    EfxContext context{};
-    context.hdcDst = dst.dc;
-    context.hdcSrc = src.dc;
-    context.nWidth = 8;
-    context.nHeight = 6;
-    context.nStep = 2;
-    context.dwRop = SRCCOPY;
+    EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 0);
     EXPECT_EQ(EfxQuarterWipe(&context, 0, 4, 3, 7), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
-}
-
-TEST(QuarterWipe, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
-    // Nothing of these areas lies on the bitmap; the call must still walk them and end.
-    LeakGuard guard;
-    Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        int32_t x, y, sx, sy, w, h, step;
-    } cases[] = {
-        {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2},
-        {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3},
-        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1},
-        {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX},
-    };
-    for (const Case &c : cases)
-        for (int32_t code : {2043, 2070, 2299, 2554}) {
-            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, c.x, c.y, c.w, c.h, src.dc, c.sx, c.sy, code, c.step, 0, 1, 1, FALSE, 0,
-                                     0, 0, SRCCOPY),
-                      EFX_SUCCESS)
-                << code;
-        }
 }
 
 // The sweep for all 512 codes: one rotating set-up each (area, step, callback, source
 // composition and sometimes a stop), and every set-up for the codes that pin each mode.
 TEST(QuarterWipe, SweepOverEveryCode) {
-    using zefx::sweep::Case;
-    using zefx::sweep::Source;
-    struct Area {
-        int32_t w, h;
-    } const areas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {0, 5}, {6, 0}, {8, 8}, {9, 7}, {23, 10}, {64, 3}, {41, 29}};
-    const Source sources[] = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
-    auto steps = [](const Area &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5}; };
+    using namespace zefx::sweep;
+    auto steps = [](const SweepArea &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5}; };
     auto check = [](const Case &c) {
         const auto &e = kQuarterExpectations[c.nEffect >= EFX_RANGE_QUARTER_HIGH_FIRST ? 1 : 0];
         std::string fail = zefx::sweep::Run(c, e);
         EXPECT_TRUE(fail.empty()) << c.Describe() << ": " << fail;
     };
     for (int32_t code = EFX_RANGE_QUARTER_FIRST; code <= EFX_RANGE_QUARTER_HIGH_LAST; code++) {
-        const uint32_t k = static_cast<uint32_t>(code);
-        const Area &a = areas[k % std::size(areas)];
-        const std::vector<int32_t> s = steps(a);
-        Case c{code, a.w, a.h, s[(k / 3) % s.size()], (k / 2) % 2 == 0, sources[(k / 5) % std::size(sources)]};
-        if (k % 7 == 0) c.nStopAt = static_cast<int>(k / 7 % 5);
-        check(c);
+        check(RotatingCase(code, kQuarterAreas, steps));
     }
     for (int32_t code : {2043, 2128, 2213, 2298, 2070, 2299, 2384, 2469, 2554, 2326})
-        for (const Area &a : areas)
+        for (const SweepArea &a : kQuarterAreas)
             for (int32_t s : steps(a))
-                for (Source src : sources) check(Case{code, a.w, a.h, s, true, src});
+                for (Source src : kEveryComposition) check(Case{code, a.w, a.h, s, true, src});
 }
 
 }  // namespace

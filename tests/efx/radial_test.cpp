@@ -1,6 +1,7 @@
 // The radial sweeps, codes 4000 to 4029, seen from outside: at every report a status
 // callback notes which destination pixels show the source, so each step's lines can be
 // checked against the border blocks they must reach. The block line is also driven alone.
+#include "effect_record.h"
 #include "sweep_radial.h"
 #include "sweep_wipes.h"
 
@@ -17,11 +18,8 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::sweep::WipeRun;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
 struct Block {
     int x, y;
@@ -71,13 +69,7 @@ TEST(RadialBlockLine, CopiesOneBlockPerStepAlongTheMajorAxis) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
         LeakGuard guard;
         Surface dst(c.w, c.h), src(c.w, c.h, RGB(0, 0, 255));
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = c.w;
-        ctx.nHeight = c.h;
-        ctx.nStep = c.s;
-        ctx.dwRop = SRCCOPY;
+        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, c.w, c.h, c.s, 0);
         EXPECT_EQ(DrawBlockLine(&ctx, c.x1, c.y1, c.x2, c.y2), EFX_SUCCESS);
         EXPECT_EQ(Revealed(dst), Union(c.w, c.h, c.s, c.blocks));
     }
@@ -200,13 +192,7 @@ TEST(RadialSweeps, AStopKeepsWhatWasDrawnAndEndsAtOnce) {
 TEST(RadialSweeps, ANegativeStepIsRefusedByTheRoutine) {
     LeakGuard guard;
     Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = ctx.nHeight = 8;
-    ctx.nEffect = 4000;
-    ctx.nStep = -2;
-    ctx.dwRop = SRCCOPY;
+    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 8, 8, -2, 4000);
     EXPECT_EQ(EfxRadialSweep(&ctx), EFX_ERR_PARAMETER);
     EXPECT_EQ(dst.px(0, 0), 0xFFFFFFu);
 }
@@ -229,13 +215,7 @@ std::vector<std::vector<uint32_t>> FramesWith(int32_t code, int w, int h, int s,
     Surface dst(w, h, RGB(0, 0, 0)), src(w, h);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) src.bits[y * w + x] = zefx::sweep::SourcePixel(x, y);
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = w;
-    ctx.nHeight = h;
-    ctx.nEffect = code;
-    ctx.nStep = s;
+    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, w, h, s, code);
     ctx.dwRop = rop;
     FrameLog log{&dst, {}};
     Z_KrnSetStatusCallback(&FrameLog::Callback, &log);
@@ -282,29 +262,6 @@ TEST(RadialSweeps, AreasAtTheLimitsFinish) {
             EXPECT_EQ(Z_EfxEffectBlt(dst.dc, f.x, f.y, f.w, f.h, src.dc, 0, 0, code, f.s, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY),
                       EFX_SUCCESS);
         }
-}
-
-// Every member over areas from one pixel to odd sizes, steps from 1 to INT32_MAX, plain and
-// stippled: the whole area revealed, nothing outside touched, nothing left, the reports of
-// the counted walk (the short walks above excepted).
-TEST(RadialSweeps, EveryMemberRevealsTheWholeArea) {
-    using namespace zefx::sweep;
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{1, 1}, {1, 17}, {17, 1}, {8, 8}, {10, 7}, {64, 3}, {33, 21}, {40, 24}, {37, 23}, {23, 18}};
-    int failures = 0, cases = 0;
-    for (int32_t code = 4000; code <= 4029; code++)
-        for (const Area &a : areas)
-            for (int32_t s : {1, 3, 8, 17, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (Source src : {Source::Plain, Source::TwoPasses}) {
-                        const Case c{code, a.w, a.h, s, cb, src, -1};
-                        cases++;
-                        const std::string what = zefx::sweep::Run(c, kRadialExpectations[0]);
-                        if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0) << "of " << cases;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // step's report; the whole-area and half rolls report after the true copy, the quarter
 // rolls between the band and the true copy.
 #include "effect_record.h"
+#include "source_watch.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_roll.h"
@@ -24,130 +25,20 @@
 
 namespace {
 
+using namespace zefx::test;
+using namespace zefx::watch;
 using zefx::sweep::PercentWalk;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int32_t kStopValue = 9;
-// The area sits at different places on the two surfaces.
-constexpr int kDstX = 2, kDstY = 1, kSrcX = 3, kSrcY = 2;
-constexpr int kOld = -1;  // a pixel that still shows the old picture
-
-// A colour for every source pixel (surfaces up to 2047 x 255), none of them white.
-uint32_t SourceColour(int x, int y) { return 0x100000u | static_cast<uint32_t>(y) << 11 | static_cast<uint32_t>(x); }
-
-// What one area pixel shows: kOld, or the source pixel's area offset as sy * 4096 + sx.
-using Frame = std::vector<int>;
-
-Frame Capture(const Surface &dst, int w, int h) {
-    Frame f(static_cast<size_t>(w) * h, kOld);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            const uint32_t v = dst.px(kDstX + x, kDstY + y);
-            if (v == kWhite) continue;
-            const int sx = static_cast<int>(v & 0x7FF) - kSrcX, sy = static_cast<int>(v >> 11 & 0xFF) - kSrcY;
-            f[static_cast<size_t>(y) * w + x] = sy * 4096 + sx;
-        }
-    return f;
-}
-
-// A frame as text, one row a line: '.' old, '=' the pixel's own source pixel, otherwise
-// the source offset it shows as "sx,sy".
-std::string Show(const Frame &f, int w) {
-    std::ostringstream o;
-    for (size_t i = 0; i < f.size(); i++) {
-        const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
-        if (f[i] == kOld)
-            o << " .";
-        else if (f[i] == y * 4096 + x)
-            o << " =";
-        else
-            o << " " << f[i] % 4096 << "," << f[i] / 4096;
-        if (x == w - 1) o << "\n";
-    }
-    return o.str();
-}
-
-struct Copy {
-    int x, y, w, h, sx, sy;
-};
 struct Step {
     std::vector<Copy> band;    // in the order drawn
     std::vector<Copy> truths;  // the true copies, one a rolled part
 };
 
-void Paint(Frame &f, int w, int h, const Copy &c) {
-    for (int y = 0; y < c.h; y++)
-        for (int x = 0; x < c.w; x++) {
-            const int dx = c.x + x, dy = c.y + y;
-            ASSERT_TRUE(dx >= 0 && dy >= 0 && dx < w && dy < h) << "a copy outside the area in the table";
-            f[static_cast<size_t>(dy) * w + dx] = (c.sy + y) * 4096 + c.sx + x;
-        }
-}
+using Outcome = zefx::watch::FramedCall;
 
-struct Watch {
-    const Surface *pDst = nullptr;
-    int w = 0, h = 0;
-    int stopAt = -1;
-    std::vector<int32_t> reports;
-    std::vector<Frame> frames;  // at each report
-    static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-        auto *self = static_cast<Watch *>(pUserData);
-        const int report = static_cast<int>(self->reports.size());
-        self->reports.push_back(nPercent);
-        self->frames.push_back(Capture(*self->pDst, self->w, self->h));
-        return report == self->stopAt ? kStopValue : EFX_SUCCESS;
-    }
-};
-
-struct Outcome {
-    int32_t result;
-    std::vector<int32_t> reports;
-    std::vector<Frame> frames;
-    Frame end;
-    bool outsideUntouched;
-};
-
-// Runs one code through the entry with a recording callback, on a white destination.
-// Checks on the way that the call leaves no object and puts both surfaces back.
+// Runs one code with a red bar of the given width.
 Outcome RunCode(int32_t nEffect, int w, int h, int32_t nStep, int32_t nBarWidth, int stopAt = -1) {
-    LeakGuard guard;
-    Surface dst(w + kDstX + 2, h + kDstY + 2), src(w + kSrcX + 1, h + kSrcY + 1);
-    for (int y = 0; y < src.h; y++)
-        for (int x = 0; x < src.w; x++) src.bits[y * src.w + x] = SourceColour(x, y);
-    const auto dstState = Snapshot(dst.dc), srcState = Snapshot(src.dc);
-    Watch watch;
-    watch.pDst = &dst;
-    watch.w = w;
-    watch.h = h;
-    watch.stopAt = stopAt;
-    Z_KrnSetStatusCallback(&Watch::Callback, &watch);
-    Outcome out;
-    out.result = Z_EfxEffectBlt(dst.dc, kDstX, kDstY, w, h, src.dc, kSrcX, kSrcY, nEffect, nStep, 0, 1, 1, FALSE, 0,
-                                nBarWidth, RGB(255, 0, 0), SRCCOPY);
-    Z_KrnSetStatusCallback(nullptr, nullptr);
-    EXPECT_TRUE(Snapshot(dst.dc) == dstState) << "destination attributes, code " << nEffect;
-    EXPECT_TRUE(Snapshot(src.dc) == srcState) << "source attributes, code " << nEffect;
-    out.reports = watch.reports;
-    out.frames = watch.frames;
-    out.end = Capture(dst, w, h);
-    out.outsideUntouched = true;
-    for (int y = 0; y < dst.h; y++)
-        for (int x = 0; x < dst.w; x++) {
-            const bool inside = x >= kDstX && y >= kDstY && x < kDstX + w && y < kDstY + h;
-            if (!inside && dst.px(x, y) != kWhite) out.outsideUntouched = false;
-        }
-    return out;
-}
-
-// The whole source in place.
-Frame Arrived(int w, int h) {
-    Frame f(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) f[static_cast<size_t>(y) * w + x] = y * 4096 + x;
-    return f;
+    return zefx::watch::RunFramed(nEffect, w, h, nStep, nBarWidth, RGB(255, 0, 0), stopAt);
 }
 
 bool ReportsBeforeTrueCopy(int32_t code) { return code >= EFX_RANGE_ROLL_DIGITS_FIRST; }
@@ -432,44 +323,6 @@ TEST(Roll, AStopEndsTheRollAtOnceAndKeepsWhatWasDrawn) {
     EXPECT_EQ(o.end, want) << Show(o.end, 9);
 }
 
-TEST(Roll, EveryMemberRevealsTheWholeAreaInEverySetUp) {
-    // The conformance harness over the class: odd areas, steps from 1 to INT32_MAX, every
-    // way of composing the source (two stipple passes included), stops at the first reports.
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {10, 7}, {33, 21}};
-    std::vector<int32_t> codes;
-    for (int32_t code = 7000; code <= 7007; code++) codes.push_back(code);
-    for (int32_t code : {7008, 7035, 7093, 7113, 7178, 7263}) codes.push_back(code);
-    int failures = 0, cases = 0;
-    for (int32_t code : codes) {
-        const zefx::sweep::Expectation &e = kRollExpectations[code < 7008 ? 0 : 1];
-        for (const Area &a : areas)
-            for (int32_t s : {1, 2, 7, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (auto src : {zefx::sweep::Source::Plain, zefx::sweep::Source::ColorKey,
-                                     zefx::sweep::Source::SourceRop, zefx::sweep::Source::TwoPasses})
-                        for (int stop : {-1, 0, 2}) {
-                            if (!cb && stop >= 0) continue;
-                            const zefx::sweep::Case c{code, a.w, a.h, s, cb, src, stop};
-                            cases++;
-                            const std::string what = zefx::sweep::Run(c, e);
-                            if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                        }
-    }
-    // Every quarter code, in a few set-ups.
-    for (int32_t code = EFX_RANGE_ROLL_DIGITS_FIRST; code <= EFX_RANGE_ROLL_DIGITS_LAST; code++)
-        for (const Area &a : {Area{1, 9}, Area{9, 1}, Area{10, 7}})
-            for (int32_t s : {1, 3})
-                for (auto src : {zefx::sweep::Source::Plain, zefx::sweep::Source::TwoPasses}) {
-                    const zefx::sweep::Case c{code, a.w, a.h, s, true, src, -1};
-                    cases++;
-                    const std::string what = zefx::sweep::Run(c, kRollExpectations[1]);
-                    if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
-}
 
 TEST(Roll, MakesNoObjectSoNoCreationCanFailIt) {
     // The rolls draw straight from the source: a plain call creates nothing, and a failing
@@ -490,58 +343,24 @@ TEST(Roll, MakesNoObjectSoNoCreationCanFailIt) {
     }
 }
 
-TEST(Roll, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
-    // Nothing of these areas lies on the bitmaps; the call must still walk them and end.
-    LeakGuard guard;
-    Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        int32_t x, y, sx, sy, w, h, step, barWidth;
-    } cases[] = {
-        {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2, 0},
-        {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3, INT32_MAX},
-        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1, INT32_MIN},
-        {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX, 5},
-    };
-    for (const Case &c : cases)
-        for (int32_t code : {7000, 7001, 7002, 7003, 7004, 7006, 7008, 7035, 7263}) {
-            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, c.x, c.y, c.w, c.h, src.dc, c.sx, c.sy, code, c.step, 0, 1, 1, FALSE, 0,
-                                     c.barWidth, 0, SRCCOPY),
-                      EFX_SUCCESS)
-                << code;
-        }
-    EXPECT_EQ(dst.ascii(), Surface(8, 6).ascii());
-}
-
 TEST(Roll, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();
-    auto record = [&](int32_t w, int32_t h, int32_t step, int32_t code) {
-        return zefx::test::EffectRecord(dst.dc, src.dc, w, h, step, code);
-    };
-    struct Case {
-        const char *name;
-        int32_t w, h, step;
-        int32_t d[4];
-    } cases[] = {
-        {"a mode past the sides", 8, 6, 1, {4, 0, 0, 0}},
-        {"a negative mode", 8, 6, 1, {0, 1, 2, -1}},
-        {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
-        {"a negative height", 8, -6, 1, {3, 3, 3, 3}},
-        {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
-        {"a negative step", 8, 6, -2, {1, 1, 1, 1}},
-    };
-    for (const Case &c : cases) {
-        EfxContext context = record(c.w, c.h, c.step, 7008);
-        EXPECT_EQ(EfxRollDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), blank) << c.name;
-    }
+    ExpectDigitsRefused(EfxRollDigits, dst, src, 7008,
+                        {
+                            {"a mode past the sides", 8, 6, 1, {4, 0, 0, 0}},
+                            {"a negative mode", 8, 6, 1, {0, 1, 2, -1}},
+                            {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
+                            {"a negative height", 8, -6, 1, {3, 3, 3, 3}},
+                            {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
+                            {"a negative step", 8, 6, -2, {1, 1, 1, 1}},
+                        });
     for (int32_t code : {7000, 7003, 7004, 7007}) {
-        EfxContext context = record(8, 6, -3, code);
+        EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
         EXPECT_EQ(EfxRoll(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
     EXPECT_EQ(EfxRoll(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxRollDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
     // Through the entry a negative step is refused before anything is drawn.
     EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, 8, 6, src.dc, 0, 0, 7000, -1, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY),
               EFX_ERR_PARAMETER);

@@ -20,10 +20,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 namespace shapes = zefx::shapes;
 
 constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 160, 0);
@@ -96,17 +93,6 @@ struct PictureCase {
     std::string art;
     std::vector<COLORREF> letters;  // the colours of a, b, c, ...
 };
-
-void ExpectLetterColours(const Surface &s, const std::string &art, const std::vector<COLORREF> &colours) {
-    char letter = 'a';
-    for (COLORREF c : colours) {
-        size_t at = art.find(letter);
-        ASSERT_NE(at, std::string::npos) << letter;
-        int x = static_cast<int>(at % (s.w + 1)), y = static_cast<int>(at / (s.w + 1));
-        EXPECT_EQ(s.px(x, y), Px(c)) << letter;
-        letter++;
-    }
-}
 
 TEST(Draw3dShape, PicturesAsOnThePlatform) {
     const PictureCase cases[] = {
@@ -283,8 +269,7 @@ TEST(Draw3dShape, RefusesBadArgumentsBeforeMakingAnything) {
     Surface s(20, 12), picture(4, 4);
     HRGN region = CreateRectRgn(0, 0, 4, 4);
     HBRUSH brush = CreateSolidBrush(kRed);
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     const RECT emptyPicture{2, 2, 2, 6}, upsideDown{0, 4, 4, 0}, picture4{0, 0, 4, 4};
     const RECT tooWide{INT32_MIN, 0, INT32_MAX, 10};
     const Args base{.rect = {2, 2, 14, 10}};

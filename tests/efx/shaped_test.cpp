@@ -13,8 +13,7 @@
 
 namespace {
 
-using zefx::sweep::PercentWalk;
-using zefx::sweep::WipeCall;
+using namespace zefx::sweep;
 using zefx::test::LeakGuard;
 namespace faults = zefx::gdi::faults;
 

@@ -9,6 +9,7 @@
 // the same pictures and reports, e.g. 6270 on 9 x 1 reports 0, 12, 25, 37, 50 and 6004 on
 // 0 x 5 returns 1 with no report.
 #include "effect_record.h"
+#include "source_watch.h"
 #include "support.h"
 #include "sweep.h"
 #include "sweep_slide.h"
@@ -27,125 +28,16 @@
 
 namespace {
 
+using namespace zefx::test;
+using namespace zefx::watch;
 using zefx::sweep::PercentWalk;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr int32_t kStopValue = 9;
-// The area sits at different places on the two surfaces.
-constexpr int kDstX = 2, kDstY = 1, kSrcX = 3, kSrcY = 2;
-constexpr int kOld = -1;  // a pixel that still shows the old picture
-
-// A colour for every source pixel (surfaces up to 255 x 255), none of them white.
-uint32_t SourceColour(int x, int y) { return 0x100000u | static_cast<uint32_t>(y) << 8 | static_cast<uint32_t>(x); }
-
-// What one area pixel shows: kOld, or the source pixel's area offset as sy * 256 + sx.
-using Frame = std::vector<int>;
-
-Frame Capture(const Surface &dst, int w, int h) {
-    Frame f(static_cast<size_t>(w) * h, kOld);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) {
-            const uint32_t v = dst.px(kDstX + x, kDstY + y);
-            if ((v & 0xFF0000) == 0x100000) f[y * w + x] = (static_cast<int>(v >> 8 & 0xFF) - kSrcY) * 256 + static_cast<int>(v & 0xFF) - kSrcX;
-        }
-    return f;
-}
-
-// A frame as text, one row a line: '.' old, '=' the pixel's own source pixel, otherwise
-// the source offset it shows as "sx,sy".
-std::string Show(const Frame &f, int w) {
-    std::ostringstream o;
-    for (size_t i = 0; i < f.size(); i++) {
-        const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
-        if (f[i] == kOld)
-            o << " .";
-        else if (f[i] == y * 256 + x)
-            o << " =";
-        else
-            o << " " << f[i] % 256 << "," << f[i] / 256;
-        if (x == w - 1) o << "\n";
-    }
-    return o.str();
-}
-
-struct Copy {
-    int x, y, w, h, sx, sy;
-};
 using Step = std::vector<Copy>;
 
-void Paint(Frame &f, int w, int h, const Copy &c) {
-    for (int y = 0; y < c.h; y++)
-        for (int x = 0; x < c.w; x++) {
-            const int dx = c.x + x, dy = c.y + y;
-            ASSERT_TRUE(dx >= 0 && dy >= 0 && dx < w && dy < h) << "a copy outside the area in the table";
-            f[dy * w + dx] = (c.sy + y) * 256 + c.sx + x;
-        }
-}
+using Outcome = zefx::watch::FramedCall;
 
-struct Watch {
-    const Surface *pDst = nullptr;
-    int w = 0, h = 0;
-    int stopAt = -1;
-    std::vector<int32_t> reports;
-    std::vector<Frame> frames;  // at each report
-    static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-        auto *self = static_cast<Watch *>(pUserData);
-        const int report = static_cast<int>(self->reports.size());
-        self->reports.push_back(nPercent);
-        self->frames.push_back(Capture(*self->pDst, self->w, self->h));
-        return report == self->stopAt ? kStopValue : EFX_SUCCESS;
-    }
-};
-
-struct Outcome {
-    int32_t result;
-    std::vector<int32_t> reports;
-    std::vector<Frame> frames;
-    Frame end;
-    bool outsideUntouched;
-};
-
-// Runs one code through the entry with a recording callback, on a white destination.
-// Checks on the way that the call leaves no object and puts both surfaces back.
 Outcome RunCode(int32_t nEffect, int w, int h, int32_t nStep, int stopAt = -1) {
-    LeakGuard guard;
-    Surface dst(w + kDstX + 2, h + kDstY + 2), src(w + kSrcX + 1, h + kSrcY + 1);
-    for (int y = 0; y < src.h; y++)
-        for (int x = 0; x < src.w; x++) src.bits[y * src.w + x] = SourceColour(x, y);
-    const auto dstState = Snapshot(dst.dc), srcState = Snapshot(src.dc);
-    Watch watch;
-    watch.pDst = &dst;
-    watch.w = w;
-    watch.h = h;
-    watch.stopAt = stopAt;
-    Z_KrnSetStatusCallback(&Watch::Callback, &watch);
-    Outcome out;
-    out.result = Z_EfxEffectBlt(dst.dc, kDstX, kDstY, w, h, src.dc, kSrcX, kSrcY, nEffect, nStep, 0, 1, 1, FALSE, 0, 0,
-                                0, SRCCOPY);
-    Z_KrnSetStatusCallback(nullptr, nullptr);
-    EXPECT_TRUE(Snapshot(dst.dc) == dstState) << "destination attributes, code " << nEffect;
-    EXPECT_TRUE(Snapshot(src.dc) == srcState) << "source attributes, code " << nEffect;
-    out.reports = watch.reports;
-    out.frames = watch.frames;
-    out.end = Capture(dst, w, h);
-    out.outsideUntouched = true;
-    for (int y = 0; y < dst.h; y++)
-        for (int x = 0; x < dst.w; x++) {
-            const bool inside = x >= kDstX && y >= kDstY && x < kDstX + w && y < kDstY + h;
-            if (!inside && dst.px(x, y) != kWhite) out.outsideUntouched = false;
-        }
-    return out;
-}
-
-// The whole source in place.
-Frame Arrived(int w, int h) {
-    Frame f(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) f[y * w + x] = y * 256 + x;
-    return f;
+    return zefx::watch::RunFramed(nEffect, w, h, nStep, 0, 0, stopAt);
 }
 
 struct StepsCase {
@@ -297,62 +189,28 @@ TEST(Slide, TheLargestStepBringsEverythingInAtOnce) {
     }
 }
 
-TEST(Slide, AreasAtTheEdgesOfTheCoordinateRangeAreSafe) {
-    // Nothing of these areas lies on the bitmaps; the call must still walk them and end.
-    LeakGuard guard;
-    Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
-    struct Case {
-        int32_t x, y, sx, sy, w, h, step;
-    } cases[] = {
-        {INT32_MAX - 9, INT32_MAX - 7, 0, 0, 9, 7, 2},
-        {0, 0, INT32_MAX - 9, INT32_MAX - 7, 9, 7, 3},
-        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, 9, 7, 1},
-        {INT32_MAX - 40, 0, 0, 0, 40, 1, INT32_MAX},
-    };
-    for (const Case &c : cases)
-        for (int32_t code : {6000, 6004, 6007, 6008, 6009, 6013, 6014, 6269, 6270, 6297, 6525}) {
-            EXPECT_EQ(Z_EfxEffectBlt(dst.dc, c.x, c.y, c.w, c.h, src.dc, c.sx, c.sy, code, c.step, 0, 1, 1, FALSE, 0,
-                                     0, 0, SRCCOPY),
-                      EFX_SUCCESS)
-                << code;
-        }
-    EXPECT_EQ(dst.ascii(), Surface(8, 6).ascii());
-}
-
 TEST(Slide, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();
-    auto record = [&](int32_t w, int32_t h, int32_t step, int32_t code) {
-        return zefx::test::EffectRecord(dst.dc, src.dc, w, h, step, code);
-    };
-    struct Case {
-        const char *name;
-        int32_t w, h, step;
-        int32_t d[4];
-    } cases[] = {
-        {"a mode past the corners", 8, 6, 1, {8, 0, 0, 0}},
-        {"a negative mode", 8, 6, 1, {4, 4, 4, -1}},
-        {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
-        {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
-        {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
-        {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
-    };
-    for (const Case &c : cases) {
-        EfxContext context = record(c.w, c.h, c.step, 6014);
-        EXPECT_EQ(EfxSlideDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), blank) << c.name;
-    }
+    ExpectDigitsRefused(EfxSlideDigits, dst, src, 6014,
+                        {
+                            {"a mode past the corners", 8, 6, 1, {8, 0, 0, 0}},
+                            {"a negative mode", 8, 6, 1, {4, 4, 4, -1}},
+                            {"a negative width", -8, 6, 1, {0, 0, 0, 0}},
+                            {"a negative height", 8, -6, 1, {4, 4, 4, 4}},
+                            {"a step of 0", 8, 6, 0, {0, 0, 0, 0}},
+                            {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
+                        });
     for (int32_t code : {6000, 6004, 6008, 6010}) {
-        EfxContext context = record(8, 6, -3, code);
+        EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
         EXPECT_EQ(EfxSlide(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
     EXPECT_EQ(EfxSlide(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxSlideDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
 
     // No code mixes side and corner modes, but the quarters are independent: a mix called
     // directly slides each quarter its own way.
-    EfxContext context = record(8, 6, 2, 6014);
+    EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 6014);
     EXPECT_EQ(EfxSlideDigits(&context, 0, 5, 3, 6), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
@@ -434,13 +292,8 @@ TEST(SlideCornerOffsets, NearTheThirtyTwoBitLimitsTheShareStillCarriesExactly) {
 // business; here those set-ups run without a callback, checking pixels, objects and
 // attributes.
 TEST(Slide, SweepOverEveryCode) {
-    using zefx::sweep::Case;
-    using zefx::sweep::Source;
-    struct Area {
-        int32_t w, h;
-    } const areas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1}, {0, 5}, {6, 0}, {8, 8}, {9, 7}, {23, 10}, {64, 3}, {41, 29}};
-    const Source sources[] = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
-    auto steps = [](const Area &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX}; };
+    using namespace zefx::sweep;
+    auto steps = [](const SweepArea &a) { return std::vector<int32_t>{1, 2, 3, 4, 7, std::max(a.w, a.h) + 5, INT32_MAX}; };
     auto walksItsCount = [](int32_t code, int32_t w, int32_t h) {
         return SlideWalkedSteps(code, w, h, 1) == SlideSteps(code, w, h, 1);
     };
@@ -454,20 +307,15 @@ TEST(Slide, SweepOverEveryCode) {
         EXPECT_TRUE(fail.empty()) << c.Describe() << ": " << fail;
     };
     for (int32_t code = EFX_RANGE_SLIDE_FIRST; code <= EFX_RANGE_SLIDE_HIGH_LAST; code++) {
-        const uint32_t k = static_cast<uint32_t>(code);
-        const Area &a = areas[k % std::size(areas)];
-        const std::vector<int32_t> s = steps(a);
-        Case c{code, a.w, a.h, s[(k / 3) % s.size()], (k / 2) % 2 == 0, sources[(k / 5) % std::size(sources)]};
-        if (k % 7 == 0) c.nStopAt = static_cast<int>(k / 7 % 5);
-        check(c);
+        check(RotatingCase(code, kQuarterAreas, steps));
     }
     std::vector<int32_t> pinned;
     for (int32_t code = EFX_RANGE_SLIDE_FIRST; code <= EFX_RANGE_SLIDE_LAST; code++) pinned.push_back(code);
     for (int32_t code : {6014, 6099, 6184, 6269, 6041, 6270, 6355, 6440, 6525, 6297}) pinned.push_back(code);
     for (int32_t code : pinned)
-        for (const Area &a : areas)
+        for (const SweepArea &a : kQuarterAreas)
             for (int32_t st : steps(a))
-                for (Source src : sources)
+                for (Source src : kEveryComposition)
                     for (int stop : {-1, 1}) check(Case{code, a.w, a.h, st, true, src, stop});
 }
 

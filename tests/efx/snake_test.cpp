@@ -15,11 +15,8 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 
 struct BlockRun {
     int32_t nResult = 0;
@@ -295,29 +292,14 @@ TEST(Snakes, AStopEndsThePathWhereItWasReported) {
         }
 }
 
-// The largest step and areas that end at the 32-bit limit: block counts are computed wide
-// and no offset wraps; copies outside the surface draw nothing.
-TEST(Snakes, StepsAndAreasAtTheLimits) {
+// The largest step: block counts are computed wide (areas at the limit are the sweep's).
+TEST(Snakes, TheLargestStepCountsItsBlocksWide) {
     for (int32_t code = EFX_RANGE_SNAKE_FIRST; code <= EFX_RANGE_SNAKE_LAST; code++) {
         LeakGuard guard;
         SCOPED_TRACE(code);
         zefx::sweep::WipeRun one = RunWipe({code, 7, 5, INT32_MAX});
         EXPECT_EQ(one.reports, (std::vector<int32_t>{0, 100}));
         EXPECT_EQ(one.end, ".........|.sssssss.|.sssssss.|.sssssss.|.sssssss.|.sssssss.|.........|");
-        Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
-        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, INT32_MAX - 9, INT32_MAX - 9, 9, 9, src.dc, 0, 0, code, 4, 0, 1, 1, FALSE, 0,
-                                 0, 0, SRCCOPY),
-                  EFX_SUCCESS);
-        // The area ending at INT32_MAX lies wholly off the surface: nothing shows.
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), 0xFFFFFFu) << x << "," << y;
-        EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, INT32_MAX, 3, src.dc, 0, 0, code, INT32_MAX - 1, 0, 1, 1, FALSE, 0, 0,
-                                 0, SRCCOPY),
-                  EFX_SUCCESS);
-        // As the platform draws it (tests/platform/probes/checker_on_platform.cpp): the visible part
-        // of the near-INT32_MAX-wide area, rows 0..2 of the 8 x 8 surface, shows the source.
-        for (int y = 0; y < 8; y++)
-            for (int x = 0; x < 8; x++) EXPECT_EQ(dst.px(x, y), y < 3 ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
     }
 }
 

@@ -150,8 +150,6 @@ TEST(Squeeze, AnEmptyAreaDrawsNothing) {
     }
 }
 
-TEST(Squeeze, SweepBothMembers) { zefx::sweep::RunFramesSweep(9000, 9001, zefx::sweep::kFramesExpectations[1]); }
-
 }  // namespace
 
 namespace {

@@ -16,9 +16,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr int32_t kStop = 7;
 
@@ -332,11 +330,6 @@ TEST(Stretches, StepsAndPlacesNearTheLimits) {
                 for (int x = 0; x < c.w; x++) EXPECT_EQ(dst.px(x, y), 0x0000FFu);
         }
     }
-}
-
-TEST(Stretches, EveryMemberRevealsTheWholeArea) {
-    zefx::sweep::RunStretchesSweep(EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST);
-    for (int32_t code : {8004, 8031, 8089, 8174, 8259, 8100, 8200}) zefx::sweep::RunStretchesSweep(code, code);
 }
 
 }  // namespace

@@ -19,9 +19,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 // Every tick read advances the clock by one: a wait of 5 ms reads it exactly six times
 // (its start and five polls), so the reads count the waits.
@@ -208,59 +206,6 @@ TEST(RepeatedStrips, AnEmptyAreaDrawsNothing) {
         EXPECT_EQ(run.totalWaits, c.waits);
         EXPECT_TRUE(run.bUntouched);
     }
-}
-
-struct FarCase {
-    int32_t nEffect, nWidth, nHeight, nStep;
-    std::vector<int32_t> reports;
-};
-
-// A long extent just inside the 32-bit limit: the strips walk their counted steps, every
-// copy lies off the small surface and it stays as it was.
-const FarCase kFar[] = {
-    {10000, 2, 100000, INT32_MAX, {0, 100}},
-    {10001, 2, 100000, 50000, {0, 50, 100}},
-    {10002, 100000, 2, 40000, {0, 33, 66, 100}},
-    {10003, INT32_MAX / 2, 2, INT32_MAX, {0, 100}},
-};
-
-TEST(RepeatedStrips, FarOutNearTheLimitsDrawsNothingAndEnds) {
-    struct Reports {
-        std::vector<int32_t> seen;
-        static int32_t WINAPI Callback(int32_t nPercent, void *pUserData) {
-            static_cast<Reports *>(pUserData)->seen.push_back(nPercent);
-            return EFX_SUCCESS;
-        }
-    };
-    for (const FarCase &c : kFar) {
-        LeakGuard guard;
-        SCOPED_TRACE(testing::Message() << "code " << c.nEffect);
-        Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
-        Reports reports;
-        Z_KrnSetStatusCallback(&Reports::Callback, &reports);
-        const int32_t nResult = Z_EfxEffectBlt(dst.dc, INT32_MAX - c.nWidth, INT32_MAX - c.nHeight, c.nWidth, c.nHeight,
-                                               src.dc, 0, 0, c.nEffect, c.nStep, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY);
-        Z_KrnSetStatusCallback(nullptr, nullptr);
-        EXPECT_EQ(nResult, EFX_SUCCESS);
-        EXPECT_EQ(reports.seen, c.reports);
-        EXPECT_EQ(dst.ascii(), "....\n....\n....\n....\n");
-    }
-}
-
-// Through the sweep's harness: odd areas and steps, every source composition, stops.
-TEST(RepeatedStrips, RevealTheWholeAreaWithEveryComposition) {
-    using namespace zefx::sweep;
-    int failures = 0;
-    for (int32_t code = 10000; code <= 10003; code++)
-        for (auto [w, h] : {std::pair{13, 11}, std::pair{1, 9}, std::pair{9, 1}, std::pair{0, 4}, std::pair{4, 0}})
-            for (int32_t s : {1, 2, 5, 12, INT32_MAX})
-                for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
-                    for (int stop : {-1, 0, 2}) {
-                        const Case c{code, w, h, s, true, src, stop};
-                        const std::string what = zefx::sweep::Run(c, kStripsExpectations[0]);
-                        if (!what.empty() && ++failures <= 10) ADD_FAILURE() << c.Describe() << ": " << what;
-                    }
-    EXPECT_EQ(failures, 0);
 }
 
 }  // namespace

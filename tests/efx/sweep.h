@@ -56,6 +56,17 @@ inline const char *Name(Source s) {
     return "?";
 }
 
+// Every way of composing the source.
+inline constexpr Source kEveryComposition[] = {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses};
+
+struct SweepArea {
+    int32_t w, h;
+};
+// Areas for the four-quarter families: empty, one pixel, one row or column, halves that
+// differ by one, wide and tall.
+inline constexpr SweepArea kQuarterAreas[] = {{0, 0}, {1, 1}, {1, 9}, {9, 1},   {0, 5},  {6, 0},
+                                              {8, 8}, {9, 7}, {23, 10}, {64, 3}, {41, 29}};
+
 struct Case {
     int32_t nEffect;
     int32_t nWidth, nHeight;
@@ -120,6 +131,20 @@ struct Recorder {
         return kStopValue;
     }
 };
+
+// One set-up chosen by the code, so that a whole range walks through all of them: the area
+// from `areas` (anything with w and h), a step from `steps(area)`, with or without a
+// callback, a source composition, and for every seventh code a stop at one of the first
+// five reports.
+template <class AreaList, class StepsOf>
+Case RotatingCase(int32_t code, const AreaList &areas, StepsOf steps) {
+    const uint32_t k = static_cast<uint32_t>(code);
+    const auto &a = areas[k % std::size(areas)];
+    const std::vector<int32_t> s = steps(a);
+    Case c{code, a.w, a.h, s[(k / 3) % s.size()], (k / 2) % 2 == 0, kEveryComposition[(k / 5) % std::size(kEveryComposition)]};
+    if (k % 7 == 0) c.nStopAt = static_cast<int>(k / 7 % 5);
+    return c;
+}
 
 // Runs one case and returns what went wrong, empty when nothing did.
 inline std::string Run(const Case &c, const Expectation &e) {

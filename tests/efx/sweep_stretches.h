@@ -42,30 +42,4 @@ inline const Expectation kStretchesExpectations[] = {
      StretchSteps},
 };
 
-// The sweep over codes first..last: areas from empty to odd sizes, steps from 1 to
-// INT32_MAX, every way of composing the source, with and without a callback, and stops at
-// the first reports.
-inline void RunStretchesSweep(int32_t nFirst, int32_t nLast) {
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0}, {8, 8}, {10, 7}, {64, 3}, {33, 21}};
-    int failures = 0, cases = 0;
-    for (int32_t code = nFirst; code <= nLast; code++) {
-        const Expectation &e = code <= EFX_RANGE_STRETCH_LAST ? kStretchesExpectations[0] : kStretchesExpectations[1];
-        for (const Area &a : areas)
-            for (int32_t s : {1, 2, 3, 7, std::max(a.w, a.h) + 5, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
-                        for (int stop : {-1, 0, 1, 3}) {
-                            if (!cb && stop >= 0) continue;
-                            const Case c{code, a.w, a.h, s, cb, src, stop};
-                            cases++;
-                            const std::string what = Run(c, e);
-                            if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                        }
-    }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
-}
-
 }  // namespace zefx::sweep

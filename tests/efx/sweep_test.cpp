@@ -27,10 +27,7 @@
 
 namespace {
 
-using zefx::sweep::Case;
-using zefx::sweep::Drawing;
-using zefx::sweep::Expectation;
-using zefx::sweep::Source;
+using namespace zefx::sweep;
 
 uint32_t OneStep(int32_t, int32_t, int32_t, int32_t) { return 1; }
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -58,32 +59,6 @@ inline const Expectation kWipesExpectations[] = {
     {Drawing::Everything, true, WipeSteps},
     {Drawing::Everything, true, WipeSteps},
 };
-
-// The sweep over codes first..last: areas from empty to odd sizes, steps from 1 to
-// INT32_MAX, every way of composing the source, with and without a callback, and stops at
-// the first reports.
-inline void RunWipesSweep(int32_t nFirst, int32_t nLast) {
-    struct Area {
-        int32_t w, h;
-    };
-    const Area areas[] = {{0, 0}, {1, 1}, {1, 17}, {17, 1}, {0, 5}, {6, 0}, {8, 8}, {10, 7}, {64, 3}, {33, 21}};
-    int failures = 0, cases = 0;
-    for (int32_t code = nFirst; code <= nLast; code++) {
-        const Expectation &e = code < 2022 ? kWipesExpectations[0] : kWipesExpectations[1];
-        for (const Area &a : areas)
-            for (int32_t s : {1, 2, 3, 7, std::max(a.w, a.h) + 5, INT32_MAX})
-                for (bool cb : {false, true})
-                    for (Source src : {Source::Plain, Source::ColorKey, Source::SourceRop, Source::TwoPasses})
-                        for (int stop : {-1, 0, 1, 3}) {
-                            if (!cb && stop >= 0) continue;
-                            const Case c{code, a.w, a.h, s, cb, src, stop};
-                            cases++;
-                            const std::string what = Run(c, e);
-                            if (!what.empty() && ++failures <= 20) ADD_FAILURE() << c.Describe() << ": " << what;
-                        }
-    }
-    EXPECT_EQ(failures, 0) << "of " << cases << " cases";
-}
 
 // One wipe run through the entry on a white destination with a one-pixel margin round the
 // area, from a blue source, with a red bar. At every report the watcher notes which pixels
@@ -155,6 +130,53 @@ inline WipeRun RunWipe(const WipeCall &c) {
     EXPECT_TRUE(test::Snapshot(dst.dc) == dstState) << "destination attributes changed";
     EXPECT_TRUE(test::Snapshot(src.dc) == srcState) << "source attributes changed";
     return run;
+}
+
+// A wipe's call and what it must show: its reports and the arrival map of WipeRun.
+struct ArrivalCase {
+    WipeCall call;
+    std::vector<int32_t> reports;
+    std::string arrival;
+};
+// A wipe's call, its reports and the picture at each report; the last is also the end.
+struct FramesCase {
+    WipeCall call;
+    std::vector<int32_t> reports;
+    std::vector<std::string> frames;
+};
+
+inline std::string Describe(const WipeCall &c) {
+    std::ostringstream o;
+    o << "code " << c.nEffect << ", " << c.nWidth << "x" << c.nHeight << ", step " << c.nStep;
+    if (c.nBarWidth != 0) o << ", bar " << c.nBarWidth;
+    if (c.nStopAt >= 0) o << ", stop at " << c.nStopAt;
+    return o.str();
+}
+
+// Runs one call and checks its result and reports, and the arrival map and pictures where
+// given, and that it left no object behind.
+inline void ExpectWipe(const WipeCall &call, int32_t nResult, const std::vector<int32_t> &reports,
+                       const std::string *arrival, const std::vector<std::string> *frames) {
+    test::LeakGuard guard;
+    SCOPED_TRACE(Describe(call));
+    const WipeRun run = RunWipe(call);
+    EXPECT_EQ(run.nResult, nResult);
+    EXPECT_EQ(run.reports, reports);
+    if (arrival != nullptr) {
+        EXPECT_EQ(run.arrival, *arrival);
+    }
+    if (frames == nullptr) return;
+    EXPECT_EQ(run.frames, *frames);
+    ASSERT_FALSE(frames->empty());
+    EXPECT_EQ(run.end, frames->back());
+}
+
+inline void ExpectArrivals(std::span<const ArrivalCase> cases, int32_t nResult = EFX_SUCCESS) {
+    for (const ArrivalCase &c : cases) ExpectWipe(c.call, nResult, c.reports, &c.arrival, nullptr);
+}
+
+inline void ExpectFrames(std::span<const FramesCase> cases) {
+    for (const FramesCase &c : cases) ExpectWipe(c.call, EFX_SUCCESS, c.reports, nullptr, &c.frames);
 }
 
 }  // namespace zefx::sweep

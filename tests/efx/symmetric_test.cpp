@@ -11,19 +11,12 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
+using namespace zefx::sweep;
 using zefx::test::LeakGuard;
-
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::string arrival;
-};
 
 // Which report first found each pixel revealed ('+' after the last report; '.' the margin,
 // never touched).
-const MapCase kMapCases[] = {
+const ArrivalCase kArrivalCases[] = {
     // Strips [0, 2) and [8, 10), then [4, 6); pass 2 [2, 4) and [6, 8) in one step.
     {{2022, 10, 1, 2}, {0, 33, 66, 100},
      "............\n"
@@ -151,17 +144,7 @@ const MapCase kMapCases[] = {
 };
 
 TEST(SymmetricWipes, EachStepRevealsItsMirroredParts) {
-    for (const MapCase &c : kMapCases) {
-        LeakGuard guard;
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        SCOPED_TRACE(c.call.nEffect);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kArrivalCases);
 }
-
-// The conformance sweep over the symmetric wipes.
-TEST(SymmetricWipes, Sweep) { zefx::sweep::RunWipesSweep(EFX_RANGE_SYMMETRIC_FIRST, EFX_RANGE_SYMMETRIC_LAST); }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // (10, 10, 150, 150) inked the same boxes there as here (tests/platform/probes/text3d_on_platform.cpp:
 // 900 x 13..31, y 11..49; 1800 x 11..49, y 10..28; -900 x 10..28, y 11..49).
 #include "support.h"
+#include "text3d_calls.h"
 
 #include "gdi/faults.h"
 
@@ -21,9 +22,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kFace = RGB(200, 0, 0);
 constexpr COLORREF kShade1 = RGB(0, 150, 0);
@@ -130,15 +129,7 @@ TEST_F(Rotated3dTextTest, AngleZeroIsTheUprightCall) {
 TEST_F(Rotated3dTextTest, RefusesWhatTheUprightCallRefuses) {
     const RECT r{10, 10, 160, 160};
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-    struct Case {
-        const char *what;
-        HDC dc;
-        const char *text;
-        const RECT *rect;
-        uint32_t flags;
-        HFONT font;
-        HDC texture;
-    } cases[] = {
+    const Text3dArguments cases[] = {
         {"no surface", nullptr, kText, &r, 0, font_, nullptr},
         {"no text", s_.dc, nullptr, &r, 0, font_, nullptr},
         {"no rectangle", s_.dc, kText, nullptr, 0, font_, nullptr},
@@ -148,7 +139,7 @@ TEST_F(Rotated3dTextTest, RefusesWhatTheUprightCallRefuses) {
         {"a brush for the font", s_.dc, kText, &r, 0, reinterpret_cast<HFONT>(brush), nullptr},
         {"a brush for the texture", s_.dc, kText, &r, 0, font_, reinterpret_cast<HDC>(brush)},
     };
-    for (const Case &c : cases) {
+    for (const Text3dArguments &c : cases) {
         auto before = Snapshot(s_.dc);
         EXPECT_EQ(Z_EfxDrawRotated3dText(c.dc, c.text, c.rect, 900, c.flags, 0, 0, kFace, kShade1, kShade2, c.font,
                                          c.texture),

@@ -10,6 +10,7 @@
 // at 12..73, 14..28 (the copies (1..3, 1)); a 15-pixel font centred in (0, 0, 200, 20) inked
 // y 5..13 and aligned to the bottom y 8..16, the three rows between top 2 and top 5.
 #include "support.h"
+#include "text3d_calls.h"
 
 #include "gdi/faults.h"
 
@@ -22,9 +23,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr COLORREF kFace = RGB(200, 0, 0);
 constexpr COLORREF kShade1 = RGB(0, 150, 0);
@@ -108,17 +107,8 @@ protected:
 TEST_F(Text3dTest, RefusesMissingArgumentsAndBadFlagsBeforeTouchingAnything) {
     const RECT r{10, 10, 200, 80};
     HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
-    struct Case {
-        const char *what;
-        HDC dc;
-        const char *text;
-        const RECT *rect;
-        uint32_t flags;
-        HFONT font;
-        HDC texture;
-    } cases[] = {
+    const HDC gone = zefx::test::DeletedSurface();
+    const Text3dArguments cases[] = {
         {"no surface", nullptr, kText, &r, 0, font_, nullptr},
         {"no text", s_.dc, nullptr, &r, 0, font_, nullptr},
         {"no rectangle", s_.dc, kText, nullptr, 0, font_, nullptr},
@@ -133,7 +123,7 @@ TEST_F(Text3dTest, RefusesMissingArgumentsAndBadFlagsBeforeTouchingAnything) {
         {"a brush for the texture", s_.dc, kText, &r, 0, font_, reinterpret_cast<HDC>(brush)},
         {"a deleted texture", s_.dc, kText, &r, 0, font_, gone},
     };
-    for (const Case &c : cases) {
+    for (const Text3dArguments &c : cases) {
         auto before = Snapshot(s_.dc);
         EXPECT_EQ(Z_EfxDraw3dText(c.dc, c.text, c.rect, c.flags, 2, 2, kFace, kShade1, kShade2, c.font, c.texture),
                   EFX_ERR_PARAMETER)

@@ -13,18 +13,9 @@
 
 namespace {
 
-using zefx::sweep::RunWipe;
-using zefx::sweep::WipeCall;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::sweep;
+using namespace zefx::test;
 namespace faults = zefx::gdi::faults;
-
-struct FramesCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::vector<std::string> frames;  // at each report
-};
 
 // The bar stands just ahead of the moving edge on the side not yet revealed, is overdrawn
 // by the next step and has no room left after the last.
@@ -52,25 +43,11 @@ const FramesCase kBarCases[] = {
 };
 
 TEST(Wipes, TheEdgeBarRunsAheadOfTheMovingEdge) {
-    for (const FramesCase &c : kBarCases) {
-        LeakGuard guard;
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        SCOPED_TRACE(c.call.nEffect);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.frames, c.frames);
-        EXPECT_EQ(run.end, c.frames.back());
-    }
+    ExpectFrames(kBarCases);
 }
 
-struct MapCase {
-    WipeCall call;
-    std::vector<int32_t> reports;
-    std::string arrival;
-};
-
 // Which report first found each pixel revealed ('.' the margin, never touched).
-const MapCase kMapCases[] = {
+const ArrivalCase kArrivalCases[] = {
     // W = H = S: the first diagonal is the whole area; the second draws nothing.
     {{2004, 3, 3, 3}, {0, 50, 100},
      ".....\n"
@@ -134,14 +111,7 @@ const MapCase kMapCases[] = {
 };
 
 TEST(Wipes, EachStepRevealsItsStripsAndBlocks) {
-    for (const MapCase &c : kMapCases) {
-        LeakGuard guard;
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        SCOPED_TRACE(c.call.nEffect);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.arrival, c.arrival);
-    }
+    ExpectArrivals(kArrivalCases);
 }
 
 // A bar wider than the area fills what is left of it; its surface is never made wider than
@@ -155,14 +125,7 @@ TEST(Wipes, ABarWiderThanTheAreaFillsWhatIsLeft) {
          {"...|...|...|...|...|...|...|", "...|.b.|.b.|.b.|.s.|.s.|...|", "...|.b.|.s.|.s.|.s.|.s.|...|",
           "...|.s.|.s.|.s.|.s.|.s.|...|"}},
     };
-    for (const FramesCase &c : cases) {
-        LeakGuard guard;
-        zefx::sweep::WipeRun run = RunWipe(c.call);
-        SCOPED_TRACE(c.call.nEffect);
-        EXPECT_EQ(run.nResult, EFX_SUCCESS);
-        EXPECT_EQ(run.reports, c.reports);
-        EXPECT_EQ(run.frames, c.frames);
-    }
+    ExpectFrames(cases);
 }
 
 // An empty area with a bar: the bar's surface is made (of nothing to the platform, its 1 x 1
@@ -317,8 +280,5 @@ TEST(Wipes, AreasAndStepsAtTheLimits) {
             EXPECT_EQ(zefx::sweep::WipeFrame(dst), "....|....|....|....|");
         }
 }
-
-// The conformance sweep over this class's codes (the symmetric wipes sweep their own).
-TEST(Wipes, Sweep) { zefx::sweep::RunWipesSweep(EFX_RANGE_WIPE_FIRST, EFX_RANGE_WIPE_LAST); }
 
 }  // namespace

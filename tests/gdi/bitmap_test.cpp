@@ -9,10 +9,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 BITMAP Describe(HBITMAP b) {
     BITMAP bm{};
@@ -20,16 +17,7 @@ BITMAP Describe(HBITMAP b) {
     return bm;
 }
 
-BITMAPINFO Dib(int w, int h) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    return bi;
-}
+BITMAPINFO Dib(int w, int h) { return zefx::test::Dib32Info(w, h); }
 
 TEST(Bitmap, SizesAndRowLayout) {
     LeakGuard guard;

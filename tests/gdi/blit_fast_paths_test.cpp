@@ -22,17 +22,8 @@ struct Dib {
     int w, h;
     bool topDown;
     Dib(int width, int height, bool top) : w(width), h(height), topDown(top) {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = top ? -h : h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
         dc = CreateCompatibleDC(nullptr);
-        void *p = nullptr;
-        bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-        bits = static_cast<uint32_t *>(p);
+        bmp = zefx::test::CreateDib32(dc, w, h, top, &bits);
         old = SelectObject(dc, bmp);
     }
     ~Dib() {

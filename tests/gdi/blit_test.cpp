@@ -9,10 +9,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 TEST(Blit, ColourToOneBitIsWhiteWhereTheSourceIsItsBackgroundColour) {
     LeakGuard guard;

@@ -5,10 +5,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 std::string Hatch(int style) {
     Surface s(8, 8);

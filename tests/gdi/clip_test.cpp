@@ -9,9 +9,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 const HRGN kBadRgn = reinterpret_cast<HRGN>(static_cast<uintptr_t>(0x1234));
 const HDC kBadDc = reinterpret_cast<HDC>(static_cast<uintptr_t>(0x1234));

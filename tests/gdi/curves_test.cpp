@@ -12,10 +12,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 // Draws one figure with the black pen (or none) and a grey brush on a white surface.
 std::string Drawn(int w, int h, bool pen, const std::function<void(HDC)> &draw) {

@@ -11,9 +11,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 class DrawTextTest : public testing::Test {
 protected:

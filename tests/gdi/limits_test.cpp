@@ -12,10 +12,7 @@
 
 namespace {
 
-using zefx::test::KernelPicture;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
 constexpr COLORREF kWhite = RGB(255, 255, 255);

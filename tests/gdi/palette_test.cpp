@@ -4,9 +4,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 struct ThreeEntries {
     WORD version = 0x300, count = 3;

@@ -12,14 +12,7 @@
 namespace {
 
 using zefx::gdi::BandedCalls;
-using zefx::test::Canvas;
-using zefx::test::Depth;
-using zefx::test::DepthName;
-using zefx::test::DrawState;
-using zefx::test::FirstDifference;
-using zefx::test::LeakGuard;
-using zefx::test::StateScope;
-using zefx::test::ThreadsScope;
+using namespace zefx::test;
 
 struct Blit {
     int x, y, cx, cy, x1, y1;

@@ -11,14 +11,7 @@
 namespace {
 
 using zefx::gdi::BandedCalls;
-using zefx::test::Canvas;
-using zefx::test::Depth;
-using zefx::test::DepthName;
-using zefx::test::DrawState;
-using zefx::test::FirstDifference;
-using zefx::test::LeakGuard;
-using zefx::test::StateScope;
-using zefx::test::ThreadsScope;
+using namespace zefx::test;
 
 enum class Call { PatBlt, FillRect, FillRgn, PaintRgn, FrameRgn };
 constexpr Call kCalls[] = {Call::PatBlt, Call::FillRect, Call::FillRgn, Call::PaintRgn, Call::FrameRgn};

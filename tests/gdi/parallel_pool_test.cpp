@@ -24,10 +24,7 @@ extern char **environ;
 
 namespace {
 
-using zefx::test::Canvas;
-using zefx::test::Depth;
-using zefx::test::LeakGuard;
-using zefx::test::ThreadsScope;
+using namespace zefx::test;
 
 TEST(ParallelSettings, SetThreadsClampsToOneAndTheCap) {
     ThreadsScope keep(1);

@@ -11,9 +11,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 LOGPEN Report(HGDIOBJ pen) {
     LOGPEN lp{0xDEAD, {-7, -7}, 0xDEAD};

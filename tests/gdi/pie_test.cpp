@@ -15,10 +15,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr uint32_t kWhite = 0xFFFFFF, kBlack = 0, kGrey = 0x808080;
 

@@ -17,9 +17,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 using Rings = std::vector<std::vector<POINT>>;
 
 std::string Joined(const std::vector<std::string> &rows) {
@@ -517,8 +515,7 @@ TEST(Polygon, ResultsAndErrors) {
     SetLastError(0);
     EXPECT_FALSE(Polygon(s.dc, nullptr, 3));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
-    HDC gone = CreateCompatibleDC(nullptr);
-    DeleteDC(gone);
+    const HDC gone = zefx::test::DeletedSurface();
     EXPECT_FALSE(Polygon(gone, tri, 3));
 }
 

@@ -10,9 +10,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 std::string Joined(const std::vector<std::string> &rows) {
     std::string out;

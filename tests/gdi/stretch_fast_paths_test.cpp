@@ -16,9 +16,7 @@
 namespace {
 
 using zefx::gdi::UseGeneralStretchPath;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 // A colour or one-bit memory surface with content made from a seed.
 struct Canvas {

@@ -15,11 +15,7 @@
 
 namespace {
 
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 enum Mirror { kPlain = 0, kMirrorSrc = 1, kMirrorDst = 2, kMirrorBoth = 3 };
 

@@ -12,10 +12,7 @@
 
 namespace {
 
-using zefx::test::LeakGuard;
-using zefx::test::MonoSurface;
-using zefx::test::Snapshot;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 struct Ink {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;  // inclusive

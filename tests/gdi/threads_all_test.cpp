@@ -13,10 +13,7 @@
 
 namespace {
 
-using zefx::test::KernelPicture;
-using zefx::test::LogReport;
-using zefx::test::ReportLog;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 constexpr int kThreads = 16;
 constexpr int kW = 40, kH = 32;

@@ -32,9 +32,7 @@ using zefx::gdi::Rgn;
 using zefx::gdi::StrokePoint;
 using zefx::gdi::WideStrokeRegion;
 using zefx::gdi::WideStrokeRegionWithin;
-using zefx::test::Art;
-using zefx::test::LeakGuard;
-using zefx::test::Surface;
+using namespace zefx::test;
 
 PenUse WidePen(int32_t width, UINT style = PS_SOLID) {
     PenUse pen;

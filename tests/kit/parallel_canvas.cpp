@@ -1,4 +1,5 @@
 #include "parallel_canvas.h"
+#include "testkit.h"
 
 #include "gdi/engine/parallel.h"
 
@@ -27,16 +28,7 @@ Canvas::Canvas(Depth depth, int width, int height, uint32_t seed) : depth_(depth
         for (uint8_t &b : rows) b = static_cast<uint8_t>(rng());
         bmp_ = CreateBitmap(width, height, 1, 1, rows.data());
     } else {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bi.bmiHeader.biWidth = width;
-        bi.bmiHeader.biHeight = depth == Depth::TopDown ? -height : height;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        bi.bmiHeader.biCompression = BI_RGB;
-        void *p = nullptr;
-        bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-        bits_ = static_cast<uint32_t *>(p);
+        bmp_ = CreateDib32(dc_, width, height, depth == Depth::TopDown, &bits_);
         static constexpr uint32_t kColours[] = {0xFFFFFF, 0x000000, 0x34AB12, 0xF0F0F0, 0xF00F0F, 0x808080};
         for (size_t i = 0; i < static_cast<size_t>(width) * height; i++)
             bits_[i] = rng() % 4 == 0 ? rng() & 0xFFFFFF : kColours[rng() % 6];

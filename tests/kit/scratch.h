@@ -1,5 +1,6 @@
 // What the command's tests share: a scratch folder of the test's own, removed with all it
-// holds when the test ends, a whole file read into a string, and a shell command's status.
+// holds when the test ends, a whole file read into a string, and a shell command's status
+// and output.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +25,12 @@ inline int Shell(const std::string &command) {
     int raw = std::system(command.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
+
+// What a command line left: its exit status and what it wrote to its two streams.
+struct CommandOutcome {
+    int status;
+    std::string out, err;
+};
 
 // A new folder under /tmp; empty path() when it could not be made.
 class ScratchDir {
@@ -53,6 +60,12 @@ protected:
         dir_ = scratch_.path();
     }
     std::string Path(const std::string &name) const { return dir_ + "/" + name; }
+    // Runs a shell command line with its two streams kept in the named files of the folder.
+    CommandOutcome Capture(const std::string &command, const std::string &outName, const std::string &errName) const {
+        const std::string out = Path(outName), err = Path(errName);
+        const int status = Shell(command + " > '" + out + "' 2> '" + err + "'");
+        return {status, ReadAll(out), ReadAll(err)};
+    }
 
     std::string dir_;
 

@@ -32,6 +32,19 @@ struct ReportLog {
 };
 int32_t WINAPI LogReport(int32_t nPercent, void *pUserData);
 
+// Checks that the letters a, b, c, ... of an ASCII picture of `s` (Surface::ascii) stand
+// for these colours, in order: the first pixel drawn as each letter has its colour.
+inline void ExpectLetterColours(const Surface &s, const std::string &art, const std::vector<COLORREF> &colours) {
+    char letter = 'a';
+    for (COLORREF c : colours) {
+        const size_t at = art.find(letter);
+        ASSERT_NE(at, std::string::npos) << letter;
+        const int x = static_cast<int>(at % (s.w + 1)), y = static_cast<int>(at / (s.w + 1));
+        EXPECT_EQ(s.px(x, y), uint32_t{GetRValue(c)} << 16 | uint32_t{GetGValue(c)} << 8 | GetBValue(c)) << letter;
+        letter++;
+    }
+}
+
 // A kernel bitmap record that frees itself; every pixel tells its own position and none is
 // white, so painted pixels stand out on a white surface.
 struct KernelPicture {

@@ -5,18 +5,34 @@
 
 namespace zefx::test {
 
-Surface::Surface(int width, int height, COLORREF c) : w(width), h(height) {
+BITMAPINFO Dib32Info(int w, int h) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biHeight = h;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     bi.bmiHeader.biCompression = BI_RGB;
-    dc = CreateCompatibleDC(nullptr);
+    return bi;
+}
+
+HBITMAP CreateDib32(HDC dc, int w, int h, bool topDown, uint32_t **bits) {
+    const BITMAPINFO bi = Dib32Info(w, topDown ? -h : h);
     void *p = nullptr;
-    bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
-    bits = static_cast<uint32_t *>(p);
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+    *bits = static_cast<uint32_t *>(p);
+    return bmp;
+}
+
+HDC DeletedSurface() {
+    HDC dc = CreateCompatibleDC(nullptr);
+    DeleteDC(dc);
+    return dc;
+}
+
+Surface::Surface(int width, int height, COLORREF c) : w(width), h(height) {
+    dc = CreateCompatibleDC(nullptr);
+    bmp = CreateDib32(dc, w, h, true, &bits);
     old = SelectObject(dc, bmp);
     fill(c);
 }

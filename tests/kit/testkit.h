@@ -10,6 +10,11 @@
 
 namespace zefx::test {
 
+// The header of an uncompressed 32-bpp DIB of w x h pixels; a negative h stores it top-down.
+BITMAPINFO Dib32Info(int w, int h);
+// A 32-bpp DIB section of w x h pixels stored top-down or bottom-up; `bits` gets its pixels.
+HBITMAP CreateDib32(HDC dc, int w, int h, bool topDown, uint32_t **bits);
+
 // A memory surface with a 32-bpp top-down DIB section selected, filled with `fill`.
 struct Surface {
     HDC dc = nullptr;
@@ -40,6 +45,9 @@ struct MonoSurface {
     // '#' for 0 (black) and '.' for 1 (white).
     std::string ascii() const;
 };
+
+// A surface handle that was made and deleted again, for calls that must refuse it.
+HDC DeletedSurface();
 
 // Live drawing objects now.
 DWORD LiveObjects();
