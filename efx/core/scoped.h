@@ -93,6 +93,11 @@ public:
         dc_ = dc;
         old_ = SelectObject(dc, h);
     }
+    // Selects h in place of the object selected now, on the same surface; the object the
+    // first selection replaced is still the one put back.
+    void Switch(HGDIOBJ h) {
+        if (old_ != nullptr) SelectObject(dc_, h);
+    }
     // Puts back the object the selection replaced, now rather than at the end of the scope.
     void Undo() {
         if (old_ != nullptr) SelectObject(dc_, old_);
@@ -151,6 +156,30 @@ private:
     HDC dc_;
     Setter set_;
     Value old_;
+};
+
+// Keeps the surface's font, text colour, background mode and text alignment as they are
+// now, and puts them back when it goes out of scope, however the text drawing changed them.
+class SavedTextState {
+public:
+    explicit SavedTextState(HDC dc)
+        : dc_(dc), font_(GetCurrentObject(dc, OBJ_FONT)), colour_(GetTextColor(dc)), mode_(GetBkMode(dc)),
+          align_(GetTextAlign(dc)) {}
+    SavedTextState(const SavedTextState &) = delete;
+    SavedTextState &operator=(const SavedTextState &) = delete;
+    ~SavedTextState() {
+        SelectObject(dc_, font_);
+        SetTextColor(dc_, colour_);
+        SetBkMode(dc_, mode_);
+        SetTextAlign(dc_, align_);
+    }
+
+private:
+    HDC dc_;
+    HGDIOBJ font_;
+    COLORREF colour_;
+    int mode_;
+    UINT align_;
 };
 
 // Saves the whole state of a surface (attributes, selections, clip) and restores it when it
