@@ -8,6 +8,7 @@
 // each band had been painted whole.
 #include "fills/gradient.h"
 
+#include "core/scoped.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -74,17 +75,16 @@ HRGN InsideStaircase(const Box &box, const Box &visible) {
 // Paints with the band's brush, leaving out what the next band will cover.
 template <typename Paint>
 void PaintOutside(const GradientArea &a, int64_t next, bool nextFollows, Paint paint) {
-    HRGN inside = nextFollows && a.clip != nullptr ? InsideStaircase(EllipseBox(a, next), a.visible) : nullptr;
-    HRGN clip = inside != nullptr ? CreateRectRgn(0, 0, 0, 0) : nullptr;
-    if (clip != nullptr && CombineRgn(clip, a.clip, inside, RGN_DIFF) != ERROR) {
-        SelectClipRgn(a.hdc, clip);
+    const OwnedRegion inside(nextFollows && a.clip != nullptr ? InsideStaircase(EllipseBox(a, next), a.visible)
+                                                              : nullptr);
+    const OwnedRegion clip(inside ? CreateRectRgn(0, 0, 0, 0) : nullptr);
+    if (clip && CombineRgn(clip.get(), a.clip, inside.get(), RGN_DIFF) != ERROR) {
+        SelectClipRgn(a.hdc, clip.get());
         paint();
         SelectClipRgn(a.hdc, a.clip);
     } else {
         paint();
     }
-    if (clip != nullptr) DeleteObject(clip);
-    if (inside != nullptr) DeleteObject(inside);
 }
 
 }  // namespace

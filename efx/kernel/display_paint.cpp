@@ -5,6 +5,7 @@
 // and no attribute of the surface changes, so there is nothing to put back on it.
 #include <zefx/kernel.h>
 
+#include "core/scoped.h"
 #include "kernel/display.h"
 #include "kernel/mapping.h"
 #include "kernel/record.h"
@@ -119,31 +120,14 @@ extern "C" int32_t Z_DisPaintBitmap(HDC hdc, const KernelBitmap *pBitmap, const 
     int32_t height = static_cast<int32_t>(area.Height());
     int32_t bandRows = static_cast<int32_t>(std::clamp<int64_t>(kBandPixels / width, 1, height));
 
-    HDC hdcScratch = CreateCompatibleDC(hdc);
-    if (hdcScratch == nullptr) return EFX_ERR_RESOURCE;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -bandRows;  // top-down
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void *pBits = nullptr;
-    HBITMAP hbmScratch = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (hbmScratch == nullptr || pBits == nullptr) {
-        if (hbmScratch != nullptr) DeleteObject(hbmScratch);
-        DeleteDC(hdcScratch);
-        return EFX_ERR_RESOURCE;
-    }
-    HGDIOBJ hbmOld = SelectObject(hdcScratch, hbmScratch);
+    zefx::ScratchSurface scratch;
+    if (!scratch.Make(hdc, width, bandRows, zefx::ScratchSurface::Depth::kTrue)) return EFX_ERR_RESOURCE;
     for (int32_t y = 0; y < height; y += bandRows) {
         int32_t n = std::min(bandRows, height - y);
         GdiFlush();  // the scratch bitmap's pixels are written directly
-        FillBand(static_cast<uint32_t *>(pBits), width, n, cols, rows.lo + y, rows.hi + y, pBitmap);
-        BitBlt(hdc, static_cast<int>(area.left), static_cast<int>(area.top + y), width, n, hdcScratch, 0, 0, dwRop);
+        FillBand(scratch.bits(), width, n, cols, rows.lo + y, rows.hi + y, pBitmap);
+        BitBlt(hdc, static_cast<int>(area.left), static_cast<int>(area.top + y), width, n, scratch.dc(), 0, 0,
+               dwRop);
     }
-    SelectObject(hdcScratch, hbmOld);
-    DeleteObject(hbmScratch);
-    DeleteDC(hdcScratch);
     return EFX_SUCCESS;
 }

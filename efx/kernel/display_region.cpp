@@ -2,6 +2,7 @@
 // a record's non-black pixels.
 #include <zefx/kernel.h>
 
+#include "core/scoped.h"
 #include "kernel/display_mask.h"
 #include "kernel/mapping.h"
 #include "kernel/record.h"
@@ -66,19 +67,17 @@ int32_t Z_DisBitmapRegion(const KernelBitmap *pBitmap, const RECT *pSrc, const R
     // The record's own rectangle, where the source reaches past it, limits the region.
     const Mapping m = MapOnto(pBitmap, pSrc, nullptr, *pDst);
     RECT r = ToRect(m.area);
-    HRGN hrgn = CreateRectRgn(r.left, r.top, r.right, r.bottom);
-    if (hrgn == nullptr) return EFX_ERR_RESOURCE;
+    zefx::OwnedRegion region(CreateRectRgn(r.left, r.top, r.right, r.bottom));
+    if (!region) return EFX_ERR_RESOURCE;
     if (pBitmap->hMask != nullptr && !m.area.Empty()) {
         HRGN hMasked = nullptr;
         int32_t result = MaskOnto(pBitmap->hMask, m, &hMasked);
-        if (result == EFX_SUCCESS && CombineRgn(hrgn, hrgn, hMasked, RGN_AND) == ERROR) result = EFX_ERR_RESOURCE;
-        if (hMasked != nullptr) DeleteObject(hMasked);
-        if (result != EFX_SUCCESS) {
-            DeleteObject(hrgn);
-            return result;
-        }
+        const zefx::OwnedRegion masked(hMasked);
+        if (result == EFX_SUCCESS && CombineRgn(region.get(), region.get(), masked.get(), RGN_AND) == ERROR)
+            result = EFX_ERR_RESOURCE;
+        if (result != EFX_SUCCESS) return result;
     }
-    *phRgn = hrgn;
+    *phRgn = region.Release();
     *pbDelete = 1;
     return EFX_SUCCESS;
 }
