@@ -117,6 +117,25 @@ void LeakCheck::check(Faults &faults) const {
                                        std::to_string(after) + " after");
 }
 
+StateKept::StateKept(const World &world, HDC dc) : dc_(dc), real_(world.isReal(dc)) {
+    if (real_) before_ = zefx::test::Snapshot(dc);
+}
+
+void StateKept::check(Faults &faults, const std::string &call, const char *what) const {
+    if (real_) faults.check(zefx::test::Snapshot(dc_) == before_, call + ": the " + what + "'s state changed");
+}
+
+void CheckResult(Faults &faults, const std::string &call, int32_t result, bool refused, const Reporter *reporter) {
+    if (refused) {
+        faults.check(result == EFX_ERR_PARAMETER, Describe((call + " with bad arguments").c_str(), result));
+    } else if (reporter != nullptr && reporter->stopped()) {
+        faults.check(result == reporter->stopWith(), Describe((call + " stopped by its callback").c_str(), result));
+    } else {
+        faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
+                     Describe(call.c_str(), result));
+    }
+}
+
 bool MaybeFailCreation(FuzzInput &in) {
     const uint8_t v = in.u8();
     if (v < 0xE0) return false;

@@ -472,11 +472,7 @@ void Unselect(World &world) {
 }  // namespace gdi_harness
 
 std::string RunGdiFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
         gdi_harness::Slots slots;
         for (int i = 0; i < 48 && !in.empty(); i++) {
             MaybeFailCreation(in);
@@ -485,9 +481,7 @@ std::string RunGdiFuzz(const uint8_t *data, size_t size) {
         }
         gdi_harness::Unselect(world);
         slots.releaseAll();
-    }
-    leaks.check(faults);
-    return faults.first();
+    });
 }
 
 }  // namespace zefx::fuzz

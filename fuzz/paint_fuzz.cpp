@@ -82,8 +82,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     reporter.disarm();
     reporter.arm(in);
     if (Span(dst) > 64 || Span(src) > 64) reporter.armStopAtFirst(in.i32());
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     bool failing = MaybeFailCreation(in);
     if (in.u8() >= 0xF0) {
         zefx::kernel::faults::FailNthAllocation(1 + in.u8() % 4);
@@ -119,29 +118,22 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     }
     DisarmCreationFaults();
     reporter.checkCall(faults, call);
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, std::string(call) + ": the surface's state changed");
+    state.check(faults, call);
     if (which == 2 && bitmap == nullptr) {
         faults.check(result == EFX_ERR_NO_BITMAP, Describe("Z_PaintRgnDCEffect without a record", result));
     } else if (bitmap == nullptr || dc == nullptr || pDst == nullptr) {
         // The region of the record may be made before the surface is looked at.
         faults.check(result == EFX_ERR_PARAMETER || (failing && which == 2 && result == EFX_ERR_RESOURCE),
                      Describe((std::string(call) + " with bad arguments").c_str(), result));
-    } else if (reporter.stopped()) {
-        faults.check(result == reporter.stopWith(), Describe((std::string(call) + " stopped").c_str(), result));
     } else {
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
-                     Describe(call, result));
+        CheckResult(faults, call, result, false, &reporter);
     }
 }
 
 }  // namespace paint_harness
 
 std::string RunPaintFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
         Reporter reporter;
         paint_harness::Record record, empty;
         paint_harness::MakeRecord(in, record);
@@ -150,10 +142,7 @@ std::string RunPaintFuzz(const uint8_t *data, size_t size) {
             const KernelBitmap *bitmap = pick < 0xE0 ? &record.rec : pick < 0xF0 ? &empty.rec : nullptr;
             paint_harness::OneCall(in, world, reporter, faults, bitmap);
         }
-        DisarmCreationFaults();
-    }
-    leaks.check(faults);
-    return faults.first();
+    });
 }
 
 }  // namespace zefx::fuzz
