@@ -117,14 +117,7 @@ void PaintTransition(FuzzInput &in, World &world, Reporter &reporter, Faults &fa
     const uint32_t style = styleMode < 0x80 ? styleMode % 8 : PickGradientStyle(in);
     const COLORREF c1 = PickColour(in), c2 = PickColour(in);
     const int32_t bands = PickBands(in);
-    const int32_t effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
-    const int32_t step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
-    const uint32_t pass = in.u8() % 4, passes = in.u8() % 4;
-    const BOOL key = in.u8() >= 0xE0;
-    const COLORREF cKey = PickColour(in);
-    const int32_t barWidth = in.coord(-2, 12);
-    const COLORREF bar = PickColour(in);
-    const DWORD rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    const auto [effect, step, pass, passes, key, cKey, barWidth, bar, rop] = PickTransitionArgs(in);
     reporter.disarm();
     reporter.arm(in);
     if (Span(r.left, r.right) > 64 || Span(r.top, r.bottom) > 64) reporter.armStopAtFirst(0);

@@ -231,6 +231,20 @@ void WarmUp() {
     }
 }
 
+TransitionArgs PickTransitionArgs(FuzzInput &in) {
+    TransitionArgs a;
+    a.effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
+    a.step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
+    a.pass = in.u8() % 4;
+    a.passes = in.u8() % 4;
+    a.colorKey = in.u8() >= 0xE0;
+    a.key = PickColour(in);
+    a.barWidth = in.coord(-2, 12);
+    a.bar = PickColour(in);
+    a.rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    return a;
+}
+
 std::string Describe(const char *call, int32_t result) {
     return std::string(call) + " returned " + std::to_string(result);
 }

@@ -152,6 +152,21 @@ std::string RunInWorld(const uint8_t *data, size_t size, Body body) {
     return faults.first();
 }
 
+// The arguments of a transition after its area and pictures, in the order the paint calls
+// take them.
+struct TransitionArgs {
+    int32_t effect, step;
+    uint32_t pass, passes;
+    BOOL colorKey;
+    COLORREF key;
+    int32_t barWidth;
+    COLORREF bar;
+    DWORD rop;
+};
+// Mostly an effect code in the known ranges, one to eight pixels a step, a plain copy and
+// no key; sometimes any value.
+TransitionArgs PickTransitionArgs(FuzzInput &in);
+
 // ZEFX_FUZZ_TRACE=1 in the environment: the harnesses print each call, to read what a
 // fault-finding input does.
 bool TraceOn();

@@ -64,14 +64,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     const RECT *pDst = (nulls & 0xF0) == 0xF0 ? nullptr : &dst;
     const RECT *pDstClip = nulls & 4 ? nullptr : &dstClip;
     const uint8_t which = in.u8() % 3;
-    const int32_t effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
-    const int32_t step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
-    const uint32_t pass = in.u8() % 4, passes = in.u8() % 4;
-    const BOOL key = in.u8() >= 0xE0;
-    const COLORREF cKey = PickColour(in);
-    const int32_t barWidth = in.coord(-2, 12);
-    const COLORREF bar = PickColour(in);
-    const DWORD rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    const auto [effect, step, pass, passes, key, cKey, barWidth, bar, rop] = PickTransitionArgs(in);
     // A colour key or a raster operation composes the source on a scratch bitmap the size of
     // the area, pixel by pixel: up to the largest bitmap that takes seconds under the
     // sanitizers, by design. Areas past the largest bitmap are kept: they are refused.
