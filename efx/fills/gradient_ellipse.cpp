@@ -6,9 +6,9 @@
 // the clip also leaves out a staircase of rows that lies well inside the next band's
 // ellipse: those pixels are painted by the next band anyway, and every pixel ends as if
 // each band had been painted whole.
+#include "core/scoped.h"
 #include "fills/gradient.h"
 
-#include "core/scoped.h"
 #include <algorithm>
 #include <cmath>
 #include <vector>

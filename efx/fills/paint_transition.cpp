@@ -1,8 +1,8 @@
 // A pattern or gradient painted off-screen and revealed on the destination through a
 // transition effect.
+#include "core/scoped.h"
 #include "fills/draw.h"
 
-#include "core/scoped.h"
 #include <zefx/efx.h>
 #include <zefx/fills.h>
 

@@ -1,7 +1,7 @@
 // One rectangle painted solid or with a two-colour hatch.
+#include "core/scoped.h"
 #include "fills/draw.h"
 
-#include "core/scoped.h"
 #include <zefx/fills.h>
 
 using zefx::fills::FillBox;

@@ -4,6 +4,7 @@
 #include "paint/paint_rect.h"
 
 #include "core/scoped.h"
+
 #include <zefx/kernel.h>
 #include <zefx/paint.h>
 

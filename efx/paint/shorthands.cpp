@@ -1,6 +1,7 @@
 // The full-speed shorthands over the bitmap paint, the second inside the bitmap's region.
 
 #include "core/scoped.h"
+
 #include <zefx/kernel.h>
 #include <zefx/paint.h>
 

@@ -4,12 +4,12 @@
 #include <zefx/shapes.h>
 
 #include "core/maskcopy.h"
+#include "core/scoped.h"
 #include "effects/context.h"
 #include "shapes/bevel_corners.h"
 #include "shapes/layout.h"
 #include "shapes/outline.h"
 #include "shapes/palette.h"
-#include "core/scoped.h"
 #include "shapes/silhouette.h"
 #include "shapes/tile.h"
 
@@ -79,8 +79,7 @@ private:
     int32_t ShowTexture(const Box &rect);
     int32_t DrawInnerBevel();
     SilhouetteShape Silhouette() const {
-        return {q_.uShape, q_.pShapeSource, q_.pRect, blackPen_.get(), q_.uBorderStyle,
-                q_.nBorderWidth};
+        return {q_.uShape, q_.pShapeSource, q_.pRect, blackPen_.get(), q_.uBorderStyle, q_.nBorderWidth};
     }
 
     const Request &q_;

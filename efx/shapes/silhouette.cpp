@@ -1,7 +1,7 @@
 #include "shapes/silhouette.h"
 
-#include "shapes/outline.h"
 #include "core/scoped.h"
+#include "shapes/outline.h"
 
 #include <zefx/efx.h>
 

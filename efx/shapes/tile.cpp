@@ -1,7 +1,7 @@
 #include "shapes/tile.h"
 
-#include "shapes/geometry.h"
 #include "core/scoped.h"
+#include "shapes/geometry.h"
 
 #include <zefx/efx.h>
 
