@@ -5,6 +5,7 @@
 
 #include "core/wide_div.h"
 #include "kernel/bands.h"
+#include "kernel/memory_block.h"
 
 #include <algorithm>
 

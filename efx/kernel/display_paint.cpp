@@ -8,6 +8,7 @@
 #include "core/scoped.h"
 #include "kernel/display.h"
 #include "kernel/mapping.h"
+#include "kernel/memory_block.h"
 #include "kernel/record.h"
 
 #include <algorithm>
@@ -20,11 +21,14 @@ constexpr int64_t kBandPixels = int64_t{1} << 20;
 
 // The source pixels [lo, hi) along one axis that each destination pixel takes.
 struct AxisSamples {
+    MemoryBlock loBlock, hiBlock;
     int32_t *lo = nullptr;
     int32_t *hi = nullptr;
-    ~AxisSamples() {
-        Z_KrnFreeMemory(lo);
-        Z_KrnFreeMemory(hi);
+    bool Allocate(uint32_t count) {
+        if (!loBlock.Allocate<int32_t>(count) || !hiBlock.Allocate<int32_t>(count)) return false;
+        lo = loBlock.As<int32_t>();
+        hi = hiBlock.As<int32_t>();
+        return true;
     }
 };
 
@@ -33,9 +37,7 @@ struct AxisSamples {
 // the one under its centre. Samples never leave the visible source [visLo, visHi).
 bool SampleAxis(AxisSamples &s, int64_t first, int64_t count, int64_t srcStart, int64_t srcLen, int64_t dstLen,
                 int64_t visLo, int64_t visHi, bool average) {
-    s.lo = static_cast<int32_t *>(Z_KrnAllocArray(static_cast<uint32_t>(count), sizeof(int32_t)));
-    s.hi = static_cast<int32_t *>(Z_KrnAllocArray(static_cast<uint32_t>(count), sizeof(int32_t)));
-    if (s.lo == nullptr || s.hi == nullptr) return false;
+    if (!s.Allocate(static_cast<uint32_t>(count))) return false;
     auto scaled = [&](int64_t n, int64_t d) {
         return MulDiv(static_cast<uint64_t>(n), static_cast<uint64_t>(srcLen), static_cast<uint64_t>(d));
     };

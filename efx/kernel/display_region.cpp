@@ -6,6 +6,7 @@
 #include "kernel/bands.h"
 #include "kernel/display_mask.h"
 #include "kernel/mapping.h"
+#include "kernel/memory_block.h"
 #include "kernel/record.h"
 
 namespace zefx::kernel {
