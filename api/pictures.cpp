@@ -36,26 +36,29 @@ bool HasTranslucency(const zefx_picture &picture) {
     return all != 0xFF000000u;
 }
 
-std::vector<uint32_t> ColourPlane(const zefx_picture &picture) {
+namespace {
+
+// The picture's pixels, row by row without the row padding, each as `of` makes it.
+template <typename PixelOf>
+std::vector<uint32_t> Plane(const zefx_picture &picture, PixelOf of) {
     const size_t width = static_cast<size_t>(picture.width);
     std::vector<uint32_t> plane(width * static_cast<size_t>(picture.height));
     for (int32_t y = 0; y < picture.height; y++) {
         const uint32_t *row = Row(picture, y);
         uint32_t *to = plane.data() + y * width;
-        for (size_t x = 0; x < width; x++) to[x] = row[x] & 0xFFFFFFu;
+        for (size_t x = 0; x < width; x++) to[x] = of(row[x]);
     }
     return plane;
 }
 
+}  // namespace
+
+std::vector<uint32_t> ColourPlane(const zefx_picture &picture) {
+    return Plane(picture, [](uint32_t v) { return v & 0xFFFFFFu; });
+}
+
 std::vector<uint32_t> AlphaPlane(const zefx_picture &picture) {
-    const size_t width = static_cast<size_t>(picture.width);
-    std::vector<uint32_t> plane(width * static_cast<size_t>(picture.height));
-    for (int32_t y = 0; y < picture.height; y++) {
-        const uint32_t *row = Row(picture, y);
-        uint32_t *to = plane.data() + y * width;
-        for (size_t x = 0; x < width; x++) to[x] = (row[x] >> 24) * 0x010101u;
-    }
-    return plane;
+    return Plane(picture, [](uint32_t v) { return (v >> 24) * 0x010101u; });
 }
 
 void WriteFrame(const uint32_t *colour, const uint32_t *alpha, zefx_picture &out) {

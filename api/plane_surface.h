@@ -2,6 +2,8 @@
 // with a 32-bpp top-down DIB section whose pixels are read and written directly.
 #pragma once
 
+#include "core/scoped.h"
+
 #include <zefx/platform.h>
 
 #include <cstdint>
@@ -10,29 +12,19 @@ namespace zefx::api {
 
 class PlaneSurface {
 public:
-    PlaneSurface() = default;
-    ~PlaneSurface();
-    PlaneSurface(const PlaneSurface &) = delete;
-    PlaneSurface &operator=(const PlaneSurface &) = delete;
-
     // Makes the surface and copies `pixels` (width * height, 0x00RRGGBB in the low bits)
     // into it; false when the surface or its bitmap cannot be had.
     bool Create(int32_t width, int32_t height, const uint32_t *pixels);
     // Copies `pixels` in again (pixelCount() of them).
     void Load(const uint32_t *pixels);
 
-    HDC dc() const { return dc_; }
-    const uint32_t *bits() const { return bits_; }
+    HDC dc() const { return surface_.dc(); }
+    const uint32_t *bits() const { return surface_.bits(); }
     size_t pixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
 
 private:
-    void Release();
-
     int32_t width_ = 0, height_ = 0;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    uint32_t *bits_ = nullptr;
+    ScratchSurface surface_;
 };
 
 }  // namespace zefx::api

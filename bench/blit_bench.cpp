@@ -1,6 +1,6 @@
 // Transfer speed against memcpy of the same bytes, measured in one run and printed as
 // ratios at the end, with the cost per call and per pixel of small transfers.
-#include "table_reporter.h"
+#include "run.h"
 #include "testkit.h"
 
 #include <benchmark/benchmark.h>
@@ -136,10 +136,7 @@ BENCHMARK(EllipseClipped1080p)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    zefx::bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &t = reporter.nsPerIteration;
+    auto t = zefx::bench::RunTimed(argc, argv);
     auto ratio = [&](const char *name, const char *base) {
         if (t.count(name) && t.count(base) && t[name] > 0)
             std::printf("%-22s %.2fx the speed of %s\n", name, t[base] / t[name], base);

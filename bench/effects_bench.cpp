@@ -3,7 +3,7 @@
 // 1920 x 1080 frame with no wait, at steps 1 and 8 (and 32 for the plain copy), in milliseconds per transition and as a multiple of one full-frame SRCCOPY
 // measured in the same run; then the entry's own overhead: the composed source (colour
 // key, source raster operation) and one pass of a multi-pass stipple.
-#include "table_reporter.h"
+#include "run.h"
 #include "testkit.h"
 
 #include "effects/dispatch.h"
@@ -103,23 +103,15 @@ void RegisterTransitions() {
 BENCHMARK(FullFrameSrcCopy)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
     RegisterTransitions();
-    zefx::bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &t = reporter.nsPerIteration;
-    const double base = t.count("FullFrameSrcCopy") ? t["FullFrameSrcCopy"] : 0;
+    auto t = zefx::bench::RunTimed(argc, argv);
+    const double base = zefx::bench::TimeOf(t, "FullFrameSrcCopy");
     std::printf("\n%-28s %7s %5s %12s %10s  %s\n", "benchmark", "code", "step", "ms/transition", "x SRCCOPY", "class");
     if (base > 0) std::printf("%-28s %7s %5s %12.3f %10.2f\n", "FullFrameSrcCopy", "-", "-", base / 1e6, 1.0);
     for (const Row &r : rows) {
         if (!t.count(r.name)) continue;
-        double ms = t[r.name] / 1e6;
-        if (base > 0)
-            std::printf("%-28s %7d %5d %12.3f %10.2f  %s\n", r.name.c_str(), r.nEffect, r.nStep, ms, t[r.name] / base,
-                        r.what.c_str());
-        else
-            std::printf("%-28s %7d %5d %12.3f %10s  %s\n", r.name.c_str(), r.nEffect, r.nStep, ms, "-", r.what.c_str());
+        std::printf("%-28s %7d %5d %12.3f %10s  %s\n", r.name.c_str(), r.nEffect, r.nStep, t[r.name] / 1e6,
+                    zefx::bench::Multiple(t[r.name], base).c_str(), r.what.c_str());
     }
-    benchmark::Shutdown();
     return 0;
 }

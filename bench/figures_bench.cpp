@@ -1,6 +1,6 @@
 // Filled figures over a 1920 x 1080 frame next to a PatBlt of the whole frame, each in the
 // same run, printed at the end as each figure's cost in PatBlts (the aim: within 3).
-#include "table_reporter.h"
+#include "run.h"
 #include "testkit.h"
 
 #include <benchmark/benchmark.h>
@@ -99,10 +99,7 @@ BENCHMARK(RectangleNullPen1080p)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    zefx::bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &t = reporter.nsPerIteration;
+    auto t = zefx::bench::RunTimed(argc, argv);
     std::printf("\n");
     if (!t.count("PatBlt1080p")) return 0;
     for (const char *name : {"Ellipse1080p", "Pie1080p", "StarPolygon1080p", "StarPolygonAlternate1080p",

@@ -1,7 +1,8 @@
 // Fill speed: a 256-band gradient of every style over a full 1920 x 1080 frame, in
 // milliseconds per fill and as a multiple of one full-frame PatBlt measured in the same
 // run; then the pattern fill, the frame and the paint transition (plain copy) beside it.
-#include "table_reporter.h"
+#include "core/scoped.h"
+#include "run.h"
 #include "testkit.h"
 
 #include <zefx/fills.h>
@@ -21,11 +22,9 @@ constexpr RECT kFrame{0, 0, kW, kH};
 
 void FullFramePatBlt(benchmark::State &state) {
     zefx::test::Surface dst(kW, kH);
-    HBRUSH hbr = CreateSolidBrush(RGB(10, 20, 30));
-    HGDIOBJ old = SelectObject(dst.dc, hbr);
+    const zefx::OwnedBrush brush(CreateSolidBrush(RGB(10, 20, 30)));
+    const zefx::Selected selected(dst.dc, brush.get());
     for (auto _ : state) PatBlt(dst.dc, 0, 0, kW, kH, PATCOPY);
-    SelectObject(dst.dc, old);
-    DeleteObject(hbr);
     state.SetBytesProcessed(state.iterations() * kW * kH * 4);
 }
 
@@ -98,21 +97,15 @@ void RegisterAll() {
 BENCHMARK(FullFramePatBlt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
     RegisterAll();
-    zefx::bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto &t = reporter.nsPerIteration;
-    const double base = t.count("FullFramePatBlt") ? t["FullFramePatBlt"] : 0;
+    auto t = zefx::bench::RunTimed(argc, argv);
+    const double base = zefx::bench::TimeOf(t, "FullFramePatBlt");
     std::printf("\n%-26s %10s %10s  %s\n", "benchmark", "ms/fill", "x PatBlt", "bands");
     if (base > 0) std::printf("%-26s %10.3f %10.2f\n", "FullFramePatBlt", base / 1e6, 1.0);
     for (const Row &r : rows) {
         if (!t.count(r.name)) continue;
-        if (base > 0)
-            std::printf("%-26s %10.3f %10.2f  %s\n", r.name.c_str(), t[r.name] / 1e6, t[r.name] / base, r.what.c_str());
-        else
-            std::printf("%-26s %10.3f %10s  %s\n", r.name.c_str(), t[r.name] / 1e6, "-", r.what.c_str());
+        std::printf("%-26s %10.3f %10s  %s\n", r.name.c_str(), t[r.name] / 1e6,
+                    zefx::bench::Multiple(t[r.name], base).c_str(), r.what.c_str());
     }
-    benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,7 @@
 // on the fast point-sampling path and on the general one it must match, in the surface's
 // default mode (BLACKONWHITE) unless named. Times are CPU time, which a loaded machine
 // disturbs less than wall time.
+#include "run.h"
 #include "testkit.h"
 
 #include "gdi/engine/raster/stretch.h"
@@ -75,8 +76,5 @@ void Register() {
 
 int main(int argc, char **argv) {
     Register();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zefx::bench::RunPlain(argc, argv);
 }

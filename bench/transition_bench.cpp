@@ -42,31 +42,36 @@ benchmark::Counter PerFrame(double frames) {
     return benchmark::Counter(frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void FramesInOrder(benchmark::State &state, int32_t code) {
+// A transition between the pair, made for one benchmark and freed with it.
+struct Made {
     Pair p;
-    zefx_options o = Options(code);
-    zefx_transition *t = zefx_transition_new(&p.pf, &p.pt, &o, nullptr);
-    const int32_t n = zefx_transition_frame_count(t);
+    zefx_options o;
+    zefx_transition *t;
+    int32_t frames;
+    explicit Made(int32_t code)
+        : o(Options(code)), t(zefx_transition_new(&p.pf, &p.pt, &o, nullptr)), frames(zefx_transition_frame_count(t)) {}
+    ~Made() { zefx_transition_free(t); }
+    Made(const Made &) = delete;
+    Made &operator=(const Made &) = delete;
+};
+
+void FramesInOrder(benchmark::State &state, int32_t code) {
+    Made m(code);
     for (auto _ : state)
-        for (int32_t k = 0; k < n; k++) benchmark::DoNotOptimize(zefx_transition_frame(t, k, &p.po));
-    state.counters["frames"] = n;
-    state.counters["s_per_frame"] = PerFrame(n);
-    zefx_transition_free(t);
+        for (int32_t k = 0; k < m.frames; k++) benchmark::DoNotOptimize(zefx_transition_frame(m.t, k, &m.p.po));
+    state.counters["frames"] = m.frames;
+    state.counters["s_per_frame"] = PerFrame(m.frames);
 }
 
 void FramesAtRandom(benchmark::State &state, int32_t code) {
-    Pair p;
-    zefx_options o = Options(code);
-    zefx_transition *t = zefx_transition_new(&p.pf, &p.pt, &o, nullptr);
-    const int32_t n = zefx_transition_frame_count(t);
+    Made m(code);
     std::mt19937 random(7);
     constexpr int kAsked = 16;
     for (auto _ : state)
         for (int i = 0; i < kAsked; i++)
-            benchmark::DoNotOptimize(zefx_transition_frame(t, static_cast<int32_t>(random() % n), &p.po));
-    state.counters["frames"] = n;
+            benchmark::DoNotOptimize(zefx_transition_frame(m.t, static_cast<int32_t>(random() % m.frames), &m.p.po));
+    state.counters["frames"] = m.frames;
     state.counters["s_per_frame"] = PerFrame(kAsked);
-    zefx_transition_free(t);
 }
 
 void Construction(benchmark::State &state, int32_t code) {

@@ -96,9 +96,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults) {
     if (large) reporter.armStopAtFirst(in.i32());
     MaybeFailCreation(in);
 
-    const bool realDst = world.isReal(hdcDst), realSrc = world.isReal(hdcSrc);
-    const SurfaceState dstBefore = realDst ? zefx::test::Snapshot(hdcDst) : SurfaceState{};
-    const SurfaceState srcBefore = realSrc ? zefx::test::Snapshot(hdcSrc) : SurfaceState{};
+    const StateKept dstState(world, hdcDst), srcState(world, hdcSrc);
     if (TraceOn())
         std::fprintf(stderr,
                      "Z_EfxEffectBlt(dst %p, %d, %d, %d x %d, src %p, %d, %d, effect %d, step %d, delay %u, pass %u/%u, "
@@ -111,40 +109,24 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults) {
     DisarmCreationFaults();
     const std::string call = "Z_EfxEffectBlt";
     reporter.checkCall(faults, call.c_str());
-    if (realDst) faults.check(zefx::test::Snapshot(hdcDst) == dstBefore, call + ": the destination's state changed");
-    if (realSrc) faults.check(zefx::test::Snapshot(hdcSrc) == srcBefore, call + ": the source's state changed");
+    dstState.check(faults, call, "destination");
+    srcState.check(faults, call, "source");
 
     // The argument checks, in the order the entry makes them.
     const uint32_t uEffect = static_cast<uint32_t>(effect == 0 ? EFX_CODE_PLAIN : effect);
     uint32_t last = (passes == 0 ? 1 : passes) - 1, index = pass - 1;
     if (index != 0 && uEffect >= EFX_RANGE_SINGLE_PASS_FIRST && uEffect <= EFX_RANGE_SINGLE_PASS_LAST) last = index = 0;
     const bool badArgs = last < index || width < 0 || height < 0 || hdcDst == nullptr || step == 0;
-    if (badArgs) {
-        faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxEffectBlt with bad arguments", result));
-        return;
-    }
-    if (reporter.stopped()) {
-        faults.check(result == reporter.stopWith(), Describe("Z_EfxEffectBlt stopped by its callback", result));
-        return;
-    }
-    faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
-                 Describe("Z_EfxEffectBlt", result));
+    CheckResult(faults, call, result, badArgs, &reporter);
 }
 
 }  // namespace effect_harness
 
 std::string RunEffectFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
         Reporter reporter;
         for (int i = 0; i < 3 && !in.empty(); i++) effect_harness::OneCall(in, world, reporter, faults);
-        DisarmCreationFaults();
-    }
-    leaks.check(faults);
-    return faults.first();
+    });
 }
 
 }  // namespace zefx::fuzz

@@ -37,18 +37,14 @@ void PatternFill(FuzzInput &in, World &world, Faults &faults) {
     const uint32_t pattern = in.u8() < 0xF0 ? in.u8() % 9 : in.u32();
     const COLORREF back = PickColour(in), fore = PickColour(in);
     const RECT before = r;
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     MaybeFailCreation(in);
     const int32_t result = Z_EfxPatternFillRect(dc, nullRect ? nullptr : &r, pattern, back, fore);
     DisarmCreationFaults();
     faults.check(EqualRect(&r, &before), "Z_EfxPatternFillRect changed its rectangle");
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxPatternFillRect: the surface's state changed");
-    if (dc == nullptr || nullRect || pattern > EFX_PATTERN_LAST || !real)
-        faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxPatternFillRect with bad arguments", result));
-    else
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_RESOURCE || result == EFX_ERR_PARAMETER,
-                     Describe("Z_EfxPatternFillRect", result));
+    state.check(faults, "Z_EfxPatternFillRect");
+    CheckResult(faults, "Z_EfxPatternFillRect", result,
+                dc == nullptr || nullRect || pattern > EFX_PATTERN_LAST || !world.isReal(dc));
 }
 
 void GradientFill(FuzzInput &in, World &world, Faults &faults) {
@@ -60,21 +56,16 @@ void GradientFill(FuzzInput &in, World &world, Faults &faults) {
     const uint32_t style = PickGradientStyle(in);
     const COLORREF start = PickColour(in), end = PickColour(in);
     const int32_t bands = PickBands(in);
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     MaybeFailCreation(in);
     const int32_t result = Z_EfxGradientFillRect(dc, nullRect ? nullptr : &r, style, start, end, bands);
     DisarmCreationFaults();
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxGradientFillRect: the surface's state changed");
+    state.check(faults, "Z_EfxGradientFillRect");
     const bool bad = dc == nullptr || nullRect || bands < EFX_GRADIENT_MIN_BANDS || bands > EFX_GRADIENT_MAX_BANDS ||
                      !GradientStyleKnown(style);
-    if (bad)
-        faults.check(result == EFX_ERR_PARAMETER || (result == EFX_SUCCESS && !nullRect && dc != nullptr &&
-                                                     (r.left == r.right || r.top == r.bottom)),
-                     Describe("Z_EfxGradientFillRect with bad arguments", result));
-    else
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_RESOURCE || result == EFX_ERR_PARAMETER,
-                     Describe("Z_EfxGradientFillRect", result));
+    // An empty rectangle is done before the style is looked at.
+    const bool emptyDone = result == EFX_SUCCESS && !nullRect && dc != nullptr && (r.left == r.right || r.top == r.bottom);
+    if (!emptyDone) CheckResult(faults, "Z_EfxGradientFillRect", result, bad);
 }
 
 uint32_t PickWidth(FuzzInput &in) {
@@ -97,18 +88,13 @@ void Frame(FuzzInput &in, World &world, Faults &faults) {
     const COLORREF cm = PickColour(in), c1 = PickColour(in), c2 = PickColour(in), c3 = PickColour(in),
                    c4 = PickColour(in);
     const RECT before = r;
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     MaybeFailCreation(in);
     const int32_t result =
         Z_EfxDrawFrame(dc, nullRect ? nullptr : &r, uFlags, middle, cm, inner, c1, c2, outer, c3, c4);
     DisarmCreationFaults();
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxDrawFrame: the surface's state changed");
-    if (nullRect)
-        faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxDrawFrame without a rectangle", result));
-    else
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_RESOURCE || result == EFX_ERR_PARAMETER,
-                     Describe("Z_EfxDrawFrame", result));
+    state.check(faults, "Z_EfxDrawFrame");
+    CheckResult(faults, "Z_EfxDrawFrame", result, nullRect);
     if (result != EFX_SUCCESS || !(uFlags & EFX_FRAME_WRITE_BACK))
         faults.check(EqualRect(&r, &before), Describe("Z_EfxDrawFrame wrote its rectangle back, returning", result));
 }
@@ -131,43 +117,25 @@ void PaintTransition(FuzzInput &in, World &world, Reporter &reporter, Faults &fa
     const uint32_t style = styleMode < 0x80 ? styleMode % 8 : PickGradientStyle(in);
     const COLORREF c1 = PickColour(in), c2 = PickColour(in);
     const int32_t bands = PickBands(in);
-    const int32_t effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
-    const int32_t step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
-    const uint32_t pass = in.u8() % 4, passes = in.u8() % 4;
-    const BOOL key = in.u8() >= 0xE0;
-    const COLORREF cKey = PickColour(in);
-    const int32_t barWidth = in.coord(-2, 12);
-    const COLORREF bar = PickColour(in);
-    const DWORD rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    const auto [effect, step, pass, passes, key, cKey, barWidth, bar, rop] = PickTransitionArgs(in);
     reporter.disarm();
     reporter.arm(in);
     if (Span(r.left, r.right) > 64 || Span(r.top, r.bottom) > 64) reporter.armStopAtFirst(0);
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     MaybeFailCreation(in);
     reporter.beginCall();
     const int32_t result = Z_EfxPaintTransition(dc, style, c1, c2, bands, nullRect ? nullptr : &r, effect, step, 0,
                                                 pass, passes, key, cKey, barWidth, bar, rop);
     DisarmCreationFaults();
     reporter.checkCall(faults, "Z_EfxPaintTransition");
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxPaintTransition: the surface's state changed");
-    if (dc == nullptr || nullRect)
-        faults.check(result == EFX_ERR_PARAMETER, Describe("Z_EfxPaintTransition with bad arguments", result));
-    else if (reporter.stopped())
-        faults.check(result == reporter.stopWith(), Describe("Z_EfxPaintTransition stopped by its callback", result));
-    else
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_RESOURCE || result == EFX_ERR_PARAMETER,
-                     Describe("Z_EfxPaintTransition", result));
+    state.check(faults, "Z_EfxPaintTransition");
+    CheckResult(faults, "Z_EfxPaintTransition", result, dc == nullptr || nullRect, &reporter);
 }
 
 }  // namespace fills_harness
 
 std::string RunFillsFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
         Reporter reporter;
         for (int i = 0; i < 6 && !in.empty(); i++) {
             switch (in.u8() % 4) {
@@ -177,10 +145,7 @@ std::string RunFillsFuzz(const uint8_t *data, size_t size) {
             default: fills_harness::PaintTransition(in, world, reporter, faults); break;
             }
         }
-        DisarmCreationFaults();
-    }
-    leaks.check(faults);
-    return faults.first();
+    });
 }
 
 }  // namespace zefx::fuzz

@@ -117,6 +117,25 @@ void LeakCheck::check(Faults &faults) const {
                                        std::to_string(after) + " after");
 }
 
+StateKept::StateKept(const World &world, HDC dc) : dc_(dc), real_(world.isReal(dc)) {
+    if (real_) before_ = zefx::test::Snapshot(dc);
+}
+
+void StateKept::check(Faults &faults, const std::string &call, const char *what) const {
+    if (real_) faults.check(zefx::test::Snapshot(dc_) == before_, call + ": the " + what + "'s state changed");
+}
+
+void CheckResult(Faults &faults, const std::string &call, int32_t result, bool refused, const Reporter *reporter) {
+    if (refused) {
+        faults.check(result == EFX_ERR_PARAMETER, Describe((call + " with bad arguments").c_str(), result));
+    } else if (reporter != nullptr && reporter->stopped()) {
+        faults.check(result == reporter->stopWith(), Describe((call + " stopped by its callback").c_str(), result));
+    } else {
+        faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
+                     Describe(call.c_str(), result));
+    }
+}
+
 bool MaybeFailCreation(FuzzInput &in) {
     const uint8_t v = in.u8();
     if (v < 0xE0) return false;
@@ -210,6 +229,20 @@ void WarmUp() {
         SelectObject(s.dc, old);
         DeleteObject(f);
     }
+}
+
+TransitionArgs PickTransitionArgs(FuzzInput &in) {
+    TransitionArgs a;
+    a.effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
+    a.step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
+    a.pass = in.u8() % 4;
+    a.passes = in.u8() % 4;
+    a.colorKey = in.u8() >= 0xE0;
+    a.key = PickColour(in);
+    a.barWidth = in.coord(-2, 12);
+    a.bar = PickColour(in);
+    a.rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    return a;
 }
 
 std::string Describe(const char *call, int32_t result) {

@@ -92,6 +92,26 @@ private:
     DWORD before_;
 };
 
+// The state of a surface before a call, when it is one of the world's real surfaces, to
+// check that the call put it back.
+class StateKept {
+public:
+    StateKept(const World &world, HDC dc);
+    // A fault, "<call>: the <what>'s state changed", when the surface's state differs now.
+    void check(Faults &faults, const std::string &call, const char *what = "surface") const;
+
+private:
+    HDC dc_;
+    bool real_;
+    SurfaceState before_{};
+};
+
+// What a call may answer: EFX_ERR_PARAMETER when its arguments are to be refused; the
+// stop value when the reporter's callback stopped it; otherwise success or a parameter or
+// resource failure (a failed creation, a size past the layer's limits).
+void CheckResult(Faults &faults, const std::string &call, int32_t result, bool refused,
+                 const Reporter *reporter = nullptr);
+
 // Arms the creation-fault seam from the input, now and then: the n-th drawing object made
 // from here fails, so the failure paths get walked. Disarm before tearing the world down.
 bool MaybeFailCreation(FuzzInput &in);
@@ -115,6 +135,37 @@ int32_t KeepExtentQuick(int32_t extent);
 void KeepBoxQuick(int32_t &left, int32_t &top, int32_t &right, int32_t &bottom);
 // A raster operation: one of the named ones or any 32-bit value.
 DWORD PickRop(FuzzInput &in);
+
+// One input over a fresh world: body(in, world, faults) makes the calls. The creation-fault
+// seam is disarmed and the world torn down before the leak check; returns the first fault.
+template <typename Body>
+std::string RunInWorld(const uint8_t *data, size_t size, Body body) {
+    FuzzInput in(data, size);
+    Faults faults;
+    LeakCheck leaks;
+    {
+        World world(in);
+        body(in, world, faults);
+        DisarmCreationFaults();
+    }
+    leaks.check(faults);
+    return faults.first();
+}
+
+// The arguments of a transition after its area and pictures, in the order the paint calls
+// take them.
+struct TransitionArgs {
+    int32_t effect, step;
+    uint32_t pass, passes;
+    BOOL colorKey;
+    COLORREF key;
+    int32_t barWidth;
+    COLORREF bar;
+    DWORD rop;
+};
+// Mostly an effect code in the known ranges, one to eight pixels a step, a plain copy and
+// no key; sometimes any value.
+TransitionArgs PickTransitionArgs(FuzzInput &in);
 
 // ZEFX_FUZZ_TRACE=1 in the environment: the harnesses print each call, to read what a
 // fault-finding input does.

@@ -53,6 +53,20 @@ std::vector<POINT> Points(FuzzInput &in, size_t maxCount) {
     return pts;
 }
 
+// How many of `points` points each polygon of a poly-polygon takes: up to four polygons of
+// up to five points, stopping at an empty one; the points past them are left over.
+std::vector<INT> PolygonCounts(FuzzInput &in, size_t points) {
+    std::vector<INT> counts;
+    size_t left = points;
+    while (left > 0 && counts.size() < 4) {
+        const size_t c = std::min<size_t>(left, in.u8() % 6);
+        counts.push_back(static_cast<INT>(c));
+        left -= c;
+        if (c == 0) break;
+    }
+    return counts;
+}
+
 // Bitmap sides: small, or so large that no bitmap of any depth can be made.
 int32_t BitmapSide(FuzzInput &in) {
     const uint8_t mode = in.u8();
@@ -98,14 +112,7 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
         if (in.flag()) {
             slots.put(in, CreatePolygonRgn(pts.data(), static_cast<int>(pts.size()) - (in.u8() % 4 == 0), mode));
         } else {
-            std::vector<INT> counts;
-            size_t left = pts.size();
-            while (left > 0 && counts.size() < 4) {
-                const size_t c = std::min<size_t>(left, in.u8() % 6);
-                counts.push_back(static_cast<INT>(c));
-                left -= c;
-                if (c == 0) break;
-            }
+            const std::vector<INT> counts = PolygonCounts(in, pts.size());
             slots.put(in, CreatePolyPolygonRgn(pts.data(), counts.data(), static_cast<int>(counts.size()), mode));
         }
         break;
@@ -299,14 +306,7 @@ void Run(FuzzInput &in, World &world, Slots &slots, Faults &faults) {
         if (in.flag()) {
             Polygon(dc, pts.data(), static_cast<int>(pts.size()));
         } else {
-            std::vector<INT> counts;
-            size_t left = pts.size();
-            while (left > 0 && counts.size() < 4) {
-                const size_t c = std::min<size_t>(left, in.u8() % 6);
-                counts.push_back(static_cast<INT>(c));
-                left -= c;
-                if (c == 0) break;
-            }
+            const std::vector<INT> counts = PolygonCounts(in, pts.size());
             PolyPolygon(dc, pts.data(), counts.data(), static_cast<int>(counts.size()));
         }
         break;
@@ -472,11 +472,7 @@ void Unselect(World &world) {
 }  // namespace gdi_harness
 
 std::string RunGdiFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
         gdi_harness::Slots slots;
         for (int i = 0; i < 48 && !in.empty(); i++) {
             MaybeFailCreation(in);
@@ -485,9 +481,7 @@ std::string RunGdiFuzz(const uint8_t *data, size_t size) {
         }
         gdi_harness::Unselect(world);
         slots.releaseAll();
-    }
-    leaks.check(faults);
-    return faults.first();
+    });
 }
 
 }  // namespace zefx::fuzz

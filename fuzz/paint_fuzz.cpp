@@ -64,14 +64,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     const RECT *pDst = (nulls & 0xF0) == 0xF0 ? nullptr : &dst;
     const RECT *pDstClip = nulls & 4 ? nullptr : &dstClip;
     const uint8_t which = in.u8() % 3;
-    const int32_t effect = in.u8() < 0xC0 ? static_cast<int32_t>(in.range(999, 17001)) : in.i32();
-    const int32_t step = in.u8() < 0xF0 ? 1 + in.u8() % 8 : in.coord();
-    const uint32_t pass = in.u8() % 4, passes = in.u8() % 4;
-    const BOOL key = in.u8() >= 0xE0;
-    const COLORREF cKey = PickColour(in);
-    const int32_t barWidth = in.coord(-2, 12);
-    const COLORREF bar = PickColour(in);
-    const DWORD rop = in.u8() < 0xC0 ? SRCCOPY : PickRop(in);
+    const auto [effect, step, pass, passes, key, cKey, barWidth, bar, rop] = PickTransitionArgs(in);
     // A colour key or a raster operation composes the source on a scratch bitmap the size of
     // the area, pixel by pixel: up to the largest bitmap that takes seconds under the
     // sanitizers, by design. Areas past the largest bitmap are kept: they are refused.
@@ -82,8 +75,7 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     reporter.disarm();
     reporter.arm(in);
     if (Span(dst) > 64 || Span(src) > 64) reporter.armStopAtFirst(in.i32());
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     bool failing = MaybeFailCreation(in);
     if (in.u8() >= 0xF0) {
         zefx::kernel::faults::FailNthAllocation(1 + in.u8() % 4);
@@ -119,29 +111,22 @@ void OneCall(FuzzInput &in, World &world, Reporter &reporter, Faults &faults, co
     }
     DisarmCreationFaults();
     reporter.checkCall(faults, call);
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, std::string(call) + ": the surface's state changed");
+    state.check(faults, call);
     if (which == 2 && bitmap == nullptr) {
         faults.check(result == EFX_ERR_NO_BITMAP, Describe("Z_PaintRgnDCEffect without a record", result));
     } else if (bitmap == nullptr || dc == nullptr || pDst == nullptr) {
         // The region of the record may be made before the surface is looked at.
         faults.check(result == EFX_ERR_PARAMETER || (failing && which == 2 && result == EFX_ERR_RESOURCE),
                      Describe((std::string(call) + " with bad arguments").c_str(), result));
-    } else if (reporter.stopped()) {
-        faults.check(result == reporter.stopWith(), Describe((std::string(call) + " stopped").c_str(), result));
     } else {
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
-                     Describe(call, result));
+        CheckResult(faults, call, result, false, &reporter);
     }
 }
 
 }  // namespace paint_harness
 
 std::string RunPaintFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
         Reporter reporter;
         paint_harness::Record record, empty;
         paint_harness::MakeRecord(in, record);
@@ -150,10 +135,7 @@ std::string RunPaintFuzz(const uint8_t *data, size_t size) {
             const KernelBitmap *bitmap = pick < 0xE0 ? &record.rec : pick < 0xF0 ? &empty.rec : nullptr;
             paint_harness::OneCall(in, world, reporter, faults, bitmap);
         }
-        DisarmCreationFaults();
-    }
-    leaks.check(faults);
-    return faults.first();
+    });
 }
 
 }  // namespace zefx::fuzz

@@ -3,6 +3,8 @@
 #include "fuzz_world.h"
 #include "harnesses.h"
 
+#include "core/scoped.h"
+
 #include <zefx/gdi_figures.h>
 #include <zefx/shapes.h>
 
@@ -106,8 +108,7 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HRGN region) {
     default: break;
     }
     const RECT before = r, pictureBefore = pictureRect;
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     MaybeFailCreation(in);
     if (TraceOn())
         std::fprintf(stderr,
@@ -124,32 +125,21 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HRGN region) {
     DisarmCreationFaults();
     faults.check(EqualRect(&r, &before) && EqualRect(&pictureRect, &pictureBefore),
                  "Z_EfxDraw3dShape changed a rectangle it was given");
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, "Z_EfxDraw3dShape: the surface's state changed");
+    state.check(faults, "Z_EfxDraw3dShape");
     const bool badStyle = backStyle > EFX_BACK_LAST || fillStyle > EFX_FILL_LAST || borderStyle > EFX_BORDER_LAST;
-    if (dc == nullptr || nullRect || !real || badStyle)
-        faults.check(result == EFX_ERR_PARAMETER ||
-                         (result == EFX_SUCCESS && !nullRect && IsRectEmpty(&r)),
-                     Describe("Z_EfxDraw3dShape with bad arguments", result));
-    else
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
-                     Describe("Z_EfxDraw3dShape", result));
+    // An empty rectangle may be done before the handles are looked at.
+    const bool emptyDone = result == EFX_SUCCESS && !nullRect && IsRectEmpty(&r);
+    if (!emptyDone)
+        CheckResult(faults, "Z_EfxDraw3dShape", result, dc == nullptr || nullRect || !world.isReal(dc) || badStyle);
 }
 
 }  // namespace shapes_harness
 
 std::string RunShapesFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
-        HRGN region = shapes_harness::MakeRegion(in);
-        for (int i = 0; i < 3 && !in.empty(); i++) shapes_harness::OneCall(in, world, faults, region);
-        DisarmCreationFaults();
-        if (region) DeleteObject(region);
-    }
-    leaks.check(faults);
-    return faults.first();
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
+        const OwnedRegion region(shapes_harness::MakeRegion(in));
+        for (int i = 0; i < 3 && !in.empty(); i++) shapes_harness::OneCall(in, world, faults, region.get());
+    });
 }
 
 }  // namespace zefx::fuzz

@@ -3,6 +3,8 @@
 #include "fuzz_world.h"
 #include "harnesses.h"
 
+#include "core/scoped.h"
+
 #include <zefx/gdi_text.h>
 #include <zefx/text3d.h>
 
@@ -94,8 +96,7 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HFONT font, HFONT stal
     }
     HDC texture = in.u8() < 0xC0 ? nullptr : world.pickDc(in);
     const RECT before = r;
-    const bool real = world.isReal(dc);
-    const SurfaceState state = real ? zefx::test::Snapshot(dc) : SurfaceState{};
+    const StateKept state(world, dc);
     MaybeFailCreation(in);
     const char *s = nullText ? nullptr : text.c_str();
     const RECT *pr = nullRect ? nullptr : &r;
@@ -104,34 +105,22 @@ void OneCall(FuzzInput &in, World &world, Faults &faults, HFONT font, HFONT stal
     DisarmCreationFaults();
     const char *call = rotated ? "Z_EfxDrawRotated3dText" : "Z_EfxDraw3dText";
     faults.check(EqualRect(&r, &before), std::string(call) + " changed its rectangle");
-    if (real) faults.check(zefx::test::Snapshot(dc) == state, std::string(call) + ": the surface's state changed");
+    state.check(faults, call);
     const uint32_t style = flags & EFX_TEXT3D_STYLE_MASK;
     const uint32_t h = flags & EFX_TEXT3D_HALIGN_MASK, v = flags & EFX_TEXT3D_VALIGN_MASK;
     const bool badLayout = style > EFX_TEXT3D_LAST_STYLE || h > EFX_TEXT3D_RIGHT || v > EFX_TEXT3D_BOTTOM;
-    if (dc == nullptr || nullText || nullRect || badLayout || !real)
-        faults.check(result == EFX_ERR_PARAMETER, Describe((std::string(call) + " with bad arguments").c_str(), result));
-    else
-        faults.check(result == EFX_SUCCESS || result == EFX_ERR_PARAMETER || result == EFX_ERR_RESOURCE,
-                     Describe(call, result));
+    CheckResult(faults, call, result, dc == nullptr || nullText || nullRect || badLayout || !world.isReal(dc));
 }
 
 }  // namespace text3d_harness
 
 std::string RunText3dFuzz(const uint8_t *data, size_t size) {
-    FuzzInput in(data, size);
-    Faults faults;
-    LeakCheck leaks;
-    {
-        World world(in);
-        HFONT font = text3d_harness::MakeFont(in);
+    return RunInWorld(data, size, [](FuzzInput &in, World &world, Faults &faults) {
+        const OwnedFont font(text3d_harness::MakeFont(in));
         HFONT staleFont = CreateFontA(12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
         DeleteObject(staleFont);
-        for (int i = 0; i < 4 && !in.empty(); i++) text3d_harness::OneCall(in, world, faults, font, staleFont);
-        DisarmCreationFaults();
-        if (font) DeleteObject(font);
-    }
-    leaks.check(faults);
-    return faults.first();
+        for (int i = 0; i < 4 && !in.empty(); i++) text3d_harness::OneCall(in, world, faults, font.get(), staleFont);
+    });
 }
 
 }  // namespace zefx::fuzz

@@ -2,6 +2,7 @@
 // band, drawn as one-pixel rings from the rectangle's edge inwards.
 #include "fills/frame.h"
 
+#include "core/scoped.h"
 #include "fills/draw.h"
 
 #include <zefx/fills.h>
@@ -15,24 +16,17 @@ namespace zefx::fills {
 bool DrawFrameRing(HDC hdc, int64_t x, int64_t y, int64_t cx, int64_t cy, COLORREF crTopLeft,
                    COLORREF crBottomRight) {
     if (cx <= 0 || cy <= 0) return true;
-    HBRUSH hbrTopLeft = CreateSolidBrush(crTopLeft);
-    HBRUSH hbrBottomRight = CreateSolidBrush(crBottomRight);
+    const OwnedBrush topLeft(CreateSolidBrush(crTopLeft));
+    const OwnedBrush bottomRight(CreateSolidBrush(crBottomRight));
     // Painting with a missing brush would paint in whatever brush the surface holds.
-    if (hbrTopLeft == nullptr || hbrBottomRight == nullptr) {
-        if (hbrTopLeft != nullptr) DeleteObject(hbrTopLeft);
-        if (hbrBottomRight != nullptr) DeleteObject(hbrBottomRight);
-        return false;
-    }
-    HGDIOBJ hbrOld = SelectObject(hdc, hbrTopLeft);
+    if (!topLeft || !bottomRight) return false;
+    Selected brush(hdc, topLeft.get());
     FillBox(hdc, x, y, cx - 1, 1);
     FillBox(hdc, x, y, 1, cy - 1);
     // The top-right and bottom-left corners go to the right column and the bottom row.
-    SelectObject(hdc, hbrBottomRight);
+    brush.Switch(bottomRight.get());
     FillBox(hdc, x + cx - 1, y, 1, cy);
     FillBox(hdc, x, y + cy - 1, cx, 1);
-    SelectObject(hdc, hbrOld);
-    DeleteObject(hbrTopLeft);
-    DeleteObject(hbrBottomRight);
     return true;
 }
 

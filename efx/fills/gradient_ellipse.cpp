@@ -6,6 +6,7 @@
 // the clip also leaves out a staircase of rows that lies well inside the next band's
 // ellipse: those pixels are painted by the next band anyway, and every pixel ends as if
 // each band had been painted whole.
+#include "core/scoped.h"
 #include "fills/gradient.h"
 
 #include <algorithm>
@@ -74,17 +75,16 @@ HRGN InsideStaircase(const Box &box, const Box &visible) {
 // Paints with the band's brush, leaving out what the next band will cover.
 template <typename Paint>
 void PaintOutside(const GradientArea &a, int64_t next, bool nextFollows, Paint paint) {
-    HRGN inside = nextFollows && a.clip != nullptr ? InsideStaircase(EllipseBox(a, next), a.visible) : nullptr;
-    HRGN clip = inside != nullptr ? CreateRectRgn(0, 0, 0, 0) : nullptr;
-    if (clip != nullptr && CombineRgn(clip, a.clip, inside, RGN_DIFF) != ERROR) {
-        SelectClipRgn(a.hdc, clip);
+    const OwnedRegion inside(nextFollows && a.clip != nullptr ? InsideStaircase(EllipseBox(a, next), a.visible)
+                                                              : nullptr);
+    const OwnedRegion clip(inside ? CreateRectRgn(0, 0, 0, 0) : nullptr);
+    if (clip && CombineRgn(clip.get(), a.clip, inside.get(), RGN_DIFF) != ERROR) {
+        SelectClipRgn(a.hdc, clip.get());
         paint();
         SelectClipRgn(a.hdc, a.clip);
     } else {
         paint();
     }
-    if (clip != nullptr) DeleteObject(clip);
-    if (inside != nullptr) DeleteObject(inside);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The gradient fill: argument checks, the clip equal to the rectangle, and the band loop
 // with one solid brush per band.
+#include "core/scoped.h"
 #include "fills/band_colours.h"
 #include "fills/gradient.h"
 
@@ -28,24 +29,6 @@ GradientStyle FindStyle(uint32_t uStyle) {
     if (uStyle >= 5000 && uStyle <= 5007) return {PaintSweepBand, false};
     return {};
 }
-
-// What the call selects into the surface and must take out again.
-struct BandBrush {
-    HDC hdc;
-    HBRUSH hbr = nullptr;
-    HGDIOBJ hbrOld = nullptr, hpenOld = nullptr;
-    void Select() {
-        hbrOld = SelectObject(hdc, hbr);
-        hpenOld = SelectObject(hdc, GetStockObject(NULL_PEN));
-    }
-    void Release() {
-        if (hbrOld != nullptr) SelectObject(hdc, hbrOld);
-        if (hpenOld != nullptr) SelectObject(hdc, hpenOld);
-        if (hbr != nullptr) DeleteObject(hbr);
-        hbr = nullptr;
-        hbrOld = hpenOld = nullptr;
-    }
-};
 
 }  // namespace
 
@@ -77,15 +60,12 @@ extern "C" int32_t WINAPI Z_EfxGradientFillRect(HDC hdc, const RECT *pRect, uint
     // The caller's clip, brush and pen come back with the saved state. Without the saved
     // state or the clip region the bands would change the caller's clip or spill out of
     // the rectangle, so either failing is a resource failure before anything is painted.
-    int nSaved = SaveDC(hdc);
-    if (nSaved == 0) return EFX_ERR_RESOURCE;
-    HRGN hrgnClip = CreateRectRgn(pRect->left, pRect->top, pRect->right, pRect->bottom);
-    if (hrgnClip == nullptr) {
-        RestoreDC(hdc, nSaved);
-        return EFX_ERR_RESOURCE;
-    }
-    SelectClipRgn(hdc, hrgnClip);
-    area.clip = hrgnClip;
+    const zefx::SavedState saved(hdc);
+    if (!saved.ok()) return EFX_ERR_RESOURCE;
+    const zefx::OwnedRegion clip(CreateRectRgn(pRect->left, pRect->top, pRect->right, pRect->bottom));
+    if (!clip) return EFX_ERR_RESOURCE;
+    SelectClipRgn(hdc, clip.get());
+    area.clip = clip.get();
     area.visible = VisibleBox(hdc);
     PlanStripRows(area);
 
@@ -95,29 +75,24 @@ extern "C" int32_t WINAPI Z_EfxGradientFillRect(HDC hdc, const RECT *pRect, uint
     BandColours colours(crStart, crEnd, area.bands);
     int32_t nResult = EFX_SUCCESS;
     int64_t bandsPainted = 0;
-    HBRUSH hbrNext = CreateSolidBrush(colours.Next());
-    if (hbrNext == nullptr) nResult = EFX_ERR_RESOURCE;
+    zefx::OwnedBrush next(CreateSolidBrush(colours.Next()));
+    if (!next) nResult = EFX_ERR_RESOURCE;
     for (int64_t i = 0; i < area.bands && nResult == EFX_SUCCESS; i++) {
-        BandBrush band{hdc, hbrNext};
-        hbrNext = nullptr;
+        const zefx::OwnedBrush band = std::move(next);
         bool nextFollows = i + 1 < area.bands;
         if (nextFollows) {
-            hbrNext = CreateSolidBrush(colours.Next());
-            if (hbrNext == nullptr) {
+            next.Reset(CreateSolidBrush(colours.Next()));
+            if (!next) {
                 nResult = EFX_ERR_RESOURCE;
                 nextFollows = false;
             }
         }
-        band.Select();
+        const zefx::Selected brush(hdc, band.get());
+        const zefx::Selected pen(hdc, GetStockObject(NULL_PEN));
         if (!area.visible.empty()) style.paint(area, i, nextFollows);
-        band.Release();
         bandsPainted = i + 1;
     }
-    if (hbrNext != nullptr) DeleteObject(hbrNext);
     FinishStripRows(area, bandsPainted);
-
-    SelectClipRgn(hdc, nullptr);
-    DeleteObject(hrgnClip);
-    RestoreDC(hdc, nSaved);
+    // The saved state puts back the caller's clip.
     return nResult;
 }

@@ -1,5 +1,6 @@
 // A pattern or gradient painted off-screen and revealed on the destination through a
 // transition effect.
+#include "core/scoped.h"
 #include "fills/draw.h"
 
 #include <zefx/efx.h>
@@ -25,17 +26,10 @@ extern "C" int32_t WINAPI Z_EfxPaintTransition(HDC hdc, uint32_t uStyle, COLORRE
     int64_t nWidth = int64_t{pRect->right} - pRect->left;
     int64_t nHeight = int64_t{pRect->bottom} - pRect->top;
 
-    HDC hdcFill = CreateCompatibleDC(hdc);
-    if (hdcFill == nullptr) return EFX_ERR_RESOURCE;
     // No bitmap is wider or higher than 32 bits can say.
-    HBITMAP hbmFill = nWidth <= INT32_MAX && nHeight <= INT32_MAX
-                          ? CreateCompatibleBitmap(hdc, static_cast<int>(nWidth), static_cast<int>(nHeight))
-                          : nullptr;
-    if (hbmFill == nullptr) {
-        DeleteDC(hdcFill);
-        return EFX_ERR_RESOURCE;
-    }
-    HGDIOBJ hbmOld = SelectObject(hdcFill, hbmFill);
+    zefx::ScratchSurface fill;
+    if (!fill.Make(hdc, nWidth, nHeight, zefx::ScratchSurface::Depth::kLike)) return EFX_ERR_RESOURCE;
+    HDC hdcFill = fill.dc();
 
     RECT local;
     SetRect(&local, 0, 0, static_cast<int>(nWidth), static_cast<int>(nHeight));
@@ -46,9 +40,5 @@ extern "C" int32_t WINAPI Z_EfxPaintTransition(HDC hdc, uint32_t uStyle, COLORRE
         nResult = Z_EfxEffectBlt(hdc, pRect->left, pRect->top, static_cast<int32_t>(nWidth),
                                  static_cast<int32_t>(nHeight), hdcFill, 0, 0, nEffect, nStep, nDelay, nPass,
                                  nPasses == 0 ? 1 : nPasses, bColorKey, crColorKey, nBarWidth, crBar, dwSrcRop);
-
-    SelectObject(hdcFill, hbmOld);
-    DeleteObject(hbmFill);
-    DeleteDC(hdcFill);
     return nResult;
 }

@@ -1,4 +1,5 @@
 // One rectangle painted solid or with a two-colour hatch.
+#include "core/scoped.h"
 #include "fills/draw.h"
 
 #include <zefx/fills.h>
@@ -36,25 +37,19 @@ extern "C" int32_t WINAPI Z_EfxPatternFillRect(HDC hdc, const RECT *pRect, uint3
     if (uPattern == EFX_PATTERN_NONE) return EFX_SUCCESS;
 
     if (uPattern == EFX_PATTERN_SOLID) {
-        HBRUSH hbr = CreateSolidBrush(crBack);
-        if (hbr == nullptr) return EFX_ERR_RESOURCE;
-        HGDIOBJ hbrOld = SelectObject(hdc, hbr);
+        const zefx::OwnedBrush solid(CreateSolidBrush(crBack));
+        if (!solid) return EFX_ERR_RESOURCE;
+        const zefx::Selected brush(hdc, solid.get());
         FillBox(hdc, left, top, width, height);
-        SelectObject(hdc, hbrOld);
-        DeleteObject(hbr);
         return EFX_SUCCESS;
     }
 
-    HBRUSH hbr = CreateHatchBrush(HatchStyleOf(uPattern), crFore);
-    if (hbr == nullptr) return EFX_ERR_RESOURCE;
+    const zefx::OwnedBrush hatch(CreateHatchBrush(HatchStyleOf(uPattern), crFore));
+    if (!hatch) return EFX_ERR_RESOURCE;
     // The gaps between the lines take crBack whatever background mode the caller had.
-    int nModeOld = SetBkMode(hdc, OPAQUE);
-    HGDIOBJ hbrOld = SelectObject(hdc, hbr);
-    COLORREF crBkOld = SetBkColor(hdc, crBack);
+    const zefx::KeptAttribute mode(hdc, SetBkMode, OPAQUE);
+    const zefx::KeptAttribute background(hdc, SetBkColor, crBack);
+    const zefx::Selected brush(hdc, hatch.get());
     FillBox(hdc, left, top, width, height);
-    SetBkMode(hdc, nModeOld);
-    SetBkColor(hdc, crBkOld);
-    SelectObject(hdc, hbrOld);
-    DeleteObject(hbr);
     return EFX_SUCCESS;
 }

@@ -2,6 +2,7 @@
 // between the record's storage order and top-down picture order.
 #include <zefx/kernel.h>
 
+#include "core/scoped.h"
 #include "kernel/record.h"
 
 #include <algorithm>
@@ -58,17 +59,13 @@ void Z_KrnFreeBitmap(KernelBitmap *pBitmap) {
 int32_t Z_KrnSetBitmapMask(KernelBitmap *pBitmap, HRGN hMask) {
     if (!zefx::kernel::RecordUsable(pBitmap)) return EFX_ERR_PARAMETER;
     if (hMask != nullptr && GetObjectType(hMask) != OBJ_REGION) return EFX_ERR_PARAMETER;
-    HRGN hCopy = nullptr;
+    zefx::OwnedRegion copy;
     if (hMask != nullptr) {
-        hCopy = CreateRectRgn(0, 0, 0, 0);
-        if (hCopy == nullptr) return EFX_ERR_RESOURCE;
-        if (CombineRgn(hCopy, hMask, nullptr, RGN_COPY) == ERROR) {
-            DeleteObject(hCopy);
-            return EFX_ERR_RESOURCE;
-        }
+        copy.Reset(CreateRectRgn(0, 0, 0, 0));
+        if (!copy || CombineRgn(copy.get(), hMask, nullptr, RGN_COPY) == ERROR) return EFX_ERR_RESOURCE;
     }
     if (pBitmap->hMask != nullptr) DeleteObject(pBitmap->hMask);
-    pBitmap->hMask = hCopy;
+    pBitmap->hMask = copy.Release();
     return EFX_SUCCESS;
 }
 

@@ -4,16 +4,13 @@
 #include "kernel/display_mask.h"
 
 #include "core/wide_div.h"
+#include "kernel/bands.h"
+#include "kernel/memory_block.h"
 
 #include <algorithm>
 
 namespace zefx::kernel {
 namespace {
-
-struct Block {
-    void *p = nullptr;
-    ~Block() { Z_KrnFreeMemory(p); }
-};
 
 // One axis of the scaled mask. Destination pixel i (counted from the destination edge)
 // takes the source pixel under its centre, start + floor((2i + 1) sLen / (2 dLen)); so
@@ -31,7 +28,7 @@ struct MaskAxis {
 // destination pixels that take it; source pixels no destination pixel takes are left out,
 // so the kept spans follow one another without a gap.
 struct Samples {
-    Block source, from, to;  // int64_t each
+    MemoryBlock source, from, to;  // int64_t each
     uint32_t count = 0;
     bool Make(const MaskAxis &axis, int64_t lo, int64_t hi) {
         const int64_t kLo = axis.Under(lo), kHi = axis.Under(hi - 1) + 1;
@@ -39,10 +36,7 @@ struct Samples {
         // there are never more than the record is wide or high, plus the edges.
         if (kHi - kLo > int64_t{INT32_MAX}) return false;
         const auto n = static_cast<uint32_t>(kHi - kLo);
-        source.p = Z_KrnAllocArray(n, sizeof(int64_t));
-        from.p = Z_KrnAllocArray(n, sizeof(int64_t));
-        to.p = Z_KrnAllocArray(n, sizeof(int64_t));
-        if (source.p == nullptr || from.p == nullptr || to.p == nullptr) return false;
+        if (!source.Allocate<int64_t>(n) || !from.Allocate<int64_t>(n) || !to.Allocate<int64_t>(n)) return false;
         for (int64_t k = kLo; k < kHi; ++k) {
             const int64_t a = std::max(axis.First(k), lo), b = std::min(axis.First(k + 1), hi);
             if (a >= b) continue;
@@ -53,9 +47,9 @@ struct Samples {
         }
         return true;
     }
-    int64_t *Source() const { return static_cast<int64_t *>(source.p); }
-    int64_t *From() const { return static_cast<int64_t *>(from.p); }
-    int64_t *To() const { return static_cast<int64_t *>(to.p); }
+    int64_t *Source() const { return source.As<int64_t>(); }
+    int64_t *From() const { return from.As<int64_t>(); }
+    int64_t *To() const { return to.As<int64_t>(); }
 };
 
 bool InMask(HRGN hMask, const RECT &box, int64_t x, int64_t y) {
@@ -78,57 +72,35 @@ int32_t MaskOnto(HRGN hMask, const Mapping &m, HRGN *phRgn) {
     // Two run lists, the band's and the row's, in destination columns; a row has at most
     // (count + 1) / 2 runs.
     const uint32_t pairs = cols.count / 2 + 1;
-    Block band, row;
-    band.p = Z_KrnAllocArray(pairs * 2u, sizeof(int64_t));
-    row.p = Z_KrnAllocArray(pairs * 2u, sizeof(int64_t));
-    if (band.p == nullptr || row.p == nullptr) return EFX_ERR_RESOURCE;
-    HRGN hrgn = CreateRectRgn(0, 0, 0, 0);
-    if (hrgn == nullptr) return EFX_ERR_RESOURCE;
-    HRGN hrgnPiece = CreateRectRgn(0, 0, 0, 0);
-    if (hrgnPiece == nullptr) {
-        DeleteObject(hrgn);
-        return EFX_ERR_RESOURCE;
-    }
-    auto *bandRuns = static_cast<int64_t *>(band.p);
-    auto *rowRuns = static_cast<int64_t *>(row.p);
-    auto addBand = [&](const int64_t *runs, uint32_t n, int64_t top, int64_t bottom) {
-        for (uint32_t i = 0; i < n; ++i) {
-            const RECT r = ToRect(Box{m.dst.left + runs[2 * i], m.dst.top + top, m.dst.left + runs[2 * i + 1],
-                                      m.dst.top + bottom});
-            SetRectRgn(hrgnPiece, r.left, r.top, r.right, r.bottom);
-            if (CombineRgn(hrgn, hrgn, hrgnPiece, RGN_OR) == ERROR) return false;
-        }
-        return true;
-    };
-    // Rows with the same runs are joined into one band, so a shape costs one rectangle per
-    // change of outline rather than one per row.
-    uint32_t bandCount = 0;
-    int64_t bandTop = 0;
-    bool ok = true;
-    for (uint32_t j = 0; j < rows.count && ok; ++j) {
+    MemoryBlock band, row;
+    if (!band.Allocate<int64_t>(pairs * 2u) || !row.Allocate<int64_t>(pairs * 2u)) return EFX_ERR_RESOURCE;
+    RegionBuilder region;
+    if (!region.Make()) return EFX_ERR_RESOURCE;
+    auto runsOf = [&](uint32_t j, int64_t *runs) {
         const int64_t y = rows.Source()[j];
         uint32_t n = 0;
         for (uint32_t i = 0; i < cols.count;) {
             while (i < cols.count && !InMask(hMask, box, cols.Source()[i], y)) ++i;
             if (i == cols.count) break;
-            rowRuns[2 * n] = cols.From()[i];
+            runs[2 * n] = cols.From()[i];
             while (i < cols.count && InMask(hMask, box, cols.Source()[i], y)) ++i;
-            rowRuns[2 * n + 1] = cols.To()[i - 1];
+            runs[2 * n + 1] = cols.To()[i - 1];
             ++n;
         }
-        if (j > 0 && n == bandCount && std::equal(rowRuns, rowRuns + 2 * n, bandRuns)) continue;
-        if (j > 0) ok = addBand(bandRuns, bandCount, bandTop, rows.From()[j]);
-        std::swap(bandRuns, rowRuns);
-        bandCount = n;
-        bandTop = rows.From()[j];
-    }
-    if (ok && rows.count > 0) ok = addBand(bandRuns, bandCount, bandTop, rows.To()[rows.count - 1]);
-    DeleteObject(hrgnPiece);
-    if (!ok) {
-        DeleteObject(hrgn);
-        return EFX_ERR_RESOURCE;
-    }
-    *phRgn = hrgn;
+        return n;
+    };
+    auto addBand = [&](const int64_t *runs, uint32_t n, int64_t top, int64_t bottom) {
+        for (uint32_t i = 0; i < n; ++i) {
+            const Box piece{m.dst.left + runs[2 * i], m.dst.top + top, m.dst.left + runs[2 * i + 1], m.dst.top + bottom};
+            if (!region.Add(ToRect(piece))) return false;
+        }
+        return true;
+    };
+    const bool ok = JoinRowsIntoBands(
+        rows.count, band.As<int64_t>(), row.As<int64_t>(), runsOf, [&](uint32_t j) { return rows.From()[j]; },
+        rows.count > 0 ? rows.To()[rows.count - 1] : 0, addBand);
+    if (!ok) return EFX_ERR_RESOURCE;
+    *phRgn = region.Take();
     return EFX_SUCCESS;
 }
 

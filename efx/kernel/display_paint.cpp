@@ -5,8 +5,10 @@
 // and no attribute of the surface changes, so there is nothing to put back on it.
 #include <zefx/kernel.h>
 
+#include "core/scoped.h"
 #include "kernel/display.h"
 #include "kernel/mapping.h"
+#include "kernel/memory_block.h"
 #include "kernel/record.h"
 
 #include <algorithm>
@@ -19,11 +21,14 @@ constexpr int64_t kBandPixels = int64_t{1} << 20;
 
 // The source pixels [lo, hi) along one axis that each destination pixel takes.
 struct AxisSamples {
+    MemoryBlock loBlock, hiBlock;
     int32_t *lo = nullptr;
     int32_t *hi = nullptr;
-    ~AxisSamples() {
-        Z_KrnFreeMemory(lo);
-        Z_KrnFreeMemory(hi);
+    bool Allocate(uint32_t count) {
+        if (!loBlock.Allocate<int32_t>(count) || !hiBlock.Allocate<int32_t>(count)) return false;
+        lo = loBlock.As<int32_t>();
+        hi = hiBlock.As<int32_t>();
+        return true;
     }
 };
 
@@ -32,9 +37,7 @@ struct AxisSamples {
 // the one under its centre. Samples never leave the visible source [visLo, visHi).
 bool SampleAxis(AxisSamples &s, int64_t first, int64_t count, int64_t srcStart, int64_t srcLen, int64_t dstLen,
                 int64_t visLo, int64_t visHi, bool average) {
-    s.lo = static_cast<int32_t *>(Z_KrnAllocArray(static_cast<uint32_t>(count), sizeof(int32_t)));
-    s.hi = static_cast<int32_t *>(Z_KrnAllocArray(static_cast<uint32_t>(count), sizeof(int32_t)));
-    if (s.lo == nullptr || s.hi == nullptr) return false;
+    if (!s.Allocate(static_cast<uint32_t>(count))) return false;
     auto scaled = [&](int64_t n, int64_t d) {
         return MulDiv(static_cast<uint64_t>(n), static_cast<uint64_t>(srcLen), static_cast<uint64_t>(d));
     };
@@ -119,31 +122,14 @@ extern "C" int32_t Z_DisPaintBitmap(HDC hdc, const KernelBitmap *pBitmap, const 
     int32_t height = static_cast<int32_t>(area.Height());
     int32_t bandRows = static_cast<int32_t>(std::clamp<int64_t>(kBandPixels / width, 1, height));
 
-    HDC hdcScratch = CreateCompatibleDC(hdc);
-    if (hdcScratch == nullptr) return EFX_ERR_RESOURCE;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -bandRows;  // top-down
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void *pBits = nullptr;
-    HBITMAP hbmScratch = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (hbmScratch == nullptr || pBits == nullptr) {
-        if (hbmScratch != nullptr) DeleteObject(hbmScratch);
-        DeleteDC(hdcScratch);
-        return EFX_ERR_RESOURCE;
-    }
-    HGDIOBJ hbmOld = SelectObject(hdcScratch, hbmScratch);
+    zefx::ScratchSurface scratch;
+    if (!scratch.Make(hdc, width, bandRows, zefx::ScratchSurface::Depth::kTrue)) return EFX_ERR_RESOURCE;
     for (int32_t y = 0; y < height; y += bandRows) {
         int32_t n = std::min(bandRows, height - y);
         GdiFlush();  // the scratch bitmap's pixels are written directly
-        FillBand(static_cast<uint32_t *>(pBits), width, n, cols, rows.lo + y, rows.hi + y, pBitmap);
-        BitBlt(hdc, static_cast<int>(area.left), static_cast<int>(area.top + y), width, n, hdcScratch, 0, 0, dwRop);
+        FillBand(scratch.bits(), width, n, cols, rows.lo + y, rows.hi + y, pBitmap);
+        BitBlt(hdc, static_cast<int>(area.left), static_cast<int>(area.top + y), width, n, scratch.dc(), 0, 0,
+               dwRop);
     }
-    SelectObject(hdcScratch, hbmOld);
-    DeleteObject(hbmScratch);
-    DeleteDC(hdcScratch);
     return EFX_SUCCESS;
 }

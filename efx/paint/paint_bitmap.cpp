@@ -3,6 +3,8 @@
 // blit. The destination is touched only by the effect blit.
 #include "paint/paint_rect.h"
 
+#include "core/scoped.h"
+
 #include <zefx/kernel.h>
 #include <zefx/paint.h>
 
@@ -57,26 +59,6 @@ RECT ReachablePart(HDC hdc, const RECT &rcPaint, bool bEmptyClip, int32_t nEffec
     return reach;
 }
 
-// The off-screen surface holding the painted picture, released on every path.
-struct Offscreen {
-    HDC hdc = nullptr;
-    HBITMAP hbm = nullptr;
-    HGDIOBJ hbmOld = nullptr;
-    HPALETTE hpal = nullptr;
-    HPALETTE hpalOld = nullptr;
-    ~Offscreen() {
-        if (hpal != nullptr) {
-            SelectPalette(hdc, hpalOld, FALSE);
-            DeleteObject(hpal);
-        }
-        if (hbm != nullptr) {
-            SelectObject(hdc, hbmOld);
-            DeleteObject(hbm);
-        }
-        if (hdc != nullptr) DeleteDC(hdc);
-    }
-};
-
 }  // namespace
 
 extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap, const RECT *pSrcRect,
@@ -125,20 +107,17 @@ extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap,
     const bool bShowsNothing = IsRectEmpty(&reach) != FALSE;
     const int pictureWidth = bShowsNothing ? 1 : static_cast<int>(int64_t{reach.right} - rcPaint.left);
     const int pictureHeight = bShowsNothing ? 1 : static_cast<int>(int64_t{reach.bottom} - rcPaint.top);
-    Offscreen off;
-    off.hdc = CreateCompatibleDC(hdc);
-    if (off.hdc == nullptr) return EFX_ERR_RESOURCE;
-    off.hbm = CreateCompatibleBitmap(hdc, pictureWidth, pictureHeight);
-    if (off.hbm == nullptr) return EFX_ERR_RESOURCE;
-    off.hbmOld = SelectObject(off.hdc, off.hbm);
+    zefx::ScratchSurface off;
+    if (!off.Make(hdc, pictureWidth, pictureHeight, zefx::ScratchSurface::Depth::kLike)) return EFX_ERR_RESOURCE;
 
     // The mode is the display library's; it is switched for the paint only, and put back
     // before the transition runs.
     const uint32_t uModeBefore = Z_DisSetModeBits(DIS_MODE_HALFTONE, 0);
-    off.hpal = Z_DisCreateBitmapPalette(hdc, pBitmap);
-    if (off.hpal != nullptr) {
-        off.hpalOld = SelectPalette(off.hdc, off.hpal, TRUE);
-        RealizePalette(off.hdc);
+    const zefx::OwnedPalette palette(Z_DisCreateBitmapPalette(hdc, pBitmap));
+    zefx::SelectedPalette paletteSelected;  // after the palette: selected out before it is deleted
+    if (palette) {
+        paletteSelected.Select(off.dc(), palette.get(), TRUE);
+        RealizePalette(off.dc());
     }
     RECT rcLocalDst, rcLocalClip;
     SetRect(&rcLocalDst, static_cast<int>(localLeft), static_cast<int>(localTop), static_cast<int>(localRight),
@@ -146,12 +125,12 @@ extern "C" int32_t WINAPI Z_EfxPaintBitmap(HDC hdc, const KernelBitmap *pBitmap,
     if (bShowsNothing) SetRect(&rcLocalClip, 0, 0, 1, 1);
     else SetRect(&rcLocalClip, static_cast<int>(int64_t{reach.left} - rcPaint.left),
                  static_cast<int>(int64_t{reach.top} - rcPaint.top), pictureWidth, pictureHeight);
-    result = Z_DisPaintBitmap(off.hdc, pBitmap, pSrcRect, pSrcClipRect, &rcLocalDst, &rcLocalClip, SRCCOPY);
+    result = Z_DisPaintBitmap(off.dc(), pBitmap, pSrcRect, pSrcClipRect, &rcLocalDst, &rcLocalClip, SRCCOPY);
     Z_DisSetModeBits(0xFFFFFFFFu, uModeBefore);
 
     if (result == EFX_SUCCESS) {
         result = Z_EfxEffectBlt(hdc, rcPaint.left, rcPaint.top, static_cast<int32_t>(paintWidth),
-                                static_cast<int32_t>(paintHeight), off.hdc, 0, 0, nEffect, nStep, nDelay, nPass,
+                                static_cast<int32_t>(paintHeight), off.dc(), 0, 0, nEffect, nStep, nDelay, nPass,
                                 nPasses, bShowsNothing ? FALSE : bColorKey, crColorKey, nBarWidth, crBar,
                                 bShowsNothing ? SRCCOPY : dwSrcRop);
     }

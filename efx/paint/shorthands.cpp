@@ -1,4 +1,7 @@
 // The full-speed shorthands over the bitmap paint, the second inside the bitmap's region.
+
+#include "core/scoped.h"
+
 #include <zefx/kernel.h>
 #include <zefx/paint.h>
 
@@ -20,19 +23,15 @@ extern "C" int32_t WINAPI Z_PaintRgnDCEffect(HDC hdc, const KernelBitmap *pBitma
     int32_t bDeleteRgn = 0;
     int32_t result = Z_DisBitmapRegion(pBitmap, pSrcRect, pDstRect, &hRgn, &bDeleteRgn);
     if (result != EFX_SUCCESS) return result;
+    zefx::OwnedRegion owned(bDeleteRgn != 0 ? hRgn : nullptr);
 
-    // Without a saved state the clip could not be put back, so nothing is painted.
-    int nSaved = SaveDC(hdc);
-    if (nSaved == 0) {
-        if (bDeleteRgn != 0) DeleteObject(hRgn);
-        return EFX_ERR_PARAMETER;
-    }
+    // Without a saved state the clip could not be put back, so nothing is painted. The
+    // saved state puts back the clip region the surface had, whatever the paint did.
+    const zefx::SavedState saved(hdc);
+    if (!saved.ok()) return EFX_ERR_PARAMETER;
     // The bitmap's region narrows the clip the surface already has rather than replacing
     // it, so pixels the caller clipped away stay untouched; the surface keeps its own copy.
     ExtSelectClipRgn(hdc, hRgn, RGN_AND);
-    if (bDeleteRgn != 0) DeleteObject(hRgn);
-    result = Z_PaintDCEffect(hdc, pBitmap, pSrcRect, pSrcClipRect, pDstRect, pDstClipRect, dwSrcRop, nEffect);
-    // Puts back the clip region the surface had, whatever the paint did.
-    RestoreDC(hdc, nSaved);
-    return result;
+    owned.Reset();
+    return Z_PaintDCEffect(hdc, pBitmap, pSrcRect, pSrcClipRect, pDstRect, pDstClipRect, dwSrcRop, nEffect);
 }

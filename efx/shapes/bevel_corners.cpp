@@ -1,6 +1,6 @@
 #include "shapes/bevel_corners.h"
 
-#include "shapes/scratch.h"
+#include "core/scoped.h"
 
 #include <zefx/efx.h>
 
@@ -19,19 +19,16 @@ int32_t DrawBevelCorners(HDC hdc, const Box &rect, int64_t w, COLORREF crTopLeft
         {{L, B, L, B + 2 * w, L + w, B + w, L + w, B}, true},                      // bottom-left, outer half
         {{L, B + 2 * w, L + 2 * w, B + 2 * w, L + 2 * w, B + w, L + w, B + w}, false},  // bottom-left, inner half
     };
-    OwnedObject topLeft(CreateSolidBrush(crTopLeft));
-    OwnedObject bottomRight(CreateSolidBrush(crBottomRight));
+    const OwnedBrush topLeft(CreateSolidBrush(crTopLeft));
+    const OwnedBrush bottomRight(CreateSolidBrush(crBottomRight));
     if (!topLeft || !bottomRight) return EFX_ERR_RESOURCE;
     for (const Patch &p : patches) {
         POINT pts[4];
         for (int i = 0; i < 4; i++) pts[i] = {Clamp32(p.xy[2 * i]), Clamp32(p.xy[2 * i + 1])};
-        int oldMode = SetPolyFillMode(hdc, WINDING);
-        HGDIOBJ oldBrush = SelectObject(hdc, p.topLeftColour ? topLeft.get() : bottomRight.get());
-        HGDIOBJ oldPen = SelectObject(hdc, hPen);
+        const KeptAttribute mode(hdc, SetPolyFillMode, WINDING);
+        const Selected brush(hdc, p.topLeftColour ? topLeft.get() : bottomRight.get());
+        const Selected pen(hdc, hPen);
         Polygon(hdc, pts, 4);
-        SelectObject(hdc, oldPen);
-        SelectObject(hdc, oldBrush);
-        SetPolyFillMode(hdc, oldMode);
     }
     return EFX_SUCCESS;
 }

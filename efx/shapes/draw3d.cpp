@@ -4,12 +4,12 @@
 #include <zefx/shapes.h>
 
 #include "core/maskcopy.h"
+#include "core/scoped.h"
 #include "effects/context.h"
 #include "shapes/bevel_corners.h"
 #include "shapes/layout.h"
 #include "shapes/outline.h"
 #include "shapes/palette.h"
-#include "shapes/scratch.h"
 #include "shapes/silhouette.h"
 #include "shapes/tile.h"
 
@@ -49,35 +49,20 @@ struct Request {
     const void *pShapeSource;
 };
 
-// Selects the drawing state of one figure into a surface and puts the old one back.
-class FigureState {
-public:
+// The drawing state of one figure, selected into a surface; the old state comes back in
+// the reverse order when it goes out of scope.
+struct FigureState {
     FigureState(HDC dc, int bkMode, COLORREF bk, HGDIOBJ brush, HGDIOBJ pen)
-        : dc_(dc), fill_(SetPolyFillMode(dc, WINDING)), bkMode_(SetBkMode(dc, bkMode)), bk_(SetBkColor(dc, bk)),
-          brush_(SelectObject(dc, brush)), pen_(SelectObject(dc, pen)) {}
-    FigureState(const FigureState &) = delete;
-    FigureState &operator=(const FigureState &) = delete;
-    ~FigureState() {
-        SelectObject(dc_, pen_);
-        SelectObject(dc_, brush_);
-        SetBkColor(dc_, bk_);
-        SetBkMode(dc_, bkMode_);
-        SetPolyFillMode(dc_, fill_);
-    }
-
-private:
-    HDC dc_;
-    int fill_, bkMode_;
-    COLORREF bk_;
-    HGDIOBJ brush_, pen_;
+        : fill(dc, SetPolyFillMode, WINDING), mode(dc, SetBkMode, bkMode), colour(dc, SetBkColor, bk),
+          brushSelected(dc, brush), penSelected(dc, pen) {}
+    KeptAttribute<int> fill, mode;
+    KeptAttribute<COLORREF> colour;
+    Selected brushSelected, penSelected;
 };
 
 class Composer {
 public:
     Composer(const Request &q, const ShapeLayout &l) : q_(q), l_(l) {}
-    ~Composer() {
-        if (paletteOld_ != nullptr) SelectPalette(work_.dc(), paletteOld_, FALSE);
-    }
     int32_t Run();
 
 private:
@@ -94,15 +79,15 @@ private:
     int32_t ShowTexture(const Box &rect);
     int32_t DrawInnerBevel();
     SilhouetteShape Silhouette() const {
-        return {q_.uShape, q_.pShapeSource, q_.pRect, static_cast<HPEN>(blackPen_.get()), q_.uBorderStyle,
-                q_.nBorderWidth};
+        return {q_.uShape, q_.pShapeSource, q_.pRect, blackPen_.get(), q_.uBorderStyle, q_.nBorderWidth};
     }
 
     const Request &q_;
     const ShapeLayout &l_;
     ScratchSurface work_, texture_;
-    HPALETTE paletteOld_ = nullptr;
-    OwnedObject borderPen_, blackPen_, whitePen_, nullPen_, fillBrush_, maskBrush_;
+    SelectedPalette workPalette_;  // after work_: selected out before the surface goes
+    OwnedPen borderPen_, blackPen_, whitePen_, nullPen_;
+    OwnedBrush fillBrush_, maskBrush_;
 };
 
 int32_t Composer::MakeWorkSurface() {
@@ -110,7 +95,7 @@ int32_t Composer::MakeWorkSurface() {
         return EFX_ERR_RESOURCE;
     }
     // Colours are chosen through the destination's palette, as the copy back will show them.
-    if (HPALETTE palette = GetCurrentPalette(q_.hdc)) paletteOld_ = SelectPalette(work_.dc(), palette, FALSE);
+    if (HPALETTE palette = GetCurrentPalette(q_.hdc)) workPalette_.Select(work_.dc(), palette, FALSE);
     BitBlt(work_.dc(), 0, 0, static_cast<int>(l_.whole.right), static_cast<int>(l_.whole.bottom), q_.hdc,
            q_.pRect->left, q_.pRect->top, SRCCOPY);
     return EFX_SUCCESS;
@@ -130,20 +115,14 @@ int32_t Composer::MakeTexture() {
     if (q_.uBackStyle == EFX_BACK_PICTURE) return TilePicture(tex, &tiles, q_.hdcPicture, q_.pPictureRect, SRCCOPY);
 
     // Half the pixels, in the ordered pattern of the first of two passes.
-    OwnedObject half(CreatePassBrush(0, 1));
+    const OwnedBrush half(CreatePassBrush(0, 1));
     if (!half) return EFX_ERR_RESOURCE;
-    HGDIOBJ oldBrush = SelectObject(tex, half.get());
-    int32_t result = EFX_SUCCESS;
-    if (q_.uBackStyle == EFX_BACK_TINTED) {
-        PatBlt(tex, 0, 0, w, h, kClearBrushCells);
-        COLORREF oldBk = SetBkColor(tex, q_.crBack);
-        PatBlt(tex, 0, 0, w, h, kPaintBrushCells);
-        SetBkColor(tex, oldBk);
-    } else {
-        result = TilePicture(tex, &tiles, q_.hdcPicture, q_.pPictureRect, EFX_ROP_PASS);
-    }
-    SelectObject(tex, oldBrush);
-    return result;
+    const Selected brush(tex, half.get());
+    if (q_.uBackStyle != EFX_BACK_TINTED) return TilePicture(tex, &tiles, q_.hdcPicture, q_.pPictureRect, EFX_ROP_PASS);
+    PatBlt(tex, 0, 0, w, h, kClearBrushCells);
+    const KeptAttribute background(tex, SetBkColor, q_.crBack);
+    PatBlt(tex, 0, 0, w, h, kPaintBrushCells);
+    return EFX_SUCCESS;
 }
 
 int32_t Composer::MakePensAndBrushes() {
@@ -231,7 +210,7 @@ int32_t Composer::DrawShadowAndOuterBevel() {
         width = o + 1;
     }
     return DrawBevelCorners(work_.dc(), corner, width, l_.outerTopLeft, l_.outerBottomRight,
-                            static_cast<HPEN>(nullPen_.get()));
+                            nullPen_.get());
 }
 
 int32_t Composer::DrawShape() {
@@ -274,7 +253,7 @@ int32_t Composer::DrawInnerBevel() {
     if (result != EFX_SUCCESS) return result;
     Box corner = CornerRect(i).Inflate(-(i + border), -(i + border));
     result = DrawBevelCorners(work_.dc(), corner, i, l_.innerTopLeft, l_.innerBottomRight,
-                              static_cast<HPEN>(nullPen_.get()));
+                              nullPen_.get());
     if (result != EFX_SUCCESS) return result;
     // The inside is filled again over the bevel's stamps, up to the null pen's last pixels.
     Box refill = d.Inflate(-border, -border);

@@ -4,6 +4,8 @@
 // region of the box's pixels, which is painted with the selected brush and framed.
 #include "shapes/outline_parts.h"
 
+#include "core/scoped.h"
+
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
 
@@ -37,35 +39,33 @@ int32_t DrawRegionShape(HDC hdc, const Box &rect, const void *pShapeSource, cons
         return EFX_ERR_PARAMETER;
     }
     bool framed = uBorderStyle != 0 && nBorderWidth != 0;
-    HBRUSH frame = nullptr;
-    if (framed && (frame = CreateSolidBrush(crFrame)) == nullptr) return EFX_ERR_RESOURCE;
+    OwnedBrush frame;
+    if (framed) {
+        frame.Reset(CreateSolidBrush(crFrame));
+        if (!frame) return EFX_ERR_RESOURCE;
+    }
 
     MaskRecord mask;
     auto width = static_cast<int32_t>(rc.Width()), height = static_cast<int32_t>(rc.Height());
     int32_t result = Z_KrnAllocateBitmap(&mask.record, width, height, KRN_ALLOC_MEMORY);
-    HRGN hrgn = nullptr;
-    if (result == EFX_SUCCESS) {
-        mask.record.uBottomUp = KRN_ORDER_TOP_DOWN;  // the box's rows, top first, need no conversion
-        DisScale fit{0, width, static_cast<int32_t>(caller.Width()), height, static_cast<int32_t>(caller.Height()),
-                     -pCallerRect->left, -pCallerRect->top};
-        result = Z_DisDrawShapeSource(&mask.record, &fit, pShapeSource, DIS_SOURCE_REGION);
+    if (result != EFX_SUCCESS) return result;
+    mask.record.uBottomUp = KRN_ORDER_TOP_DOWN;  // the box's rows, top first, need no conversion
+    DisScale fit{0, width, static_cast<int32_t>(caller.Width()), height, static_cast<int32_t>(caller.Height()),
+                 -pCallerRect->left, -pCallerRect->top};
+    result = Z_DisDrawShapeSource(&mask.record, &fit, pShapeSource, DIS_SOURCE_REGION);
+    if (result != EFX_SUCCESS) return result;
+    const DisScale pixels{0, 1, 1, 1, 1, 0, 0};
+    HRGN made = nullptr;
+    result = Z_DisRegionFromBitmap(&mask.record, &pixels, &made);
+    const OwnedRegion region(made);
+    if (result != EFX_SUCCESS) return result;
+    OffsetRgn(region.get(), Clamp32(rc.left), Clamp32(rc.top));
+    PaintRgn(hdc, region.get());
+    if (framed) {
+        const Selected brush(hdc, frame.get());
+        FrameRgn(hdc, region.get(), frame.get(), nBorderWidth, nBorderWidth);
     }
-    if (result == EFX_SUCCESS) {
-        const DisScale pixels{0, 1, 1, 1, 1, 0, 0};
-        result = Z_DisRegionFromBitmap(&mask.record, &pixels, &hrgn);
-    }
-    if (result == EFX_SUCCESS) {
-        OffsetRgn(hrgn, Clamp32(rc.left), Clamp32(rc.top));
-        PaintRgn(hdc, hrgn);
-        if (framed) {
-            HGDIOBJ old = SelectObject(hdc, frame);
-            FrameRgn(hdc, hrgn, frame, nBorderWidth, nBorderWidth);
-            SelectObject(hdc, old);
-        }
-        DeleteObject(hrgn);
-    }
-    if (frame != nullptr) DeleteObject(frame);
-    return result;
+    return EFX_SUCCESS;
 }
 
 }  // namespace zefx::shapes

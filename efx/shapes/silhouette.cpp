@@ -1,12 +1,11 @@
 #include "shapes/silhouette.h"
 
+#include "core/scoped.h"
 #include "shapes/outline.h"
-#include "shapes/scratch.h"
 
 #include <zefx/efx.h>
 
 #include <algorithm>
-
 
 namespace zefx::shapes {
 namespace {
@@ -37,7 +36,7 @@ int32_t StampSilhouette(HDC hdcWork, const Box &bounds, int64_t width, int64_t h
         return EFX_ERR_RESOURCE;
     // Every brush first, so that a failure stamps nothing.
     if (count > kMaxStamps) return EFX_ERR_PARAMETER;
-    OwnedObject brushes[kMaxStamps];
+    OwnedBrush brushes[kMaxStamps];
     for (size_t i = 0; i < count; i++) {
         brushes[i].Reset(CreateSolidBrush(stamps[i].colour));
         if (!brushes[i]) return EFX_ERR_RESOURCE;
@@ -45,28 +44,27 @@ int32_t StampSilhouette(HDC hdcWork, const Box &bounds, int64_t width, int64_t h
 
     HDC sil = silhouette.dc();
     PatBlt(sil, 0, 0, static_cast<int>(window.Width()), static_cast<int>(window.Height()), WHITENESS);
-    SetPolyFillMode(sil, WINDING);
-    HGDIOBJ oldBrush = SelectObject(sil, GetStockObject(BLACK_BRUSH));
-    HGDIOBJ oldPen = SelectObject(sil, shape.hPen);
-    RECT r = shapeRect.Offset(-window.left, -window.top).ToRect();
-    int32_t result = DrawShapeOutline(sil, shape.uShape, &r, shape.pShapeSource, shape.pCallerRect, RGB(0, 0, 0),
-                                      shape.uBorderStyle, shape.nBorderWidth);
-    SelectObject(sil, oldPen);
-    SelectObject(sil, oldBrush);
+    SetPolyFillMode(sil, WINDING);  // the silhouette's own surface: nothing to put back
+    int32_t result;
+    {
+        const Selected brush(sil, GetStockObject(BLACK_BRUSH));
+        const Selected pen(sil, shape.hPen);
+        RECT r = shapeRect.Offset(-window.left, -window.top).ToRect();
+        result = DrawShapeOutline(sil, shape.uShape, &r, shape.pShapeSource, shape.pCallerRect, RGB(0, 0, 0),
+                                  shape.uBorderStyle, shape.nBorderWidth);
+    }
     if (result != EFX_SUCCESS) return result;
 
     for (size_t i = 0; i < count; i++) {
         const Stamp &s = stamps[i];
-        HGDIOBJ brush = brushes[i].get();
         // Only the part that lands on the work surface is copied.
         int64_t x0 = std::max(s.x, bounds.left), y0 = std::max(s.y, bounds.top);
         int64_t x1 = std::min(s.x + width, bounds.right), y1 = std::min(s.y + height, bounds.bottom);
         if (x0 >= x1 || y0 >= y1) continue;
-        HGDIOBJ old = SelectObject(hdcWork, brush);
+        const Selected brush(hdcWork, brushes[i].get());
         BitBlt(hdcWork, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                static_cast<int>(y1 - y0), sil, static_cast<int>(x0 - s.x - window.left),
                static_cast<int>(y0 - s.y - window.top), kStampRop);
-        SelectObject(hdcWork, old);
     }
     return EFX_SUCCESS;
 }

@@ -1,7 +1,7 @@
 #include "shapes/tile.h"
 
+#include "core/scoped.h"
 #include "shapes/geometry.h"
-#include "shapes/scratch.h"
 
 #include <zefx/efx.h>
 
@@ -72,8 +72,8 @@ int32_t TilePicture(HDC hdcDst, const RECT *pDstRect, HDC hdcSrc, const RECT *pS
     // Each side is checked first: the sides of a tile can reach 2^32, their product past 64 bits.
     if (tileW < kSmallTile && tileH < kSmallTile && tileW * tileH < kSmallTile && Contains(Reach(hdcSrc), tile)) {
         int64_t blockW = (kBlockSide + tileW - 1) / tileW * tileW, blockH = (kBlockSide + tileH - 1) / tileH * tileH;
-        ScratchSurface block;
-        if (block.Make(hdcDst, blockW, blockH, ScratchSurface::Depth::kLike)) {
+        zefx::ScratchSurface block;
+        if (block.Make(hdcDst, blockW, blockH, zefx::ScratchSurface::Depth::kLike)) {
             Box whole{0, 0, blockW, blockH};
             LayTiles(block.dc(), whole, whole, hdcSrc, src.left, src.top, tileW, tileH, SRCCOPY);
             LayTiles(hdcDst, dst, visible, block.dc(), 0, 0, blockW, blockH, dwRop);

@@ -1,10 +1,11 @@
 // Upright 3D text: DrawTextA lays out every copy and the face in the working rectangle,
 // which the style shrinks and the vertical alignment fits to the text's height.
+#include "core/scoped.h"
 #include "text3d/box.h"
 #include "text3d/copies.h"
 #include "text3d/face.h"
+#include "text3d/handles.h"
 #include "text3d/styles.h"
-#include "text3d/surface_state.h"
 
 #include <zefx/text3d.h>
 
@@ -79,7 +80,7 @@ extern "C" int32_t WINAPI Z_EfxDraw3dText(HDC hdc, LPCSTR lpszText, const RECT *
     if (!IsSurface(hdc) || (hFont != nullptr && !IsFont(hFont)) || (hdcTexture != nullptr && !IsSurface(hdcTexture)))
         return EFX_ERR_PARAMETER;
 
-    SavedTextState saved(hdc);
+    const zefx::SavedTextState saved(hdc);
     if (hFont != nullptr) SelectObject(hdc, hFont);
     SetBkMode(hdc, TRANSPARENT);
 

@@ -14,31 +14,18 @@ int32_t Clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 
 }  // namespace
 
-TexturedFace::~TexturedFace() {
-    if (dc_ == nullptr) return;
-    if (oldFont_ != nullptr) SelectObject(dc_, oldFont_);
-    if (oldBitmap_ != nullptr) SelectObject(dc_, oldBitmap_);
-    if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    DeleteDC(dc_);
-}
-
 bool TexturedFace::Prepare(HDC hdc, const Box &face, const Box &work, const TextPen &pen) {
     face_ = face;
-    if (!Fits32(face.width()) || !Fits32(face.height())) return false;
-    const int cx = static_cast<int>(face.width()), cy = static_cast<int>(face.height());
-    dc_ = CreateCompatibleDC(hdc);
-    if (dc_ == nullptr) return false;
-    bitmap_ = CreateBitmap(cx, cy, 1, 1, nullptr);
-    if (bitmap_ == nullptr) return false;
-    oldBitmap_ = SelectObject(dc_, bitmap_);
-    PatBlt(dc_, 0, 0, cx, cy, WHITENESS);
-    SetTextColor(dc_, RGB(0, 0, 0));
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextAlign(dc_, TA_LEFT | TA_TOP);
+    if (!mask_.Make(hdc, face.width(), face.height(), ScratchSurface::Depth::kMono)) return false;
+    HDC dc = mask_.dc();
+    PatBlt(dc, 0, 0, static_cast<int>(face.width()), static_cast<int>(face.height()), WHITENESS);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
     // The letters must be those drawn on the surface, so the mask takes the surface's font
     // whether the caller passed one or not.
-    oldFont_ = SelectObject(dc_, GetCurrentObject(hdc, OBJ_FONT));
-    pen.Draw(dc_, work.moved(-face.left, -face.top));
+    font_.Select(dc, GetCurrentObject(hdc, OBJ_FONT));
+    pen.Draw(dc, work.moved(-face.left, -face.top));
     return true;
 }
 
@@ -46,7 +33,7 @@ int32_t TexturedFace::Paint(HDC hdc, HDC hdcTexture, const Box &caller) const {
     // Beyond 32 bits the texture offset lies outside any picture; the clamp keeps it there.
     return MaskedCopy(hdc, static_cast<int32_t>(face_.left), static_cast<int32_t>(face_.top),
                       static_cast<int32_t>(face_.width()), static_cast<int32_t>(face_.height()), hdcTexture,
-                      Clamp32(face_.left - caller.left), Clamp32(face_.top - caller.top), dc_, 0, 0, SRCCOPY);
+                      Clamp32(face_.left - caller.left), Clamp32(face_.top - caller.top), mask_.dc(), 0, 0, SRCCOPY);
 }
 
 int32_t DrawCopiesAndFace(HDC hdc, const StylePlan &plan, const CopyScene &scene, const TextPen &pen,

@@ -2,6 +2,7 @@
 // surface where they can lie, and the texture copied onto the surface through it.
 #pragma once
 
+#include "core/scoped.h"
 #include "text3d/box.h"
 #include "text3d/copies.h"
 #include "text3d/styles.h"
@@ -14,11 +15,6 @@ namespace zefx::text {
 
 class TexturedFace {
 public:
-    TexturedFace() = default;
-    ~TexturedFace();
-    TexturedFace(const TexturedFace &) = delete;
-    TexturedFace &operator=(const TexturedFace &) = delete;
-
     // Makes the mask for `face` (a non-empty box of the surface hdc) and draws into it,
     // with the surface's current font, the text that `pen` lays out in `work`. False when
     // the mask's surface or bitmap cannot be made; what was made goes with the object.
@@ -30,10 +26,8 @@ public:
 
 private:
     Box face_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
-    HGDIOBJ oldFont_ = nullptr;
+    ScratchSurface mask_;
+    Selected font_;  // after mask_: selected out before the mask goes
 };
 
 // The copies of the style's plan, then the face on top: in crText, or, with a texture, the

@@ -1,12 +1,13 @@
 // Turned 3D text: one line drawn with ExtTextOutA in a turned copy of the font, its
 // bounding box aligned in the working rectangle; the copies keep their screen offsets.
+#include "core/scoped.h"
 #include "text3d/box.h"
 #include "text3d/copies.h"
 #include "text3d/face.h"
+#include "text3d/handles.h"
 #include "text3d/rotated_font.h"
 #include "text3d/rotated_layout.h"
 #include "text3d/styles.h"
-#include "text3d/surface_state.h"
 
 #include <zefx/text3d.h>
 
@@ -55,9 +56,9 @@ extern "C" int32_t WINAPI Z_EfxDrawRotated3dText(HDC hdc, LPCSTR lpszText, const
         return EFX_ERR_PARAMETER;
 
     int32_t angle = nAngle;
-    const OwnedFont rotated(CreateRotatedFont(hdc, hFont, &angle));
-    if (rotated.get() == nullptr) return EFX_ERR_RESOURCE;  // upright letters would be a wrong picture
-    SavedTextState saved(hdc);  // put back before the turned font is deleted
+    const zefx::OwnedFont rotated(CreateRotatedFont(hdc, hFont, &angle));
+    if (!rotated) return EFX_ERR_RESOURCE;  // upright letters would be a wrong picture
+    const zefx::SavedTextState saved(hdc);  // put back before the turned font is deleted
     SelectObject(hdc, rotated.get());
     SetBkMode(hdc, TRANSPARENT);
     SetTextAlign(hdc, TA_LEFT | TA_TOP);

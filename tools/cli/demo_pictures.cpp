@@ -1,5 +1,6 @@
 #include "tools/cli/demo_pictures.h"
 
+#include "core/scoped.h"
 #include "tools/cli/colour.h"
 #include "tools/cli/surface.h"
 
@@ -8,30 +9,6 @@
 namespace zefx::cli {
 
 namespace {
-
-// Owns one drawing object and deletes it on every path.
-template <typename Handle>
-class Owned {
-public:
-    explicit Owned(Handle h) : h_(h) {}
-    ~Owned() {
-        if (h_ != nullptr) DeleteObject(h_);
-    }
-    Owned(const Owned &) = delete;
-    Owned &operator=(const Owned &) = delete;
-    Handle get() const { return h_; }
-
-private:
-    Handle h_;
-};
-
-uint32_t Mix(uint32_t a, uint32_t b, int32_t i, int32_t n) {
-    auto channel = [&](int shift) {
-        int ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
-        return static_cast<uint32_t>(ca + (cb - ca) * i / std::max(n, 1)) << shift;
-    };
-    return channel(16) | channel(8) | channel(0);
-}
 
 // Horizontal bands from `top` colour to `bottom` colour, one solid brush each.
 void Bands(HDC dc, int32_t x0, int32_t y0, int32_t w, int32_t h, uint32_t top, uint32_t bottom, int32_t bands) {

@@ -10,42 +10,20 @@ namespace zefx::cli {
 DibSurface::DibSurface(int32_t width, int32_t height) : width_(width), height_(height) {
     if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPicturePixels)
         throw Error("picture size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range");
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    if (dc_ == nullptr) throw Error("cannot make a drawing surface");
-    void *bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap_ == nullptr || bits == nullptr) {
-        if (bitmap_ != nullptr) DeleteObject(bitmap_);
-        DeleteDC(dc_);
-        throw Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " bitmap");
-    }
-    bits_ = static_cast<uint32_t *>(bits);
-    old_ = SelectObject(dc_, bitmap_);
+    if (!surface_.Make(nullptr, width, height, ScratchSurface::Depth::kTrue))
+        throw Error("cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " drawing surface");
 }
 
 DibSurface::DibSurface(const Picture &picture) : DibSurface(picture.width, picture.height) { Load(picture); }
 
-DibSurface::~DibSurface() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-}
-
 const uint32_t *DibSurface::bits() const {
     GdiFlush();
-    return bits_;
+    return surface_.bits();
 }
 
 uint32_t *DibSurface::bits() {
     GdiFlush();
-    return bits_;
+    return surface_.bits();
 }
 
 void DibSurface::Load(const Picture &picture) {

@@ -2,6 +2,7 @@
 // pixels the command reads and writes directly.
 #pragma once
 
+#include "core/scoped.h"
 #include "tools/cli/picture.h"
 
 #include <zefx/gdi.h>
@@ -13,11 +14,10 @@ public:
     // Throws Error when the surface or its bitmap cannot be made.
     DibSurface(int32_t width, int32_t height);
     explicit DibSurface(const Picture &picture);
-    ~DibSurface();
     DibSurface(const DibSurface &) = delete;
     DibSurface &operator=(const DibSurface &) = delete;
 
-    HDC dc() const { return dc_; }
+    HDC dc() const { return surface_.dc(); }
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
     // The pixels, after every pending drawing call has finished.
@@ -29,10 +29,7 @@ public:
 
 private:
     int32_t width_, height_;
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    uint32_t *bits_ = nullptr;
+    ScratchSurface surface_;
 };
 
 }  // namespace zefx::cli

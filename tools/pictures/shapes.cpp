@@ -2,6 +2,7 @@
 // (shapes.png), and the background and fill styles side by side (shape-styles.png).
 //
 //   zefx_picture_shapes [OUTPUT_FOLDER]    (default: docs)
+#include "tools/cli/colour.h"
 #include "tools/cli/error.h"
 #include "tools/pictures/canvas.h"
 
@@ -13,15 +14,8 @@
 
 namespace {
 
+using zefx::cli::Mix;
 using zefx::pictures::Canvas;
-
-uint32_t Mix(uint32_t a, uint32_t b, int t, int n) {
-    auto channel = [&](int shift) {
-        int x = static_cast<int>(a >> shift & 0xFF), y = static_cast<int>(b >> shift & 0xFF);
-        return static_cast<uint32_t>(x + (y - x) * t / n) << shift;
-    };
-    return channel(16) | channel(8) | channel(0);
-}
 
 // A soft vertical gradient with faint diagonal stripes, so that what shows through and
 // what is tinted can be seen.

@@ -2,6 +2,8 @@
 // upright with a solid face and with a textured one, and turned by 30, 90 and 180 degrees.
 //
 //   zefx_picture_text3d [OUTPUT_FOLDER]    (default: docs)
+#include "core/scoped.h"
+#include "tools/cli/colour.h"
 #include "tools/cli/error.h"
 #include "tools/pictures/canvas.h"
 
@@ -13,31 +15,18 @@
 
 namespace {
 
+using zefx::cli::Mix;
 using zefx::pictures::Canvas;
 
-class Font {
+// The pictures' font; throws when it cannot be made.
+class Font : public zefx::OwnedFont {
 public:
     Font(int height, int weight, int32_t angle = 0)
-        : font_(CreateFontA(height, 0, angle, angle, weight, 0, 0, 0, ANSI_CHARSET, 0, 0, ANTIALIASED_QUALITY, 0,
-                            "DejaVu Sans")) {
-        if (font_ == nullptr) throw zefx::cli::Error("cannot make a font");
+        : zefx::OwnedFont(CreateFontA(height, 0, angle, angle, weight, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                                      ANTIALIASED_QUALITY, 0, "DejaVu Sans")) {
+        if (!*this) throw zefx::cli::Error("cannot make a font");
     }
-    Font(const Font &) = delete;
-    Font &operator=(const Font &) = delete;
-    ~Font() { DeleteObject(font_); }
-    HFONT get() const { return font_; }
-
-private:
-    HFONT font_;
 };
-
-uint32_t Mix(uint32_t a, uint32_t b, int t, int n) {
-    auto channel = [&](int shift) {
-        int x = static_cast<int>(a >> shift & 0xFF), y = static_cast<int>(b >> shift & 0xFF);
-        return static_cast<uint32_t>(x + (y - x) * t / n) << shift;
-    };
-    return channel(16) | channel(8) | channel(0);
-}
 
 // A pale page with a faint grid, so that the shadows read against something.
 void PaintPage(Canvas &c) {

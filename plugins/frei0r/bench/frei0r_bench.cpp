@@ -6,6 +6,7 @@ extern "C" {
 #include <frei0r.h>
 }
 
+#include "bench/run.h"
 
 #include <zefx/transition.h>
 
@@ -107,8 +108,5 @@ void Register() {
 
 int main(int argc, char **argv) {
     Register();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zefx::bench::RunPlain(argc, argv);
 }
