@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kBlinds[] = {
@@ -16,6 +18,8 @@ const char *const kBlinds[] = {
 
 }  // namespace
 
-EfxMember EfxBlindsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kBlinds, nEffect - entry.nFirst);
+Member BlindsMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kBlinds, code - entry.first);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kCheckerboards[] = {
@@ -17,6 +19,8 @@ const char *const kCheckerboards[] = {
 
 }  // namespace
 
-EfxMember EfxCheckerboardMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kCheckerboards, nEffect - entry.nFirst);
+Member CheckerboardMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kCheckerboards, code - entry.first);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kDissolves[] = {
@@ -19,6 +21,8 @@ const char *const kDissolves[] = {
 
 }  // namespace
 
-EfxMember EfxDissolveMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kDissolves, nEffect - entry.nFirst);
+Member DissolveMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kDissolves, code - entry.first);
 }
+
+}  // namespace zefx::effects

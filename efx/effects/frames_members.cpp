@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kFrames[] = {
@@ -15,6 +17,8 @@ const char *const kFrames[] = {
 
 }  // namespace
 
-EfxMember EfxFrameMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kFrames, nEffect - entry.nFirst);
+Member FrameMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kFrames, code - entry.first);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kPushes[] = {
@@ -20,11 +22,13 @@ const char *const kPushModes[8] = {"pushed left", "pushed right", "pushed up", "
 
 }  // namespace
 
-EfxMember EfxPushMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kPushes, nEffect - entry.nFirst);
+Member PushMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kPushes, code - entry.first);
 }
 
-EfxMember EfxPushDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kPushModes, "quarter pushes: "), false};
+Member PushDigitsMember(const DispatchEntry &entry, int32_t code) {
+    const Digits digits = DecodeDigits(code - entry.first, entry.digitBias);
+    return {DescribeQuarters(digits, kPushModes, "quarter pushes: "), false};
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kQuarterWipeModes[8] = {"wipes leftward",
@@ -15,7 +17,9 @@ const char *const kQuarterWipeModes[8] = {"wipes leftward",
 
 }  // namespace
 
-EfxMember EfxQuarterWipeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kQuarterWipeModes, "quarters: "), false};
+Member QuarterWipeMember(const DispatchEntry &entry, int32_t code) {
+    const Digits digits = DecodeDigits(code - entry.first, entry.digitBias);
+    return {DescribeQuarters(digits, kQuarterWipeModes, "quarters: "), false};
 }
+
+}  // namespace zefx::effects

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+namespace zefx::effects {
+
 namespace {
 
 // ---- the grid ----
@@ -98,7 +100,7 @@ enum class Count : uint8_t { Centre1, Centre1Top, EdgeLeft1, EdgeTop1, Two1716, 
 
 struct Member {
     At px, py;  // the unmirrored pivot
-    bool bMirrorX, bMirrorY;
+    bool mirrorX, mirrorY;
     Count count;
     std::array<Phase, 3> phase;
     uint8_t n;
@@ -173,8 +175,8 @@ constexpr Member kFan4025 =
       P(H(Col(XL, YE - 1, kUp, To, Z)), H(Col(XR, YE - 1, kUp, To, Z))));
 
 constexpr Member Mirrored(Member m, bool mx, bool my) {
-    m.bMirrorX = mx;
-    m.bMirrorY = my;
+    m.mirrorX = mx;
+    m.mirrorY = my;
     return m;
 }
 
@@ -294,8 +296,8 @@ private:
 };
 
 // The whole transition of one member.
-int32_t Sweep(const EfxContext &ctx, const Member &m) {
-    EfxStepper walk(ctx);
+int32_t Sweep(const EffectContext &ctx, const Member &m) {
+    Stepper walk(ctx);
     if (walk.W <= 0 || walk.H <= 0) {
         // Nothing to reveal: the start is reported, no step is taken.
         walk.Start(0);
@@ -304,10 +306,10 @@ int32_t Sweep(const EfxContext &ctx, const Member &m) {
     const Grid g(walk.W, walk.H, walk.S);
     if (!walk.Start(StepCount(m.count, g))) return walk.Result();
 
-    const auto mirrorX = [&](int64_t x) { return m.bMirrorX ? (g.W - g.S) - x : x; };
-    const auto mirrorY = [&](int64_t y) { return m.bMirrorY ? (g.H - g.S) - y : y; };
+    const auto mirrorX = [&](int64_t x) { return m.mirrorX ? (g.W - g.S) - x : x; };
+    const auto mirrorY = [&](int64_t y) { return m.mirrorY ? (g.H - g.S) - y : y; };
     const int64_t px = mirrorX(m.px.Of(g)), py = mirrorY(m.py.Of(g));
-    EfxBlockMemo memo(ctx);
+    BlockMemo memo(ctx);
     const auto line = [&](int64_t bx, int64_t by) {
         bx = mirrorX(bx);
         by = mirrorY(by);
@@ -340,10 +342,12 @@ int32_t Sweep(const EfxContext &ctx, const Member &m) {
 
 }  // namespace
 
-int32_t EfxRadialSweep(EfxContext *pContext) {
+int32_t RadialSweep(EffectContext *context) {
     // The entry refuses a zero step; a negative one would never end a walk.
-    if (pContext == nullptr || pContext->nStep <= 0) return EFX_ERR_PARAMETER;
-    const int32_t k = pContext->nEffect - EFX_RANGE_RADIAL_FIRST;
+    if (context == nullptr || context->step <= 0) return EFX_ERR_PARAMETER;
+    const int32_t k = context->code - EFX_RANGE_RADIAL_FIRST;
     if (k < 0 || k >= static_cast<int32_t>(std::size(kMembers))) return EFX_ERR_PARAMETER;
-    return Sweep(*pContext, kMembers[k]);
+    return Sweep(*context, kMembers[k]);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kRadialSweeps[] = {
@@ -39,6 +41,8 @@ const char *const kRadialSweeps[] = {
 
 }  // namespace
 
-EfxMember EfxRadialSweepMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kRadialSweeps, nEffect - entry.nFirst);
+Member RadialSweepMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kRadialSweeps, code - entry.first);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kRolls[] = {
@@ -21,11 +23,13 @@ const char *const kRollModes[8] = {"unrolls leftward", "unrolls rightward", "unr
 
 }  // namespace
 
-EfxMember EfxRollMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kRolls, nEffect - entry.nFirst);
+Member RollMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kRolls, code - entry.first);
 }
 
-EfxMember EfxRollDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kRollModes, "quarter rolls: "), false};
+Member RollDigitsMember(const DispatchEntry &entry, int32_t code) {
+    const Digits digits = DecodeDigits(code - entry.first, entry.digitBias);
+    return {DescribeQuarters(digits, kRollModes, "quarter rolls: "), false};
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kSlides[] = {
@@ -28,11 +30,13 @@ const char *const kSlideModes[8] = {"slides in from its right edge",         "sl
 
 }  // namespace
 
-EfxMember EfxSlideMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSlides, nEffect - entry.nFirst);
+Member SlideMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kSlides, code - entry.first);
 }
 
-EfxMember EfxSlideDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kSlideModes, "quarter slides: "), false};
+Member SlideDigitsMember(const DispatchEntry &entry, int32_t code) {
+    const Digits digits = DecodeDigits(code - entry.first, entry.digitBias);
+    return {DescribeQuarters(digits, kSlideModes, "quarter slides: "), false};
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kSnakes[] = {
@@ -17,6 +19,8 @@ const char *const kSnakes[] = {
 
 }  // namespace
 
-EfxMember EfxSnakeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSnakes, nEffect - entry.nFirst);
+Member SnakeMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kSnakes, code - entry.first);
 }
+
+}  // namespace zefx::effects

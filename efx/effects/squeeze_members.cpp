@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kSqueezes[] = {
@@ -11,6 +13,8 @@ const char *const kSqueezes[] = {
 
 }  // namespace
 
-EfxMember EfxSqueezeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSqueezes, nEffect - entry.nFirst);
+Member SqueezeMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kSqueezes, code - entry.first);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kStretches[] = {
@@ -17,11 +19,13 @@ const char *const kStretchModes[8] = {"unfolds leftward", "unfolds rightward", "
 
 }  // namespace
 
-EfxMember EfxStretchMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kStretches, nEffect - entry.nFirst);
+Member StretchMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kStretches, code - entry.first);
 }
 
-EfxMember EfxStretchDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kStretchModes, "quarter stretches: "), false};
+Member StretchDigitsMember(const DispatchEntry &entry, int32_t code) {
+    const Digits digits = DecodeDigits(code - entry.first, entry.digitBias);
+    return {DescribeQuarters(digits, kStretchModes, "quarter stretches: "), false};
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kStrips[] = {
@@ -13,6 +15,8 @@ const char *const kStrips[] = {
 
 }  // namespace
 
-EfxMember EfxRepeatedStripsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kStrips, nEffect - entry.nFirst);
+Member RepeatedStripsMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kStrips, code - entry.first);
 }
+
+}  // namespace zefx::effects

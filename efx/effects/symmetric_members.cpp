@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kSymmetricWipes[] = {
@@ -30,6 +32,8 @@ const char *const kSymmetricWipes[] = {
 
 }  // namespace
 
-EfxMember EfxSymmetricWipeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSymmetricWipes, nEffect - entry.nFirst);
+Member SymmetricWipeMember(const DispatchEntry &entry, int32_t code) {
+    return MemberFromTexts(kSymmetricWipes, code - entry.first);
 }
+
+}  // namespace zefx::effects

@@ -2,6 +2,8 @@
 #include "effects/dispatch.h"
 #include "effects/members.h"
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kWipes[] = {
@@ -34,8 +36,10 @@ constexpr int32_t kLastEdgeBarWipe = 2003;
 
 }  // namespace
 
-EfxMember EfxWipeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    EfxMember member = EfxMemberFromTexts(kWipes, nEffect - entry.nFirst);
-    member.bEdgeBar = !member.motion.empty() && nEffect <= kLastEdgeBarWipe;
+Member WipeMember(const DispatchEntry &entry, int32_t code) {
+    Member member = MemberFromTexts(kWipes, code - entry.first);
+    member.edgeBar = !member.motion.empty() && code <= kLastEdgeBarWipe;
     return member;
 }
+
+}  // namespace zefx::effects

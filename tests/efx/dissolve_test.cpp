@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::sweep::PercentWalk;
@@ -232,15 +234,15 @@ TEST(Dissolve, CounterBytesBeyond32BitsAreRefused) {
     for (const HugeCase &c : {HugeCase{12000, 1, lines}, HugeCase{12001, 1, lines}, HugeCase{12002, lines, 1},
                               HugeCase{12003, lines, 1}}) {
         LeakGuard leaks;
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = c.w;
-        ctx.nHeight = c.h;
-        ctx.nEffect = c.code;
-        ctx.nStep = 1;
-        ctx.dwRop = SRCCOPY;
-        EXPECT_EQ(EfxDissolve(&ctx), EFX_ERR_RESOURCE) << c.code;
+        EffectContext ctx{};
+        ctx.dst = dst.dc;
+        ctx.src = src.dc;
+        ctx.width = c.w;
+        ctx.height = c.h;
+        ctx.code = c.code;
+        ctx.step = 1;
+        ctx.rop = SRCCOPY;
+        EXPECT_EQ(Dissolve(&ctx), EFX_ERR_RESOURCE) << c.code;
         EXPECT_EQ(dst.px(0, 0) & 0xFFFFFF, 0xFFFFFFu) << c.code;
     }
 }
@@ -249,15 +251,15 @@ TEST(Dissolve, CounterBytesBeyond32BitsAreRefused) {
 TEST(Dissolve, RefusesAStepBelowOne) {
     Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
     for (int32_t step : {0, -3}) {
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = 4;
-        ctx.nHeight = 4;
-        ctx.nEffect = 12005;
-        ctx.nStep = step;
-        ctx.dwRop = SRCCOPY;
-        EXPECT_EQ(EfxDissolve(&ctx), EFX_ERR_PARAMETER) << step;
+        EffectContext ctx{};
+        ctx.dst = dst.dc;
+        ctx.src = src.dc;
+        ctx.width = 4;
+        ctx.height = 4;
+        ctx.code = 12005;
+        ctx.step = step;
+        ctx.rop = SRCCOPY;
+        EXPECT_EQ(Dissolve(&ctx), EFX_ERR_PARAMETER) << step;
         EXPECT_EQ(dst.px(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     }
 }
@@ -294,15 +296,15 @@ namespace {
 TEST(Dissolve, EachPixelIsCopiedOnce) {
     for (int32_t code : {12000, 12001, 12002, 12003, 12005, 12006, 12007, 12008, 12009}) {
         Surface dst(16, 16), src(16, 16, RGB(0, 0, 255));
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = 14;
-        ctx.nHeight = 14;
-        ctx.nEffect = code;
-        ctx.nStep = 3;
-        ctx.dwRop = SRCINVERT;
-        EXPECT_EQ(EfxDissolve(&ctx), EFX_SUCCESS);
+        EffectContext ctx{};
+        ctx.dst = dst.dc;
+        ctx.src = src.dc;
+        ctx.width = 14;
+        ctx.height = 14;
+        ctx.code = code;
+        ctx.step = 3;
+        ctx.rop = SRCINVERT;
+        EXPECT_EQ(Dissolve(&ctx), EFX_SUCCESS);
         int wrong = 0;
         for (int y = 0; y < 14; y++)
             for (int x = 0; x < 14; x++) wrong += (dst.px(x, y) & 0xFFFFFF) != 0xFFFF00u;

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::test::LeakGuard;
@@ -313,24 +315,24 @@ TEST(Push, AFailedPassBrushDrawsNothing) {
 // themselves, drawing nothing: a step below 1 would never end the walks.
 TEST(Push, RecordsTheEntryWouldRefuse) {
     Surface dst(8, 8, RGB(255, 255, 255)), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = 6;
-    ctx.nHeight = 6;
-    ctx.nEffect = 5000;
-    ctx.dwRop = SRCCOPY;
+    EffectContext ctx{};
+    ctx.dst = dst.dc;
+    ctx.src = src.dc;
+    ctx.width = 6;
+    ctx.height = 6;
+    ctx.code = 5000;
+    ctx.rop = SRCCOPY;
     for (int32_t step : {0, -1, INT32_MIN}) {
-        ctx.nStep = step;
-        EXPECT_EQ(EfxPush(&ctx), EFX_ERR_PARAMETER) << step;
-        EXPECT_EQ(EfxPushDigits(&ctx, 0, 1, 2, 3), EFX_ERR_PARAMETER) << step;
+        ctx.step = step;
+        EXPECT_EQ(Push(&ctx), EFX_ERR_PARAMETER) << step;
+        EXPECT_EQ(PushDigits(&ctx, 0, 1, 2, 3), EFX_ERR_PARAMETER) << step;
     }
-    ctx.nStep = 2;
-    EXPECT_EQ(EfxPushDigits(&ctx, 0, 4, 2, 3), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxPushDigits(&ctx, -1, 0, 0, 0), EFX_ERR_PARAMETER);
-    ctx.nEffect = 5008;  // not one of the eight whole-area and half pushes
-    EXPECT_EQ(EfxPush(&ctx), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxPush(nullptr), EFX_ERR_PARAMETER);
+    ctx.step = 2;
+    EXPECT_EQ(PushDigits(&ctx, 0, 4, 2, 3), EFX_ERR_PARAMETER);
+    EXPECT_EQ(PushDigits(&ctx, -1, 0, 0, 0), EFX_ERR_PARAMETER);
+    ctx.code = 5008;  // not one of the eight whole-area and half pushes
+    EXPECT_EQ(Push(&ctx), EFX_ERR_PARAMETER);
+    EXPECT_EQ(Push(nullptr), EFX_ERR_PARAMETER);
     int changed = 0;
     for (int y = 0; y < 8; y++)
         for (int x = 0; x < 8; x++) changed += dst.px(x, y) != 0xFFFFFFu;

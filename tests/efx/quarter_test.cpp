@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::test::Art;
@@ -123,7 +125,7 @@ std::string Cells(const std::string &map, int w, int h, int cell) {
 TEST(QuadrantSetup, TheQuartersTileTheAreaWithTheExtraColumnAndRowOnTheFarSide) {
     struct Case {
         int32_t w, h;
-        EfxQuadrant want[4];
+        Quadrant want[4];
     } cases[] = {
         {100, 60, {{0, 0, 50, 30, 7}, {50, 0, 50, 30, 5}, {0, 30, 50, 30, 3}, {50, 30, 50, 30, 1}}},
         {9, 7, {{0, 0, 4, 3, 7}, {4, 0, 5, 3, 5}, {0, 3, 4, 4, 3}, {4, 3, 5, 4, 1}}},
@@ -136,17 +138,17 @@ TEST(QuadrantSetup, TheQuartersTileTheAreaWithTheExtraColumnAndRowOnTheFarSide) 
           {0x3FFFFFFF, 0x3FFFFFFF, 0x40000000, 0x40000000, 1}}},
     };
     for (const Case &c : cases) {
-        EfxContext context{};
-        context.nWidth = c.w;
-        context.nHeight = c.h;
-        EfxQuadrant got[4];
+        EffectContext context{};
+        context.width = c.w;
+        context.height = c.h;
+        Quadrant got[4];
         QuadrantSetup(&context, 7, 5, 3, 1, got);
         for (int q = 0; q < 4; q++) {
-            const EfxQuadrant &g = got[q], &e = c.want[q];
-            EXPECT_TRUE(g.nX == e.nX && g.nY == e.nY && g.nWidth == e.nWidth && g.nHeight == e.nHeight &&
-                        g.nMode == e.nMode)
-                << c.w << "x" << c.h << " quarter " << q << ": " << g.nX << "," << g.nY << " " << g.nWidth << "x"
-                << g.nHeight << " mode " << g.nMode;
+            const Quadrant &g = got[q], &e = c.want[q];
+            EXPECT_TRUE(g.x == e.x && g.y == e.y && g.width == e.width && g.height == e.height &&
+                        g.mode == e.mode)
+                << c.w << "x" << c.h << " quarter " << q << ": " << g.x << "," << g.y << " " << g.width << "x"
+                << g.height << " mode " << g.mode;
         }
     }
 }
@@ -270,29 +272,29 @@ TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
         {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
     };
     for (const Case &c : cases) {
-        EfxContext context{};
-        context.hdcDst = dst.dc;
-        context.hdcSrc = src.dc;
-        context.nWidth = c.w;
-        context.nHeight = c.h;
-        context.nStep = c.step;
-        context.dwRop = SRCCOPY;
-        EXPECT_EQ(EfxQuarterWipe(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
+        EffectContext context{};
+        context.dst = dst.dc;
+        context.src = src.dc;
+        context.width = c.w;
+        context.height = c.h;
+        context.step = c.step;
+        context.rop = SRCCOPY;
+        EXPECT_EQ(QuarterWipe(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
         EXPECT_EQ(dst.ascii(), Art({"........", "........", "........", "........", "........", "........"}))
             << c.name;
     }
-    EXPECT_EQ(EfxQuarterWipe(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
+    EXPECT_EQ(QuarterWipe(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
 
     // No code mixes straight and diagonal modes, but the quarters are independent: a mix
     // called directly wipes each quarter its own way.
-    EfxContext context{};
-    context.hdcDst = dst.dc;
-    context.hdcSrc = src.dc;
-    context.nWidth = 8;
-    context.nHeight = 6;
-    context.nStep = 2;
-    context.dwRop = SRCCOPY;
-    EXPECT_EQ(EfxQuarterWipe(&context, 0, 4, 3, 7), EFX_SUCCESS);
+    EffectContext context{};
+    context.dst = dst.dc;
+    context.src = src.dc;
+    context.width = 8;
+    context.height = 6;
+    context.step = 2;
+    context.rop = SRCCOPY;
+    EXPECT_EQ(QuarterWipe(&context, 0, 4, 3, 7), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::sweep::RunWipe;
@@ -71,13 +73,13 @@ TEST(RadialBlockLine, CopiesOneBlockPerStepAlongTheMajorAxis) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
         LeakGuard guard;
         Surface dst(c.w, c.h), src(c.w, c.h, RGB(0, 0, 255));
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc;
-        ctx.hdcSrc = src.dc;
-        ctx.nWidth = c.w;
-        ctx.nHeight = c.h;
-        ctx.nStep = c.s;
-        ctx.dwRop = SRCCOPY;
+        EffectContext ctx{};
+        ctx.dst = dst.dc;
+        ctx.src = src.dc;
+        ctx.width = c.w;
+        ctx.height = c.h;
+        ctx.step = c.s;
+        ctx.rop = SRCCOPY;
         EXPECT_EQ(DrawBlockLine(&ctx, c.x1, c.y1, c.x2, c.y2), EFX_SUCCESS);
         EXPECT_EQ(Revealed(dst), Union(c.w, c.h, c.s, c.blocks));
     }
@@ -200,14 +202,14 @@ TEST(RadialSweeps, AStopKeepsWhatWasDrawnAndEndsAtOnce) {
 TEST(RadialSweeps, ANegativeStepIsRefusedByTheRoutine) {
     LeakGuard guard;
     Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = ctx.nHeight = 8;
-    ctx.nEffect = 4000;
-    ctx.nStep = -2;
-    ctx.dwRop = SRCCOPY;
-    EXPECT_EQ(EfxRadialSweep(&ctx), EFX_ERR_PARAMETER);
+    EffectContext ctx{};
+    ctx.dst = dst.dc;
+    ctx.src = src.dc;
+    ctx.width = ctx.height = 8;
+    ctx.code = 4000;
+    ctx.step = -2;
+    ctx.rop = SRCCOPY;
+    EXPECT_EQ(RadialSweep(&ctx), EFX_ERR_PARAMETER);
     EXPECT_EQ(dst.px(0, 0), 0xFFFFFFu);
 }
 
@@ -229,17 +231,17 @@ std::vector<std::vector<uint32_t>> FramesWith(int32_t code, int w, int h, int s,
     Surface dst(w, h, RGB(0, 0, 0)), src(w, h);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) src.bits[y * w + x] = zefx::sweep::SourcePixel(x, y);
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc;
-    ctx.hdcSrc = src.dc;
-    ctx.nWidth = w;
-    ctx.nHeight = h;
-    ctx.nEffect = code;
-    ctx.nStep = s;
-    ctx.dwRop = rop;
+    EffectContext ctx{};
+    ctx.dst = dst.dc;
+    ctx.src = src.dc;
+    ctx.width = w;
+    ctx.height = h;
+    ctx.code = code;
+    ctx.step = s;
+    ctx.rop = rop;
     FrameLog log{&dst, {}};
     Z_KrnSetStatusCallback(&FrameLog::Callback, &log);
-    EXPECT_EQ(EfxRadialSweep(&ctx), EFX_SUCCESS);
+    EXPECT_EQ(RadialSweep(&ctx), EFX_SUCCESS);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     log.frames.emplace_back(dst.bits, dst.bits + w * h);
     return log.frames;

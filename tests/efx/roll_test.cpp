@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::sweep::PercentWalk;
@@ -531,17 +533,17 @@ TEST(Roll, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
         {"a negative step", 8, 6, -2, {1, 1, 1, 1}},
     };
     for (const Case &c : cases) {
-        EfxContext context = record(c.w, c.h, c.step, 7008);
-        EXPECT_EQ(EfxRollDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
+        EffectContext context = record(c.w, c.h, c.step, 7008);
+        EXPECT_EQ(RollDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
         EXPECT_EQ(dst.ascii(), blank) << c.name;
     }
     for (int32_t code : {7000, 7003, 7004, 7007}) {
-        EfxContext context = record(8, 6, -3, code);
-        EXPECT_EQ(EfxRoll(&context), EFX_ERR_PARAMETER) << code;
+        EffectContext context = record(8, 6, -3, code);
+        EXPECT_EQ(Roll(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
-    EXPECT_EQ(EfxRoll(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxRollDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
+    EXPECT_EQ(Roll(nullptr), EFX_ERR_PARAMETER);
+    EXPECT_EQ(RollDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
     // Through the entry a negative step is refused before anything is drawn.
     EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, 8, 6, src.dc, 0, 0, 7000, -1, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY),
               EFX_ERR_PARAMETER);

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::sweep::PercentWalk;
@@ -338,22 +340,22 @@ TEST(Slide, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
         {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
     };
     for (const Case &c : cases) {
-        EfxContext context = record(c.w, c.h, c.step, 6014);
-        EXPECT_EQ(EfxSlideDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
+        EffectContext context = record(c.w, c.h, c.step, 6014);
+        EXPECT_EQ(SlideDigits(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
         EXPECT_EQ(dst.ascii(), blank) << c.name;
     }
     for (int32_t code : {6000, 6004, 6008, 6010}) {
-        EfxContext context = record(8, 6, -3, code);
-        EXPECT_EQ(EfxSlide(&context), EFX_ERR_PARAMETER) << code;
+        EffectContext context = record(8, 6, -3, code);
+        EXPECT_EQ(Slide(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
-    EXPECT_EQ(EfxSlide(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxSlideDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
+    EXPECT_EQ(Slide(nullptr), EFX_ERR_PARAMETER);
+    EXPECT_EQ(SlideDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
 
     // No code mixes side and corner modes, but the quarters are independent: a mix called
     // directly slides each quarter its own way.
-    EfxContext context = record(8, 6, 2, 6014);
-    EXPECT_EQ(EfxSlideDigits(&context, 0, 5, 3, 6), EFX_SUCCESS);
+    EffectContext context = record(8, 6, 2, 6014);
+    EXPECT_EQ(SlideDigits(&context, 0, 5, 3, 6), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
 
@@ -383,7 +385,7 @@ TEST(SlideCornerOffsets, BothOffsetsArriveTogetherAtTheLongSidesLastStep) {
     for (int64_t w = 1; w <= 20; w++)
         for (int64_t h = 1; h <= 20; h++)
             for (int64_t s = 1; s <= 25; s++) {
-                EfxCornerOffsets o(w, h, s);
+                CornerOffsets o(w, h, s);
                 const int64_t lng = w < h ? h : w, shrt = w < h ? w : h;
                 const int64_t want = (lng + s - 1) / s;
                 int64_t n = 0;
@@ -409,7 +411,7 @@ TEST(SlideCornerOffsets, NearTheThirtyTwoBitLimitsTheShareStillCarriesExactly) {
     } cases[] = {{INT32_MAX, INT32_MAX - 1, 2}, {INT32_MAX - 2, INT32_MAX, 3},
                  {INT32_MAX, 1000003, 65536}, {1 << 30, (1 << 30) - 1, 3}};
     for (const Case &c : cases) {
-        EfxCornerOffsets o(c.w, c.h, c.s);
+        CornerOffsets o(c.w, c.h, c.s);
         const int64_t lng = c.w < c.h ? c.h : c.w, shrt = c.w < c.h ? c.w : c.h;
         for (int64_t n = 1; n <= 6; n++) {
             o.Advance();
@@ -419,9 +421,9 @@ TEST(SlideCornerOffsets, NearTheThirtyTwoBitLimitsTheShareStillCarriesExactly) {
         }
     }
     // An empty area: nothing to divide by, nothing moves along the short side.
-    EfxCornerOffsets empty(0, 0, 5);
+    CornerOffsets empty(0, 0, 5);
     EXPECT_FALSE(empty.AnyOutside());
-    EfxCornerOffsets line(0, 7, 5);
+    CornerOffsets line(0, 7, 5);
     line.Advance();
     EXPECT_EQ(line.X(), 0);
     EXPECT_EQ(line.Y(), -2);

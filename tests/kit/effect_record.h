@@ -10,15 +10,15 @@
 
 namespace zefx::test {
 
-inline EfxContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep, int32_t nEffect) {
-    EfxContext c{};
-    c.hdcDst = dst;
-    c.hdcSrc = src;
-    c.nWidth = nWidth;
-    c.nHeight = nHeight;
-    c.nStep = nStep;
-    c.nEffect = nEffect;
-    c.dwRop = SRCCOPY;
+inline effects::EffectContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep, int32_t nEffect) {
+    effects::EffectContext c{};
+    c.dst = dst;
+    c.src = src;
+    c.width = nWidth;
+    c.height = nHeight;
+    c.step = nStep;
+    c.code = nEffect;
+    c.rop = SRCCOPY;
     return c;
 }
 
