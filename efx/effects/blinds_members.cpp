@@ -1,12 +1,9 @@
 // The line blinds (11000 to 11006) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kBlinds[] = {
+const char *const kBlindsMotions[] = {
     "horizontal blinds open line by line, all at once",
     "vertical blinds open line by line, all at once",
     "vertical blinds open in a staircase from the left edge",
@@ -15,11 +12,5 @@ const char *const kBlinds[] = {
     "horizontal blinds open in a staircase from the bottom edge",
     "horizontal and vertical blinds open line by line together, a grid closing",
 };
-
-}  // namespace
-
-Member BlindsMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kBlinds, code - entry.first);
-}
 
 }  // namespace zefx::effects

@@ -1,12 +1,9 @@
 // The checkerboards (13000 to 13007) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kCheckerboards[] = {
+const char *const kCheckerboardMotions[] = {
     "checkerboard by rows top to bottom, then the other squares top to bottom",
     "checkerboard by rows bottom to top, then the other squares bottom to top",
     "checkerboard by columns left to right, then the other squares left to right",
@@ -16,11 +13,5 @@ const char *const kCheckerboards[] = {
     "checkerboard by columns left to right, then the other squares right to left",
     "checkerboard by columns right to left, then the other squares left to right",
 };
-
-}  // namespace
-
-Member CheckerboardMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kCheckerboards, code - entry.first);
-}
 
 }  // namespace zefx::effects

@@ -1,12 +1,9 @@
 // The dissolves (12000 to 12009) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kDissolves[] = {
+const char *const kDissolveMotions[] = {
     "scattered blocks, each row filling from right to left",
     "scattered blocks, each row filling from left to right",
     "scattered blocks, each column filling upward",
@@ -18,11 +15,5 @@ const char *const kDissolves[] = {
     "scattered blocks in horizontal bands, from the bottom edge upward",
     "scattered blocks in horizontal bands, from the top edge downward",
 };
-
-}  // namespace
-
-Member DissolveMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kDissolves, code - entry.first);
-}
 
 }  // namespace zefx::effects

@@ -1,12 +1,9 @@
 // The frames (3000 to 3005) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kFrames[] = {
+const char *const kFrameMotions[] = {
     "rings close in from the border to the centre",
     "rings open out from the centre to the border",
     "every other ring closes in from the border, then the rings left out, also from the border",
@@ -14,11 +11,5 @@ const char *const kFrames[] = {
     "every other ring closes in from the border, then the rings left out open from the centre",
     "every other ring opens out from the centre, then the rings left out close from the border",
 };
-
-}  // namespace
-
-Member FrameMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kFrames, code - entry.first);
-}
 
 }  // namespace zefx::effects

@@ -1,6 +1,7 @@
 // The effect codes in words, kept beside the routines that draw them: every class's title
-// and motion, and for every line of the dispatch table a describer that tells what one of
-// its codes does. The library's catalog (api/catalog.cpp) is built from these.
+// and motion, one text for every code of a plain line and the quarter modes of every
+// parametric line. The dispatch table's describers (effects/describe.h) tell each code's
+// motion from these, and the library's catalog (api/catalog.cpp) is built from them.
 #pragma once
 
 #include <cstddef>
@@ -23,51 +24,52 @@ struct ClassText {
 // What one code of a line does.
 struct Member {
     std::string motion;     // empty: the line's routine refuses the code and draws nothing
-    bool edgeBar = false;  // bar_width and bar_color draw a bar ahead of the moving edge
+    bool edgeBar = false;   // bar_width and bar_color draw a bar ahead of the moving edge
 };
 
 // Tells the member code of the line `entry` (code within its range).
 using DescribeMember = Member (*)(const DispatchEntry &entry, int32_t code);
 
-// The member of a plain line from its texts, one per code from the line's first; a code past
-// the last text is refused.
-template <size_t N>
-Member MemberFromTexts(const char *const (&texts)[N], int32_t index) {
-    if (index < 0 || static_cast<size_t>(index) >= N) return {};
-    return {texts[index], false};
-}
+// The words of a parametric line: the prefix of every motion and one text per quarter
+// mode (digits 0..7); an empty text is a mode the routine refuses.
+struct QuarterWords {
+    const char *prefix;
+    const char *modes[8];
+};
 
 // A parametric code's motion composed from its digits, one per quarter (top-left,
-// top-right, bottom-left, bottom-right), each naming the quarter's mode in modeTexts:
+// top-right, bottom-left, bottom-right), each naming the quarter's mode:
 // "<prefix>top-left <mode>; top-right <mode>; ..." or "<prefix>every quarter <mode>".
-std::string DescribeQuarters(const Digits &digits, const char *const (&modeTexts)[8], const char *prefix);
+std::string DescribeQuarters(const Digits &digits, const QuarterWords &words);
 
 // ---- the classes (efx/effects/classes.cpp) ----
-extern const ClassText kClassCopies, kClassWipes, kClassFrames, kClassRadial, kClassPushes,
-    kClassSlides, kClassRolls, kClassStretches, kClassSqueezes, kClassStrips, kClassBlinds,
-    kClassDissolves, kClassCheckers, kClassSnakes, kClassShaped;
+extern const ClassText kClassCopies, kClassWipes, kClassFrames, kClassRadial, kClassPushes, kClassSlides, kClassRolls,
+    kClassStretches, kClassSqueezes, kClassStrips, kClassBlinds, kClassDissolves, kClassCheckers, kClassSnakes,
+    kClassShaped;
 
-// ---- the describers, each in the <class>_members.cpp beside its routine's source ----
+// ---- the words, each in the <class>_members.cpp beside its routine's source ----
+// One motion per code of a plain line, from its first code; the sizes are the lines' codes.
+extern const char *const kWipeMotions[22];
+extern const char *const kSymmetricWipeMotions[21];
+extern const char *const kFrameMotions[6];
+extern const char *const kRadialSweepMotions[30];
+extern const char *const kPushMotions[8];
+extern const char *const kSlideMotions[14];
+extern const char *const kRollMotions[8];
+extern const char *const kStretchMotions[4];
+extern const char *const kSqueezeMotions[2];
+extern const char *const kRepeatedStripsMotions[4];
+extern const char *const kBlindsMotions[7];
+extern const char *const kDissolveMotions[10];
+extern const char *const kCheckerboardMotions[8];
+extern const char *const kSnakeMotions[8];
+// The parametric lines.
+extern const QuarterWords kQuarterWipeWords, kPushQuarterWords, kSlideQuarterWords, kRollQuarterWords,
+    kStretchQuarterWords;
+
+// The lines whose words need more than a table.
 Member CopyMember(const DispatchEntry &entry, int32_t code);
 Member WipeMember(const DispatchEntry &entry, int32_t code);
-Member SymmetricWipeMember(const DispatchEntry &entry, int32_t code);
-Member QuarterWipeMember(const DispatchEntry &entry, int32_t code);
-Member FrameMember(const DispatchEntry &entry, int32_t code);
-Member RadialSweepMember(const DispatchEntry &entry, int32_t code);
-Member PushMember(const DispatchEntry &entry, int32_t code);
-Member PushDigitsMember(const DispatchEntry &entry, int32_t code);
-Member SlideMember(const DispatchEntry &entry, int32_t code);
-Member SlideDigitsMember(const DispatchEntry &entry, int32_t code);
-Member RollMember(const DispatchEntry &entry, int32_t code);
-Member RollDigitsMember(const DispatchEntry &entry, int32_t code);
-Member StretchMember(const DispatchEntry &entry, int32_t code);
-Member StretchDigitsMember(const DispatchEntry &entry, int32_t code);
-Member SqueezeMember(const DispatchEntry &entry, int32_t code);
-Member RepeatedStripsMember(const DispatchEntry &entry, int32_t code);
-Member BlindsMember(const DispatchEntry &entry, int32_t code);
-Member DissolveMember(const DispatchEntry &entry, int32_t code);
-Member CheckerboardMember(const DispatchEntry &entry, int32_t code);
-Member SnakeMember(const DispatchEntry &entry, int32_t code);
 Member ShapedRevealMember(const DispatchEntry &entry, int32_t code);
 
 }  // namespace zefx::effects

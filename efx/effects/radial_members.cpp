@@ -1,12 +1,9 @@
 // The radial sweeps (4000 to 4029) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kRadialSweeps[] = {
+const char *const kRadialSweepMotions[] = {
     "one hand on the centre sweeps clockwise from nine o'clock",
     "one hand on the centre sweeps counter-clockwise from nine o'clock",
     "one hand on the centre sweeps clockwise from three o'clock",
@@ -38,11 +35,5 @@ const char *const kRadialSweeps[] = {
     "four hands from nine and three o'clock open to the corners and close at twelve and six",
     "four hands from twelve and six o'clock open to the corners and close at nine and three",
 };
-
-}  // namespace
-
-Member RadialSweepMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kRadialSweeps, code - entry.first);
-}
 
 }  // namespace zefx::effects

@@ -1,12 +1,9 @@
-// The slides in words: 6000 to 6013 in code order, 6014 to 6525 composed from the digits.
-#include "effects/dispatch.h"
+// The slides (6000 to 6013) in words, in code order.
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kSlides[] = {
+const char *const kSlideMotions[] = {
     "the new picture slides in from the right edge",
     "the new picture slides in from the left edge",
     "the new picture slides in from the bottom edge",
@@ -22,21 +19,5 @@ const char *const kSlides[] = {
     "halves: the left slides in from the bottom while the right slides in from the top",
     "halves: the left slides in from the top while the right slides in from the bottom",
 };
-
-const char *const kSlideModes[8] = {"slides in from its right edge",         "slides in from its left edge",
-                                    "slides in from its bottom edge",        "slides in from its top edge",
-                                    "slides in from its bottom-right corner", "slides in from its top-right corner",
-                                    "slides in from its bottom-left corner",  "slides in from its top-left corner"};
-
-}  // namespace
-
-Member SlideMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kSlides, code - entry.first);
-}
-
-Member SlideDigitsMember(const DispatchEntry &entry, int32_t code) {
-    const Digits digits = DecodeDigits(code - entry.first, entry.digitBias);
-    return {DescribeQuarters(digits, kSlideModes, "quarter slides: "), false};
-}
 
 }  // namespace zefx::effects

@@ -1,12 +1,9 @@
 // The snakes and spirals (14000 to 14007) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kSnakes[] = {
+const char *const kSnakeMotions[] = {
     "a snake along the rows from the top, back and forth",
     "a snake along the rows from the bottom, back and forth",
     "a snake along the columns from the left, up and down",
@@ -16,11 +13,5 @@ const char *const kSnakes[] = {
     "a spiral from the top-right corner inward, counter-clockwise",
     "a spiral from the centre outward, turning the other way",
 };
-
-}  // namespace
-
-Member SnakeMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kSnakes, code - entry.first);
-}
 
 }  // namespace zefx::effects

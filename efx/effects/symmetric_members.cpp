@@ -1,12 +1,9 @@
 // The symmetric wipes (2022 to 2042) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
 namespace zefx::effects {
 
-namespace {
-
-const char *const kSymmetricWipes[] = {
+const char *const kSymmetricWipeMotions[] = {
     "every other column strip from both sides to the centre, then the rest the same way",
     "every other column strip from the centre out to both sides, then the rest the same way",
     "every other row strip from the top and bottom to the middle, then the rest the same way",
@@ -29,11 +26,5 @@ const char *const kSymmetricWipes[] = {
     "a middle band opens from the centre column to both sides, then the parts above and below grow out of it",
     "the top and bottom bands close in from the edges, then the middle band closes in from both sides",
 };
-
-}  // namespace
-
-Member SymmetricWipeMember(const DispatchEntry &entry, int32_t code) {
-    return MemberFromTexts(kSymmetricWipes, code - entry.first);
-}
 
 }  // namespace zefx::effects
