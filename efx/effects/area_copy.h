@@ -19,4 +19,8 @@ inline void CopyArea(const EffectContext &ctx, int64_t x, int64_t y, int64_t w, 
     CopyArea(ctx, x, y, w, h, x, y);
 }
 
+// The same offsets on both surfaces, for a rectangle that may reach past the area: only
+// its part inside the area is copied (blocks and rings that grow past the edges).
+void CopyWithinArea(const EffectContext &ctx, int64_t x, int64_t y, int64_t w, int64_t h);
+
 }  // namespace zefx::effects

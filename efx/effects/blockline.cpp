@@ -1,6 +1,8 @@
 // The block line: an incremental walk along the major axis with one division per line.
 #include "effects/blockline.h"
 
+#include "effects/area_copy.h"
+
 #include <zefx/efx.h>
 
 #include <algorithm>
@@ -12,17 +14,6 @@
 namespace zefx::effects {
 
 namespace {
-
-// Copies the w x h rectangle at (x, y) clipped to the area; nothing when nothing is left.
-void CopyRect(const EffectContext &c, int64_t x, int64_t y, int64_t w, int64_t h) {
-    const int64_t xs = std::max<int64_t>(x, 0), xe = std::min<int64_t>(x + w, c.width);
-    const int64_t ys = std::max<int64_t>(y, 0), ye = std::min<int64_t>(y + h, c.height);
-    if (xe <= xs || ye <= ys) return;
-    // The block lies inside the area, whose far edges the entry keeps at or below INT32_MAX.
-    BitBlt(c.dst, static_cast<int32_t>(c.dstX + xs), static_cast<int32_t>(c.dstY + ys),
-           static_cast<int32_t>(xe - xs), static_cast<int32_t>(ye - ys), c.src, static_cast<int32_t>(c.srcX + xs),
-           static_cast<int32_t>(c.srcY + ys), c.rop);
-}
 
 // A run of pieces along the major axis with the same stretch across, copied when it ends.
 struct Run {
@@ -44,9 +35,9 @@ struct Run {
     void Flush() {
         if (len == 0) return;
         if (steep)
-            CopyRect(c, vs, u, ve - vs, len);
+            CopyWithinArea(c, vs, u, ve - vs, len);
         else
-            CopyRect(c, u, vs, len, ve - vs);
+            CopyWithinArea(c, u, vs, len, ve - vs);
         len = 0;
     }
 };
@@ -128,7 +119,7 @@ void BlockMemo::Fresh(bool steep, int64_t u, int64_t v, int64_t &vs, int64_t &ve
 }
 
 void DrawBlock(const EffectContext *context, int64_t x, int64_t y) {
-    CopyRect(*context, x, y, context->step, context->step);
+    CopyWithinArea(*context, x, y, context->step, context->step);
 }
 
 int32_t DrawBlockLine(const EffectContext *context, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
@@ -137,33 +128,23 @@ int32_t DrawBlockLine(const EffectContext *context, int64_t x1, int64_t y1, int6
     const int64_t s = c.step;
     if ((x1 == x2 && y1 == y2) || s <= 0) return EFX_SUCCESS;
     const int64_t dx = x2 - x1, dy = y2 - y1;
-    if (std::llabs(dy) > std::llabs(dx)) {
-        // Steep: walk down the rows.
-        if (dy < 0) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        Run run{c, true};
-        WalkMajor(y1, x1, y2, x2, s, [&](int64_t y, int64_t x) {
-            int64_t vs = x, ve = x + s;
-            if (memo != nullptr) memo->Fresh(true, y, x, vs, ve);
-            run.Add(y, vs, ve);
-        });
-        run.Flush();
-    } else {
-        // Flat, diagonals included: walk across the columns.
-        if (dx < 0) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        Run run{c, false};
-        WalkMajor(x1, y1, x2, y2, s, [&](int64_t x, int64_t y) {
-            int64_t vs = y, ve = y + s;
-            if (memo != nullptr) memo->Fresh(false, x, y, vs, ve);
-            run.Add(x, vs, ve);
-        });
-        run.Flush();
+    // Steep lines walk down the rows; flat ones, diagonals included, across the columns.
+    const bool steep = std::llabs(dy) > std::llabs(dx);
+    if ((steep ? dy : dx) < 0) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
     }
+    Run run{c, steep};
+    auto block = [&](int64_t major, int64_t minor) {
+        int64_t vs = minor, ve = minor + s;
+        if (memo != nullptr) memo->Fresh(steep, major, minor, vs, ve);
+        run.Add(major, vs, ve);
+    };
+    if (steep)
+        WalkMajor(y1, x1, y2, x2, s, block);
+    else
+        WalkMajor(x1, y1, x2, y2, s, block);
+    run.Flush();
     return EFX_SUCCESS;
 }
 

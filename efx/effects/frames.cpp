@@ -34,9 +34,7 @@ public:
 
     // The source at the same offsets, clipped to the area; nothing when nothing is left.
     void Copy(int64_t x, int64_t y, int64_t w, int64_t h) const {
-        const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
-        const int64_t x1 = std::min(x + w, W), y1 = std::min(y + h, H);
-        CopyArea(ctx_, x0, y0, x1 - x0, y1 - y0);
+        CopyWithinArea(ctx_, x, y, w, h);
     }
 
     // Report, then wait. False when the callback asked to stop (the wait is skipped then).
