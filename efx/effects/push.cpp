@@ -21,8 +21,6 @@ namespace {
 // Where a region's old picture moves; the source enters from the opposite edge.
 enum PushDirection : int32_t { kPushLeft = 0, kPushRight = 1, kPushUp = 2, kPushDown = 3 };
 
-bool IsPushDirection(int32_t n) { return n >= kPushLeft && n <= kPushDown; }
-
 // One moving region: its offset and size inside the area (the same on both surfaces), its
 // direction and how far the source has come in along it.
 struct PushRegion {
@@ -114,28 +112,16 @@ int32_t Push(EffectContext *context) {
 }
 
 int32_t PushDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
-    if (!DrawableRecord(context)) return EFX_ERR_PARAMETER;
-    for (int32_t m : {d3, d2, d1, d0})
-        if (!IsPushDirection(m)) return EFX_ERR_PARAMETER;
-    Quadrant quadrants[4];
-    QuadrantSetup(context, d3, d2, d1, d0, quadrants);
-    PushRegion parts[4];
-    Stepper walk(*context);
-    int64_t steps = 0;
-    for (int i = 0; i < 4; i++) {
-        const Quadrant &q = quadrants[i];
-        parts[i] = PushRegion{q.x, q.y, q.width, q.height, q.mode};
-        steps += CeilDiv(parts[i].Extent(), walk.S);
-    }
-    if (!walk.Start(steps)) return walk.Result();
     // One strip a visit, each with its own report and wait.
-    TakeQuartersInTurn([&](int i) {
-        PushRegion &r = parts[i];
-        if (r.broughtIn >= r.Extent()) return QuarterVisit::Finished;
-        PushStrip(*context, r, std::min(walk.S, r.Extent() - r.broughtIn));
-        return walk.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
-    });
-    return walk.Result();
+    return DrawQuartersInTurn(
+        context, kPushLeft, kPushDown, {d3, d2, d1, d0},
+        [](const Quadrant &q) { return PushRegion{q.x, q.y, q.width, q.height, q.mode}; },
+        [&](const PushRegion &r) { return CeilDiv(r.Extent(), context->step); },
+        [&](PushRegion &r, core::StepPacer &pacer) {
+            if (r.broughtIn >= r.Extent()) return QuarterVisit::Finished;
+            PushStrip(*context, r, std::min<int64_t>(context->step, r.Extent() - r.broughtIn));
+            return pacer.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
+        });
 }
 
 }  // namespace zefx::effects

@@ -3,7 +3,11 @@
 // on its own (quarter wipes, pushes, slides, rolls, stretches).
 #pragma once
 
+#include "core/step_pacer.h"
 #include "effects/context.h"
+#include "effects/walks.h"
+
+#include <zefx/efx.h>
 
 #include <cstdint>
 
@@ -54,6 +58,31 @@ void TakeQuartersInTurn(Visit &&visit) {
             }
         }
     }
+}
+
+// A parametric code drawn quarter by quarter. The record and the four digits are checked
+// first: a record the entry would have refused, or a digit outside lowestMode..highestMode
+// (a mode no code makes), draws nothing and is refused. Then start(quadrant) makes each
+// quarter's state, steps(state) counts its steps for the reports, and the quarters take
+// turns: visit(state, pacer) takes a quarter's next step, reporting and waiting through
+// the pacer, and says what the visit did. Returns 1 or the value the callback stopped with.
+template <class Start, class Steps, class Visit>
+int32_t DrawQuartersInTurn(const EffectContext *context, int32_t lowestMode, int32_t highestMode,
+                           const int32_t (&digits)[4], Start &&start, Steps &&steps, Visit &&visit) {
+    if (!DrawableRecord(context) || !ModesWithin(lowestMode, highestMode, digits[0], digits[1], digits[2], digits[3]))
+        return EFX_ERR_PARAMETER;
+    Quadrant quadrants[4];
+    QuadrantSetup(context, digits[0], digits[1], digits[2], digits[3], quadrants);
+    decltype(start(quadrants[0])) states[4] = {start(quadrants[0]), start(quadrants[1]), start(quadrants[2]),
+                                               start(quadrants[3])};
+    int64_t total = 0;
+    for (const auto &state : states) total += steps(state);
+    // Only an area far beyond any bitmap walks more steps than a 32-bit count holds; the
+    // reports then stop at the count rather than run past 100.
+    core::StepPacer pacer(context->delay);
+    if (!pacer.Start(total)) return pacer.Result();
+    TakeQuartersInTurn([&](int i) { return visit(states[i], pacer); });
+    return pacer.Result();
 }
 
 }  // namespace zefx::effects

@@ -45,10 +45,11 @@ int64_t QuarterSteps(const Quadrant &q, int64_t s) {
     }
 }
 
-void Start(WipingQuarter &w, const Quadrant &q) {
-    w = {q, 0, 0, 0};
+WipingQuarter StartWipe(const Quadrant &q) {
+    WipingQuarter w{q, 0, 0, 0};
     if (q.mode == kLeftward) w.c = q.width;
     if (q.mode == kUpward) w.r = q.height;
+    return w;
 }
 
 // Copies the block at offset (a, b) inside the quarter, the same offset on both surfaces.
@@ -117,31 +118,14 @@ bool Advance(const EffectContext &ctx, WipingQuarter &w, int64_t s) {
 
 int32_t QuarterWipe(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
     // The codes give four straight or four diagonal modes, but every quarter runs on its
-    // own, so any mix works. A mode no code makes, or a record the entry would have refused,
-    // is not drawn.
-    if (!DrawableRecord(context) || !ModesWithin(kLeftward, kFromTopLeft, d3, d2, d1, d0))
-        return EFX_ERR_PARAMETER;
-    const EffectContext &ctx = *context;
-    const int64_t s = ctx.step;
-
-    Quadrant quadrants[4];
-    QuadrantSetup(context, d3, d2, d1, d0, quadrants);
-    WipingQuarter wipes[4];
-    int64_t total = 0;
-    for (int i = 0; i < 4; i++) {
-        Start(wipes[i], quadrants[i]);
-        total += QuarterSteps(quadrants[i], s);
-    }
-    // Only an area far beyond any bitmap walks more steps than a 32-bit count holds; the
-    // reports then stop at the count rather than run past 100.
-    core::StepPacer pacer(ctx.delay);
-    if (!pacer.Start(total)) return pacer.Result();
-    // One strip or diagonal a visit.
-    TakeQuartersInTurn([&](int i) {
-        if (!Advance(ctx, wipes[i], s)) return QuarterVisit::Finished;
-        return pacer.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
-    });
-    return pacer.Result();
+    // own, so any mix works. One strip or diagonal a visit.
+    return DrawQuartersInTurn(
+        context, kLeftward, kFromTopLeft, {d3, d2, d1, d0}, StartWipe,
+        [&](const WipingQuarter &w) { return QuarterSteps(w.q, context->step); },
+        [&](WipingQuarter &w, core::StepPacer &pacer) {
+            if (!Advance(*context, w, context->step)) return QuarterVisit::Finished;
+            return pacer.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
+        });
 }
 
 }  // namespace zefx::effects

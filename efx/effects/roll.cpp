@@ -129,38 +129,27 @@ int32_t Roll(EffectContext *context) {
 }
 
 int32_t RollDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
-    if (!DrawableRecord(context) || !ModesWithin(kLeftward, kDownward, d3, d2, d1, d0)) return EFX_ERR_PARAMETER;
-    const EffectContext &ctx = *context;
-    Quadrant quadrants[4];
-    QuadrantSetup(context, d3, d2, d1, d0, quadrants);
     struct QuarterRoll {
         RollPart part;
         int64_t c;  // columns or rows shown correctly
-    } rolls[4];
-    const int64_t B = RollBand(ctx), S = ctx.step;
-    int64_t total = 0;
-    for (int i = 0; i < 4; i++) {
-        const Quadrant &q = quadrants[i];
-        rolls[i] = {{q.x, q.y, q.width, q.height, SideOf(q.mode)}, 0};
-        total += CeilDiv(rolls[i].part.Extent(), S);
-    }
-    core::StepPacer pacer(ctx.delay);
-    if (!pacer.Start(total)) return pacer.Result();
+    };
     // Here the report comes between the band and the true copy, so a stop leaves the step's
     // band showing without its copy.
-    TakeQuartersInTurn([&](int i) {
-        QuarterRoll &r = rolls[i];
-        const int64_t e = r.part.Extent();
-        if (r.c >= e) return QuarterVisit::Finished;
-        const RollAt a(e, r.c, B, S);
-        for (int64_t j = 0; j < a.half; j++) BandLine(ctx, r.part, a, j);
-        pacer.Wait();
-        if (!pacer.Report()) return QuarterVisit::Stopped;
-        TrueCopy(ctx, r.part, a);
-        r.c += a.k;
-        return QuarterVisit::Stepped;
-    });
-    return pacer.Result();
+    return DrawQuartersInTurn(
+        context, kLeftward, kDownward, {d3, d2, d1, d0},
+        [](const Quadrant &q) { return QuarterRoll{{q.x, q.y, q.width, q.height, SideOf(q.mode)}, 0}; },
+        [&](const QuarterRoll &r) { return CeilDiv(r.part.Extent(), context->step); },
+        [&](QuarterRoll &r, core::StepPacer &pacer) {
+            const int64_t e = r.part.Extent();
+            if (r.c >= e) return QuarterVisit::Finished;
+            const RollAt a(e, r.c, RollBand(*context), context->step);
+            for (int64_t j = 0; j < a.half; j++) BandLine(*context, r.part, a, j);
+            pacer.Wait();
+            if (!pacer.Report()) return QuarterVisit::Stopped;
+            TrueCopy(*context, r.part, a);
+            r.c += a.k;
+            return QuarterVisit::Stepped;
+        });
 }
 
 }  // namespace zefx::effects

@@ -202,24 +202,15 @@ int32_t Slide(EffectContext *context) {
 
 int32_t SlideDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
     // The codes give four side or four corner modes, but each quarter runs on its own, so
-    // any mix works. A mode no code makes is refused.
-    if (!DrawableRecord(context) || !ModesWithin(kFromRight, kFromTopLeft, d3, d2, d1, d0)) return EFX_ERR_PARAMETER;
-    const EffectContext &ctx = *context;
-    Quadrant quadrants[4];
-    QuadrantSetup(context, d3, d2, d1, d0, quadrants);
-    const int64_t S = ctx.step;
-    QuarterSlide slides[4] = {{quadrants[0], S}, {quadrants[1], S}, {quadrants[2], S}, {quadrants[3], S}};
-    int64_t total = 0;
-    for (const QuarterSlide &s : slides) total += s.Steps(S);
-
-    Stepper walk(ctx);
-    if (!walk.Start(total)) return walk.Result();
-    // One step a visit; an arrived quarter drops out.
-    TakeQuartersInTurn([&](int i) {
-        if (!Advance(ctx, slides[i], S)) return QuarterVisit::Finished;
-        return walk.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
-    });
-    return walk.Result();
+    // any mix works. One step a visit; an arrived quarter drops out.
+    return DrawQuartersInTurn(
+        context, kFromRight, kFromTopLeft, {d3, d2, d1, d0},
+        [&](const Quadrant &q) { return QuarterSlide(q, context->step); },
+        [&](const QuarterSlide &s) { return s.Steps(context->step); },
+        [&](QuarterSlide &s, core::StepPacer &pacer) {
+            if (!Advance(*context, s, context->step)) return QuarterVisit::Finished;
+            return pacer.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
+        });
 }
 
 }  // namespace zefx::effects

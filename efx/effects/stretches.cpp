@@ -111,35 +111,20 @@ int32_t Stretch(EffectContext *context) {
 }
 
 int32_t StretchDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
-    // The codes give modes 0..3 only; any other digit, or a record the entry would have
-    // refused, is not drawn.
-    if (!DrawableRecord(context) || !ModesWithin(kLeftward, kDownward, d3, d2, d1, d0)) return EFX_ERR_PARAMETER;
-    const EffectContext &ctx = *context;
-    const int64_t s = ctx.step;
-
-    Quadrant quadrants[4];
-    QuadrantSetup(context, d3, d2, d1, d0, quadrants);
-    QuarterStretch quarters[4];
-    int64_t total = 0;
-    for (int i = 0; i < 4; i++) {
-        const Quadrant &q = quadrants[i];
-        quarters[i] = {{q.x, q.y, q.width, q.height}, GrowthOf(q.mode), 0};
-        total += CeilDiv(quarters[i].Length(), s);
-    }
-    core::StepPacer pacer(ctx.delay);
-    if (!pacer.Start(total)) return pacer.Result();
-    // A quarter that has grown to its full size drops out without a wait or a report. Here
-    // the wait comes before the report.
-    TakeQuartersInTurn([&](int i) {
-        QuarterStretch &q = quarters[i];
-        const int64_t length = q.Length();
-        if (q.shown >= length) return QuarterVisit::Finished;
-        q.shown += std::min(s, length - q.shown);
-        StretchPart(ctx, Revealed(q.whole, q.g, q.shown), q.whole);
-        pacer.Wait();
-        return pacer.Report() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
-    });
-    return pacer.Result();
+    // The codes give modes 0..3 only. A quarter that has grown to its full size drops out
+    // without a wait or a report; here the wait comes before the report.
+    return DrawQuartersInTurn(
+        context, kLeftward, kDownward, {d3, d2, d1, d0},
+        [](const Quadrant &q) { return QuarterStretch{{q.x, q.y, q.width, q.height}, GrowthOf(q.mode), 0}; },
+        [&](const QuarterStretch &q) { return CeilDiv(q.Length(), context->step); },
+        [&](QuarterStretch &q, core::StepPacer &pacer) {
+            const int64_t length = q.Length();
+            if (q.shown >= length) return QuarterVisit::Finished;
+            q.shown += std::min<int64_t>(context->step, length - q.shown);
+            StretchPart(*context, Revealed(q.whole, q.g, q.shown), q.whole);
+            pacer.Wait();
+            return pacer.Report() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
+        });
 }
 
 }  // namespace zefx::effects
