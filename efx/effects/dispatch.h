@@ -56,6 +56,15 @@ int32_t PlainCopy(EffectContext *context);
 // Code 1001: draws and reports nothing.
 int32_t Nothing(EffectContext *context);
 
+// Runs the routine of a class member from the class's table, one routine per code from
+// `first`; a code outside the table runs the plain copy, the rule for unclaimed codes.
+template <size_t N>
+int32_t RunMember(const Routine (&members)[N], int32_t first, EffectContext *context) {
+    const int64_t index = int64_t{context->code} - first;
+    if (index < 0 || index >= static_cast<int64_t>(N)) return PlainCopy(context);
+    return members[index](context);
+}
+
 // The class routines the table names, each defined in its class's source file.
 int32_t Wipe(EffectContext *context);                  // efx/effects/wipes.cpp
 int32_t SymmetricWipe(EffectContext *context);         // efx/effects/symmetric.cpp

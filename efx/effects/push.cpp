@@ -75,12 +75,9 @@ int32_t PushTogether(EffectContext *context, std::array<PushRegion, N> parts) {
     Stepper walk(*context);
     const int64_t extent = parts[0].Extent();
     if (!walk.Start(CeilDiv(extent, walk.S))) return walk.Result();
-    for (int64_t p = 0; p < extent;) {
-        const int64_t k = std::min(walk.S, extent - p);
+    walk.StepAlong(extent, [&](int64_t, int64_t k) {
         for (PushRegion &r : parts) PushStrip(*context, r, k);
-        p += k;
-        if (!walk.Step()) return walk.Result();
-    }
+    });
     return walk.Result();
 }
 

@@ -73,39 +73,32 @@ void CopyDiagonal(const EffectContext &ctx, WipingQuarter &w, int64_t s) {
     w.d += s;
 }
 
+// The next strip of a straight wipe across `extent`: forward from 0, or backward from the
+// far edge; `at` is where the strips copied so far end. copy(at, k) copies k from at.
+// False, copying nothing, when the wipe has arrived.
+template <class F>
+bool NextStrip(int64_t &at, int64_t extent, bool forward, int64_t s, F &&copy) {
+    if (forward ? at >= extent : at < 1) return false;
+    const int64_t k = std::min(s, forward ? extent - at : at);
+    if (!forward) at -= k;
+    copy(at, k);
+    if (forward) at += k;
+    return true;
+}
+
 // Copies the quarter's next strip or diagonal. Returns false, copying nothing, when the
 // quarter was already finished.
 bool Advance(const EffectContext &ctx, WipingQuarter &w, int64_t s) {
     const int64_t width = w.q.width, height = w.q.height;
     switch (w.q.mode) {
-        case kRightward: {
-            if (w.c >= width) return false;
-            const int64_t k = std::min(s, width - w.c);
-            CopyBlock(ctx, w.q, w.c, 0, k, height);
-            w.c += k;
-            return true;
-        }
-        case kLeftward: {
-            if (w.c < 1) return false;
-            const int64_t k = std::min(s, w.c);
-            w.c -= k;
-            CopyBlock(ctx, w.q, w.c, 0, k, height);
-            return true;
-        }
-        case kDownward: {
-            if (w.r >= height) return false;
-            const int64_t k = std::min(s, height - w.r);
-            CopyBlock(ctx, w.q, 0, w.r, width, k);
-            w.r += k;
-            return true;
-        }
-        case kUpward: {
-            if (w.r < 1) return false;
-            const int64_t k = std::min(s, w.r);
-            w.r -= k;
-            CopyBlock(ctx, w.q, 0, w.r, width, k);
-            return true;
-        }
+        case kRightward:
+        case kLeftward:
+            return NextStrip(w.c, width, w.q.mode == kRightward, s,
+                             [&](int64_t x, int64_t k) { CopyBlock(ctx, w.q, x, 0, k, height); });
+        case kDownward:
+        case kUpward:
+            return NextStrip(w.r, height, w.q.mode == kDownward, s,
+                             [&](int64_t y, int64_t k) { CopyBlock(ctx, w.q, 0, y, width, k); });
         default: {
             if (w.d >= width + height) return false;
             CopyDiagonal(ctx, w, s);

@@ -109,8 +109,8 @@ int32_t Interleaved(EffectContext *p) {
     Stepper walk(c);
     const int64_t extent = columns ? walk.H : walk.W, breadth = columns ? walk.W : walk.H, S = walk.S;
     if (!walk.Start(CeilDiv(extent, S))) return walk.Result();
-    for (int64_t shown = 0; shown < extent;) {
-        const int64_t n = shown + std::min(S, extent - shown);
+    walk.StepAlong(extent, [&](int64_t shown, int64_t k) {
+        const int64_t n = shown + k;
         bool odd = false;
         for (int64_t v = 0; v < breadth; v += S, odd = !odd) {
             const int64_t b = std::min(S, breadth - v);
@@ -121,9 +121,7 @@ int32_t Interleaved(EffectContext *p) {
             else
                 CopyArea(c, at, v, n, b, from, v);
         }
-        shown = n;
-        if (!walk.Step()) return walk.Result();
-    }
+    });
     return walk.Result();
 }
 

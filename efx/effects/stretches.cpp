@@ -102,11 +102,7 @@ int32_t Stretch(EffectContext *context) {
     if (!walk.Start(CeilDiv(length, walk.S))) return walk.Result();
     // The revealed part grows by a step each time (the last by what is left) and always
     // shows the whole source, squeezed along the growth axis; the last step is 1:1.
-    for (int64_t n = 0; n < length;) {
-        n += std::min(walk.S, length - n);
-        StretchPart(ctx, Revealed(whole, g, n), whole);
-        if (!walk.Step()) break;
-    }
+    walk.StepAlong(length, [&](int64_t shown, int64_t k) { StretchPart(ctx, Revealed(whole, g, shown + k), whole); });
     return walk.Result();
 }
 

@@ -159,13 +159,15 @@ void CopyPair(const Stepper &walk, Pair pair, int64_t xs, int64_t r, int64_t cw,
 }
 
 // The staircase over a w x h part of the area (the whole, or a half for the chevrons),
-// every block copied with its partner, diagonals d = 0, S, ... while d < end.
-int32_t PairedStaircase(EffectContext *context, int64_t w, int64_t h, int64_t end, Pair pair) {
+// every block copied with its partner: diagonals d = 0, S, ... while d < end, the grid
+// anchored at the corner; or, backward, the same count of diagonals from end - S down,
+// each starting at its own column (the grid anchored at the diagonal `end`).
+int32_t PairedStaircase(EffectContext *context, int64_t w, int64_t h, int64_t end, bool backward, Pair pair) {
     Stepper walk(*context);
     const int64_t S = walk.S;
     if (!walk.Start(CeilDiv(end, S))) return walk.Result();
-    for (int64_t d = 0; d < end; d += S) {
-        StaircaseDiagonal(w, h, S, d, true, [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) {
+    for (int64_t d = backward ? end - S : 0; backward ? d > -S : d < end; d += backward ? -S : S) {
+        StaircaseDiagonal(w, h, S, d, !backward, [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) {
             CopyPair(walk, pair, xs, r, cw, rh);
         });
         if (!walk.Step()) return walk.Result();
@@ -176,35 +178,26 @@ int32_t PairedStaircase(EffectContext *context, int64_t w, int64_t h, int64_t en
 // From two opposite corners to the middle diagonal: the diagonals up to half of W + H.
 int32_t ToMiddleDiagonal(EffectContext *context, Pair pair) {
     const int64_t W = context->width, H = context->height;
-    return PairedStaircase(context, W, H, (W + H + 1) / 2, pair);
+    return PairedStaircase(context, W, H, (W + H + 1) / 2, false, pair);
 }
 
 // From the middle diagonal out to two opposite corners: the same diagonals in reverse
 // order, each starting at its own column (the grid is anchored at the middle diagonal).
 int32_t FromMiddleDiagonal(EffectContext *context, Pair pair) {
-    Stepper walk(*context);
-    const int64_t W = walk.W, H = walk.H, S = walk.S;
-    const int64_t D = (W + H + 1) / 2;
-    if (!walk.Start(CeilDiv(D, S))) return walk.Result();
-    for (int64_t d = D - S; d > -S; d -= S) {
-        StaircaseDiagonal(W, H, S, d, false, [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) {
-            CopyPair(walk, pair, xs, r, cw, rh);
-        });
-        if (!walk.Step()) return walk.Result();
-    }
-    return walk.Result();
+    const int64_t W = context->width, H = context->height;
+    return PairedStaircase(context, W, H, (W + H + 1) / 2, true, pair);
 }
 
 // Chevrons: the staircase confined to the left half (or top half), mirrored into the other.
 int32_t Chevron(EffectContext *context, Pair pair) {
     const int64_t W = context->width, H = context->height;
     const int64_t half = (W + 1) / 2;
-    return PairedStaircase(context, half, H, H + half, pair);
+    return PairedStaircase(context, half, H, H + half, false, pair);
 }
 int32_t SidewaysChevron(EffectContext *context, Pair pair) {
     const int64_t W = context->width, H = context->height;
     const int64_t halfH = (H + 1) / 2;
-    return PairedStaircase(context, W, halfH, W + halfH, pair);
+    return PairedStaircase(context, W, halfH, W + halfH, false, pair);
 }
 
 int32_t Wipe2030(EffectContext *p) { return ToMiddleDiagonal(p, Pair::TopLeftBottomRight); }
@@ -221,18 +214,11 @@ int32_t Wipe2037(EffectContext *p) { return SidewaysChevron(p, Pair::BothLeft); 
 // The two halves wipe in opposite directions; with an odd size the second half is the
 // wider by one.
 int32_t Split(EffectContext *context, bool byRows) {
-    Stepper walk(*context);
-    Axis axis{walk, byRows};
-    const int64_t L = axis.Length(), B = axis.Breadth(), S = walk.S;
-    if (!walk.Start(CeilDiv(L, S))) return walk.Result();
-    for (int64_t u = 0; u < L;) {
-        const int64_t du = std::min(S, L - u);
+    return WalkAlongAxis(*context, byRows, [](const Axis &axis, int64_t u, int64_t du) {
+        const int64_t L = axis.Length(), B = axis.Breadth();
         axis.Copy(u, 0, du, B / 2);
         axis.Copy(L - du - u, B / 2, du, B - B / 2);
-        u += du;
-        if (!walk.Step()) return walk.Result();
-    }
-    return walk.Result();
+    });
 }
 
 int32_t Wipe2038(EffectContext *p) { return Split(p, true); }   // left half down, right half up
@@ -350,30 +336,11 @@ int32_t Wipe2042(EffectContext *context) {
 }  // namespace
 
 int32_t SymmetricWipe(EffectContext *context) {
-    switch (context->code) {
-        case 2022: return Wipe2022(context);
-        case 2023: return Wipe2023(context);
-        case 2024: return Wipe2024(context);
-        case 2025: return Wipe2025(context);
-        case 2026: return Wipe2026(context);
-        case 2027: return Wipe2027(context);
-        case 2028: return Wipe2028(context);
-        case 2029: return Wipe2029(context);
-        case 2030: return Wipe2030(context);
-        case 2031: return Wipe2031(context);
-        case 2032: return Wipe2032(context);
-        case 2033: return Wipe2033(context);
-        case 2034: return Wipe2034(context);
-        case 2035: return Wipe2035(context);
-        case 2036: return Wipe2036(context);
-        case 2037: return Wipe2037(context);
-        case 2038: return Wipe2038(context);
-        case 2039: return Wipe2039(context);
-        case 2040: return Wipe2040(context);
-        case 2041: return Wipe2041(context);
-        case 2042: return Wipe2042(context);
-        default: return PlainCopy(context);  // not a member: never reached through the table
-    }
+    // One routine per code, 2022 to 2042.
+    static constexpr Routine kMembers[] = {Wipe2022, Wipe2023, Wipe2024, Wipe2025, Wipe2026, Wipe2027, Wipe2028,
+                                           Wipe2029, Wipe2030, Wipe2031, Wipe2032, Wipe2033, Wipe2034, Wipe2035,
+                                           Wipe2036, Wipe2037, Wipe2038, Wipe2039, Wipe2040, Wipe2041, Wipe2042};
+    return RunMember(kMembers, 2022, context);
 }
 
 }  // namespace zefx::effects

@@ -50,6 +50,18 @@ public:
     // 1, or the value with which the callback stopped the walk.
     int32_t Result() const { return pacer_.Result(); }
     const EffectContext &Context() const { return ctx_; }
+    // Strips of up to a step from 0 to `length`, in order, each followed by a step:
+    // strip(u, du) draws the one at u. False when the callback stopped the walk.
+    template <class F>
+    bool StepAlong(int64_t length, F &&strip) {
+        for (int64_t u = 0; u < length;) {
+            const int64_t du = std::min(S, length - u);
+            strip(u, du);
+            u += du;
+            if (!Step()) return false;
+        }
+        return true;
+    }
 
 private:
     const EffectContext &ctx_;
@@ -76,6 +88,17 @@ struct Axis {
     // The whole strip [u, u + du) across the area.
     void Strip(int64_t u, int64_t du) const { Copy(u, 0, du, Breadth()); }
 };
+
+// A walk of one strip a step along an axis, from 0 to its length: strip(axis, u, du) draws
+// the strip at u, and a report and wait follow it. Returns 1 or the callback's stop value.
+template <class F>
+int32_t WalkAlongAxis(const EffectContext &context, bool byRows, F &&strip) {
+    Stepper walk(context);
+    const Axis axis{walk, byRows};
+    if (!walk.Start(CeilDiv(axis.Length(), walk.S))) return walk.Result();
+    walk.StepAlong(axis.Length(), [&](int64_t u, int64_t du) { strip(axis, u, du); });
+    return walk.Result();
+}
 
 // The last strip of a walk, for walks that turn back over what it skipped.
 struct StripEnd {

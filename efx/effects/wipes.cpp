@@ -213,12 +213,8 @@ int32_t Wipe2019(EffectContext *p) { return InterlacedStrips(p, true, Pass::From
 // its mirror from the end. The mirrors tile the area from the end, so both sets together
 // cover it whole.
 int32_t AlternatingBlocks(EffectContext *context, bool byRows) {
-    Stepper walk(*context);
-    Axis axis{walk, byRows};
-    const int64_t L = axis.Length(), B = axis.Breadth(), S = walk.S;
-    if (!walk.Start(CeilDiv(L, S))) return walk.Result();
-    for (int64_t c = 0; c < L;) {
-        const int64_t cw = std::min(S, L - c);
+    return WalkAlongAxis(*context, byRows, [](const Axis &axis, int64_t c, int64_t cw) {
+        const int64_t L = axis.Length(), B = axis.Breadth(), S = axis.walk.S;
         for (int64_t v = 0; v < B;) {
             const int64_t dv = std::min(S, B - v);
             axis.Copy(c, v, cw, dv);
@@ -228,10 +224,7 @@ int32_t AlternatingBlocks(EffectContext *context, bool byRows) {
             axis.Copy(L - cw - c, v, cw, dv2);
             v += dv2;
         }
-        if (!walk.Step()) return walk.Result();
-        c += cw;
-    }
-    return walk.Result();
+    });
 }
 
 int32_t Wipe2020(EffectContext *p) { return AlternatingBlocks(p, false); }
@@ -240,31 +233,11 @@ int32_t Wipe2021(EffectContext *p) { return AlternatingBlocks(p, true); }
 }  // namespace
 
 int32_t Wipe(EffectContext *context) {
-    switch (context->code) {
-        case 2000: return Wipe2000(context);
-        case 2001: return Wipe2001(context);
-        case 2002: return Wipe2002(context);
-        case 2003: return Wipe2003(context);
-        case 2004: return Wipe2004(context);
-        case 2005: return Wipe2005(context);
-        case 2006: return Wipe2006(context);
-        case 2007: return Wipe2007(context);
-        case 2008: return Wipe2008(context);
-        case 2009: return Wipe2009(context);
-        case 2010: return Wipe2010(context);
-        case 2011: return Wipe2011(context);
-        case 2012: return Wipe2012(context);
-        case 2013: return Wipe2013(context);
-        case 2014: return Wipe2014(context);
-        case 2015: return Wipe2015(context);
-        case 2016: return Wipe2016(context);
-        case 2017: return Wipe2017(context);
-        case 2018: return Wipe2018(context);
-        case 2019: return Wipe2019(context);
-        case 2020: return Wipe2020(context);
-        case 2021: return Wipe2021(context);
-        default: return PlainCopy(context);  // not a member: never reached through the table
-    }
+    // One routine per code, 2000 to 2021.
+    static constexpr Routine kMembers[] = {
+        Wipe2000, Wipe2001, Wipe2002, Wipe2003, Wipe2004, Wipe2005, Wipe2006, Wipe2007, Wipe2008, Wipe2009, Wipe2010,
+        Wipe2011, Wipe2012, Wipe2013, Wipe2014, Wipe2015, Wipe2016, Wipe2017, Wipe2018, Wipe2019, Wipe2020, Wipe2021};
+    return RunMember(kMembers, 2000, context);
 }
 
 }  // namespace zefx::effects
