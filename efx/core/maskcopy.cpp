@@ -27,8 +27,8 @@ struct TwoEntryPalette {
 
 }  // namespace
 
-int32_t MaskedCopy(HDC dst, int32_t x, int32_t y, int32_t cx, int32_t cy, HDC src, int32_t sx, int32_t sy,
-                   HDC maskDc, int32_t mx, int32_t my, DWORD rop) {
+int32_t MaskedCopy(HDC dst, int32_t x, int32_t y, int32_t cx, int32_t cy, HDC src, int32_t sx, int32_t sy, HDC maskDc,
+                   int32_t mx, int32_t my, DWORD rop) {
     if (!IsSurface(dst) || !IsSurface(src) || !IsSurface(maskDc)) return EFX_ERR_PARAMETER;
     if (cx < 0 || cy < 0) return EFX_ERR_PARAMETER;
 

@@ -14,8 +14,8 @@ namespace zefx::core {
 // destination keeps its pixels. The result is built off-screen and lands with one SRCCOPY.
 // Returns 1, -13 for a missing or unusable surface or a negative size, or -1 when a
 // scratch surface or bitmap cannot be made (nothing drawn, nothing left behind).
-int32_t MaskedCopy(HDC dst, int32_t x, int32_t y, int32_t cx, int32_t cy, HDC src, int32_t sx, int32_t sy,
-                   HDC maskDc, int32_t mx, int32_t my, DWORD rop);
+int32_t MaskedCopy(HDC dst, int32_t x, int32_t y, int32_t cx, int32_t cy, HDC src, int32_t sx, int32_t sy, HDC maskDc,
+                   int32_t mx, int32_t my, DWORD rop);
 
 // Like MaskedCopy with a mask that is white exactly where the source has key (bit 24 set:
 // an index into the source surface's palette), so key-coloured pixels keep the

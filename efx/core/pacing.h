@@ -18,9 +18,9 @@ using SleepSource = void (*)(DWORD milliseconds);
 using TimerCounterSource = uint16_t (*)();
 
 struct Sources {
-    VersionSource version = nullptr;      // null: GetVersion
-    TickSource tick = nullptr;            // null: GetTickCount
-    TimerCounterSource timer = nullptr;   // null: the timer's ports (see ReadTimerPorts)
+    VersionSource version = nullptr;     // null: GetVersion
+    TickSource tick = nullptr;           // null: GetTickCount
+    TimerCounterSource timer = nullptr;  // null: the timer's ports (see ReadTimerPorts)
     // null: Sleep, but only while the tick count is the platform's own; a simulated tick
     // count does not move while the thread really sleeps, so it is polled throughout.
     SleepSource sleep = nullptr;

@@ -9,11 +9,11 @@
 namespace zefx::core {
 
 struct Progress {
-    uint32_t steps;      // steps the routine will report
-    uint32_t percent;    // last percent reached
-    uint32_t quotient;   // 100 / steps
-    uint32_t remainder;  // 100 % steps
-    uint32_t carry;      // accumulated remainder
+    uint32_t steps;           // steps the routine will report
+    uint32_t percent;         // last percent reached
+    uint32_t quotient;        // 100 / steps
+    uint32_t remainder;       // 100 % steps
+    uint32_t carry;           // accumulated remainder
     StatusCallback callback;  // null: no reports
     void *userData;
     int32_t result;  // the last answer, initially 1

@@ -94,14 +94,14 @@ int32_t StaircaseBlinds(EffectContext *context, bool byRows, bool fromEnd) {
 
 int32_t Blinds(EffectContext *context) {
     switch (context->code) {
-        case 11000: return InterlacedBlinds(context, true, false);   // rows
-        case 11001: return InterlacedBlinds(context, false, true);   // columns
-        case 11002: return StaircaseBlinds(context, false, false);   // columns from the left
-        case 11003: return StaircaseBlinds(context, false, true);    // columns from the right
-        case 11004: return StaircaseBlinds(context, true, false);    // rows from the top
-        case 11005: return StaircaseBlinds(context, true, true);     // rows from the bottom
-        case 11006: return InterlacedBlinds(context, true, true);    // rows, then columns, each phase
-        default: return PlainCopy(context);  // not a member: never reached through the table
+        case 11000: return InterlacedBlinds(context, true, false);  // rows
+        case 11001: return InterlacedBlinds(context, false, true);  // columns
+        case 11002: return StaircaseBlinds(context, false, false);  // columns from the left
+        case 11003: return StaircaseBlinds(context, false, true);   // columns from the right
+        case 11004: return StaircaseBlinds(context, true, false);   // rows from the top
+        case 11005: return StaircaseBlinds(context, true, true);    // rows from the bottom
+        case 11006: return InterlacedBlinds(context, true, true);   // rows, then columns, each phase
+        default: return PlainCopy(context);                         // not a member: never reached through the table
     }
 }
 

@@ -122,8 +122,7 @@ void DrawBlock(const EffectContext *context, int64_t x, int64_t y) {
     CopyWithinArea(*context, x, y, context->step, context->step);
 }
 
-int32_t DrawBlockLine(const EffectContext *context, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                      BlockMemo *memo) {
+int32_t DrawBlockLine(const EffectContext *context, int64_t x1, int64_t y1, int64_t x2, int64_t y2, BlockMemo *memo) {
     const EffectContext &c = *context;
     const int64_t s = c.step;
     if ((x1 == x2 && y1 == y2) || s <= 0) return EFX_SUCCESS;

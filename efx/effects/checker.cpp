@@ -12,9 +12,9 @@ namespace zefx::effects {
 namespace {
 
 struct Board {
-    bool byRows;          // bands are rows of squares (else columns)
-    bool fromEnd;       // the first pass starts at the bottom (right) edge
-    bool secondTurns;   // the second pass walks back from where the first one ended
+    bool byRows;       // bands are rows of squares (else columns)
+    bool fromEnd;      // the first pass starts at the bottom (right) edge
+    bool secondTurns;  // the second pass walks back from where the first one ended
 };
 
 // The grid is counted from the edge the first pass starts at: band i lies at offset i * S

@@ -14,15 +14,14 @@ namespace {
 
 constexpr int32_t kLow = 0, kHigh = 4;  // digit bias of the lower and upper digit ranges
 
-constexpr DispatchEntry Line(int32_t first, int32_t last, Routine routine, const char *routineName,
-                                const char *family, const ClassText &cls, const char *source,
-                                DescribeMember describe) {
+constexpr DispatchEntry Line(int32_t first, int32_t last, Routine routine, const char *routineName, const char *family,
+                             const ClassText &cls, const char *source, DescribeMember describe) {
     return {first, last, routine, nullptr, kLow, family, &cls, routineName, source, describe};
 }
 
 constexpr DispatchEntry DigitLine(int32_t first, int32_t last, DigitRoutine digits, const char *routineName,
-                                     int32_t bias, const char *family, const ClassText &cls,
-                                     const char *source, DescribeMember describe) {
+                                  int32_t bias, const char *family, const ClassText &cls, const char *source,
+                                  DescribeMember describe) {
     return {first, last, nullptr, digits, bias, family, &cls, routineName, source, describe};
 }
 

@@ -19,16 +19,16 @@ using Routine = int32_t (*)(EffectContext *context);
 using DigitRoutine = int32_t (*)(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
 
 struct DispatchEntry {
-    int32_t first;  // first code of the range
-    int32_t last;   // last code, inclusive
-    Routine routine;       // the range's routine; null with a parametric one
-    DigitRoutine digits;   // the parametric routine; null with a plain one
-    int32_t digitBias;          // added to every digit: 0, or 4 for the upper digit ranges
-    const char *family;         // what the range draws: its family's name in the catalog
+    int32_t first;                 // first code of the range
+    int32_t last;                  // last code, inclusive
+    Routine routine;               // the range's routine; null with a parametric one
+    DigitRoutine digits;           // the parametric routine; null with a plain one
+    int32_t digitBias;             // added to every digit: 0, or 4 for the upper digit ranges
+    const char *family;            // what the range draws: its family's name in the catalog
     const ClassText *effectClass;  // the class the range belongs to
-    const char *routineName;      // the routine's name, as declared below
-    const char *source;       // the routine's source file, from the top of the tree
-    DescribeMember describe;  // what each code of the range does
+    const char *routineName;       // the routine's name, as declared below
+    const char *source;            // the routine's source file, from the top of the tree
+    DescribeMember describe;       // what each code of the range does
     bool claimed() const { return routine != nullptr || digits != nullptr; }
 };
 
@@ -66,26 +66,26 @@ int32_t RunMember(const Routine (&members)[N], int32_t first, EffectContext *con
 }
 
 // The class routines the table names, each defined in its class's source file.
-int32_t Wipe(EffectContext *context);                  // efx/effects/wipes.cpp
-int32_t SymmetricWipe(EffectContext *context);         // efx/effects/symmetric.cpp
+int32_t Wipe(EffectContext *context);           // efx/effects/wipes.cpp
+int32_t SymmetricWipe(EffectContext *context);  // efx/effects/symmetric.cpp
 int32_t QuarterWipe(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);  // efx/effects/quarter.cpp
-int32_t Frame(EffectContext *context);                 // efx/effects/frames.cpp
-int32_t RadialSweep(EffectContext *context);           // efx/effects/radial.cpp
-int32_t Push(EffectContext *context);                  // efx/effects/push.cpp
+int32_t Frame(EffectContext *context);                                                        // efx/effects/frames.cpp
+int32_t RadialSweep(EffectContext *context);                                                  // efx/effects/radial.cpp
+int32_t Push(EffectContext *context);                                                         // efx/effects/push.cpp
 int32_t PushDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
-int32_t Slide(EffectContext *context);                 // efx/effects/slide.cpp
+int32_t Slide(EffectContext *context);  // efx/effects/slide.cpp
 int32_t SlideDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
-int32_t Roll(EffectContext *context);                  // efx/effects/roll.cpp
+int32_t Roll(EffectContext *context);  // efx/effects/roll.cpp
 int32_t RollDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
-int32_t Stretch(EffectContext *context);               // efx/effects/stretches.cpp
+int32_t Stretch(EffectContext *context);  // efx/effects/stretches.cpp
 int32_t StretchDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
-int32_t Squeeze(EffectContext *context);               // efx/effects/squeeze.cpp
-int32_t RepeatedStrips(EffectContext *context);        // efx/effects/strips.cpp
-int32_t Blinds(EffectContext *context);                // efx/effects/blinds.cpp
-int32_t Dissolve(EffectContext *context);              // efx/effects/dissolve.cpp
-int32_t Checkerboard(EffectContext *context);          // efx/effects/checker.cpp
-int32_t Snake(EffectContext *context);                 // efx/effects/snake.cpp
-int32_t ShapedReveal(EffectContext *context);          // efx/effects/shaped.cpp
+int32_t Squeeze(EffectContext *context);         // efx/effects/squeeze.cpp
+int32_t RepeatedStrips(EffectContext *context);  // efx/effects/strips.cpp
+int32_t Blinds(EffectContext *context);          // efx/effects/blinds.cpp
+int32_t Dissolve(EffectContext *context);        // efx/effects/dissolve.cpp
+int32_t Checkerboard(EffectContext *context);    // efx/effects/checker.cpp
+int32_t Snake(EffectContext *context);           // efx/effects/snake.cpp
+int32_t ShapedReveal(EffectContext *context);    // efx/effects/shaped.cpp
 
 // The shaped reveals' decoding of a code, shared by the routine and its words: set-up
 // 0..kShapedSetups - 1 of a circle (15000 up) or an ellipse (16000 up), or setup -1 for

@@ -27,15 +27,17 @@ struct Ring {
 class FrameWalk {
 public:
     explicit FrameWalk(const EffectContext &context)
-        : ctx_(context), pacer_(context.delay), W(context.width), H(context.height), S(context.step),
+        : ctx_(context),
+          pacer_(context.delay),
+          W(context.width),
+          H(context.height),
+          S(context.step),
           m(std::min(W, H) / 2) {}
 
     bool Start(int64_t steps) { return pacer_.Start(steps); }
 
     // The source at the same offsets, clipped to the area; nothing when nothing is left.
-    void Copy(int64_t x, int64_t y, int64_t w, int64_t h) const {
-        CopyWithinArea(ctx_, x, y, w, h);
-    }
+    void Copy(int64_t x, int64_t y, int64_t w, int64_t h) const { CopyWithinArea(ctx_, x, y, w, h); }
 
     // Report, then wait. False when the callback asked to stop (the wait is skipped then).
     // A walk that takes more steps than it counted reports nothing past 100.

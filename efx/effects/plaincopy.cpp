@@ -11,8 +11,8 @@ int32_t PlainCopy(EffectContext *context) {
     // One step: the whole area at once, reported as 0 and then 100. No wait follows.
     core::StepPacer pacer(context->delay);
     if (!pacer.Start(1)) return pacer.Result();
-    BitBlt(context->dst, context->dstX, context->dstY, context->width, context->height, context->src,
-           context->srcX, context->srcY, context->rop);
+    BitBlt(context->dst, context->dstX, context->dstY, context->width, context->height, context->src, context->srcX,
+           context->srcY, context->rop);
     pacer.Report();
     return pacer.Result();
 }

@@ -48,12 +48,8 @@ void PushStrip(const EffectContext &ctx, PushRegion &r, int64_t k) {
             case kPushLeft:  // the source's left edge enters at the right and travels left
                 dx = -k, cx = r.w - k, cw = k, sx = r.broughtIn;
                 break;
-            case kPushRight:
-                dx = k, cw = k, sx = r.w - k - r.broughtIn;
-                break;
-            case kPushUp:
-                dy = -k, cy = r.h - k, ch = k, sy = r.broughtIn;
-                break;
+            case kPushRight: dx = k, cw = k, sx = r.w - k - r.broughtIn; break;
+            case kPushUp: dy = -k, cy = r.h - k, ch = k, sy = r.broughtIn; break;
             default:  // kPushDown
                 dy = k, ch = k, sy = r.h - k - r.broughtIn;
                 break;
@@ -112,7 +108,9 @@ int32_t PushDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, i
     // One strip a visit, each with its own report and wait.
     return DrawQuartersInTurn(
         context, kPushLeft, kPushDown, {d3, d2, d1, d0},
-        [](const Quadrant &q) { return PushRegion{q.x, q.y, q.width, q.height, q.mode}; },
+        [](const Quadrant &q) {
+            return PushRegion{q.x, q.y, q.width, q.height, q.mode};
+        },
         [&](const PushRegion &r) { return CeilDiv(r.Extent(), context->step); },
         [&](PushRegion &r, core::StepPacer &pacer) {
             if (r.broughtIn >= r.Extent()) return QuarterVisit::Finished;

@@ -31,8 +31,7 @@ enum : int32_t { kQuadrantTopLeft = 0, kQuadrantTopRight = 1, kQuadrantBottomLef
 // bottom-left, bottom-right, with modes m0..m3. The left and top quarters take half the
 // size rounded down, so with an odd width or height the right or bottom quarters get the
 // extra column or row. Does nothing when either pointer is null.
-void QuadrantSetup(const EffectContext *context, int32_t m0, int32_t m1, int32_t m2, int32_t m3,
-                   Quadrant quadrants[4]);
+void QuadrantSetup(const EffectContext *context, int32_t m0, int32_t m1, int32_t m2, int32_t m3, Quadrant quadrants[4]);
 
 // What one visit to a quarter did.
 enum class QuarterVisit {

@@ -11,14 +11,8 @@ const char *const kQuarterNames[4] = {"top-left", "top-right", "bottom-left", "b
 // The quarter wipes (2043 to 2554).
 const QuarterWords kQuarterWipeWords = {
     "quarters: ",
-    {"wipes leftward",
-     "wipes rightward",
-     "wipes upward",
-     "wipes downward",
-     "steps in from its bottom-right corner",
-     "steps in from its top-right corner",
-     "steps in from its bottom-left corner",
-     "steps in from its top-left corner"},
+    {"wipes leftward", "wipes rightward", "wipes upward", "wipes downward", "steps in from its bottom-right corner",
+     "steps in from its top-right corner", "steps in from its bottom-left corner", "steps in from its top-left corner"},
 };
 
 // The pushes by digits (5008 to 5263). Only digits 0..3 are decoded.
@@ -30,14 +24,9 @@ const QuarterWords kPushQuarterWords = {
 // The slides by digits (6014 to 6525).
 const QuarterWords kSlideQuarterWords = {
     "quarter slides: ",
-    {"slides in from its right edge",
-     "slides in from its left edge",
-     "slides in from its bottom edge",
-     "slides in from its top edge",
-     "slides in from its bottom-right corner",
-     "slides in from its top-right corner",
-     "slides in from its bottom-left corner",
-     "slides in from its top-left corner"},
+    {"slides in from its right edge", "slides in from its left edge", "slides in from its bottom edge",
+     "slides in from its top edge", "slides in from its bottom-right corner", "slides in from its top-right corner",
+     "slides in from its bottom-left corner", "slides in from its top-left corner"},
 };
 
 // The rolls by digits (7008 to 7263). Only digits 0..3 are decoded.

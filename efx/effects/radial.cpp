@@ -158,25 +158,22 @@ constexpr PhaseHands kTopCw =
     Phase(Hand(Col(XR, Zero, kDown, To, YE), Row(YE, XR - 1, kLeft, To, XL), Col(XL, YE - 1, kUp, To, Zero)));
 
 // Two opposite hands, each sweeping half the border.
-constexpr SweepMember kTwo4017 =
-    SweepAbout(CX, CY, false, false, Count::Two1716,
-               Phase(Hand(Col(XL, CY, kDown, To, YB)), Hand(Col(XR, CY, kUp, To, YT))),
-               Phase(Hand(Row(YB, XL + 1, kRight, To, XR)), Hand(Row(YT, XR - 1, kLeft, To, XL))),
-               Phase(Hand(Col(XR, YB - 1, kUp, Gt, CY)), Hand(Col(XL, YT + 1, kDown, Lt, CY))));
-constexpr SweepMember kTwo4018 =
-    SweepAbout(CX, CY, false, false, Count::Two1819,
-               Phase(Hand(Row(YT, CX, kRight, To, XR)), Hand(Row(YB, CX, kLeft, To, XL))),
-               Phase(Hand(Col(XR, YT + 1, kDown, To, YB)), Hand(Col(XL, YB - 1, kUp, To, YT))),
-               Phase(Hand(Row(YB, XR - 1, kLeft, Gt, CX)), Hand(Row(YT, XL + 1, kRight, Lt, CX))));
+constexpr SweepMember kTwo4017 = SweepAbout(
+    CX, CY, false, false, Count::Two1716, Phase(Hand(Col(XL, CY, kDown, To, YB)), Hand(Col(XR, CY, kUp, To, YT))),
+    Phase(Hand(Row(YB, XL + 1, kRight, To, XR)), Hand(Row(YT, XR - 1, kLeft, To, XL))),
+    Phase(Hand(Col(XR, YB - 1, kUp, Gt, CY)), Hand(Col(XL, YT + 1, kDown, Lt, CY))));
+constexpr SweepMember kTwo4018 = SweepAbout(
+    CX, CY, false, false, Count::Two1819, Phase(Hand(Row(YT, CX, kRight, To, XR)), Hand(Row(YB, CX, kLeft, To, XL))),
+    Phase(Hand(Col(XR, YT + 1, kDown, To, YB)), Hand(Col(XL, YB - 1, kUp, To, YT))),
+    Phase(Hand(Row(YB, XR - 1, kLeft, Gt, CX)), Hand(Row(YT, XL + 1, kRight, Lt, CX))));
 // Fans from an edge middle that close toward the opposite edge's middle, and the reverse.
 constexpr SweepMember kFan4020 =
     SweepAbout(Zero, CY, false, false, Count::Fan2023,
                Phase(Hand(Row(YT, Zero, kRight, To, XE)), Hand(Row(YB, Zero, kRight, To, XE))),
                Phase(Hand(Col(XE, YT + 1, kDown, Lt, CY)), Hand(Col(XE, YB - 1, kUp, Ge, CY))));
-constexpr SweepMember kFan4021 =
-    SweepAbout(Zero, CY, false, false, Count::Fan2023,
-               Phase(Hand(Col(XE, CY, kUp, To, YT)), Hand(Col(XE, CY + 1, kDown, To, YB))),
-               Phase(Hand(Row(YT, XE - 1, kLeft, To, Zero)), Hand(Row(YB, XE - 1, kLeft, To, Zero))));
+constexpr SweepMember kFan4021 = SweepAbout(
+    Zero, CY, false, false, Count::Fan2023, Phase(Hand(Col(XE, CY, kUp, To, YT)), Hand(Col(XE, CY + 1, kDown, To, YB))),
+    Phase(Hand(Row(YT, XE - 1, kLeft, To, Zero)), Hand(Row(YB, XE - 1, kLeft, To, Zero))));
 constexpr SweepMember kFan4024 =
     SweepAbout(CX, Zero, false, false, Count::Fan2427,
                Phase(Hand(Col(XL, Zero, kDown, To, YE)), Hand(Col(XR, Zero, kDown, To, YE))),

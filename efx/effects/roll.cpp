@@ -137,7 +137,9 @@ int32_t RollDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, i
     // band showing without its copy.
     return DrawQuartersInTurn(
         context, kLeftward, kDownward, {d3, d2, d1, d0},
-        [](const Quadrant &q) { return QuarterRoll{{q.x, q.y, q.width, q.height, SideOf(q.mode)}, 0}; },
+        [](const Quadrant &q) {
+            return QuarterRoll{{q.x, q.y, q.width, q.height, SideOf(q.mode)}, 0};
+        },
         [&](const QuarterRoll &r) { return CeilDiv(r.part.Extent(), context->step); },
         [&](QuarterRoll &r, core::StepPacer &pacer) {
             const int64_t e = r.part.Extent();

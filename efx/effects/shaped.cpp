@@ -89,8 +89,12 @@ constexpr CodeSetup kSetups[kShapedSetups] = {
     {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddSteps | kEntering | kBottomToTop, I}},
     {kLeftRight, {kEvenSteps | kLeaving | kBottomToTop, I, kOddStepsAfter | kEntering | kBottomToTop, I}},
     {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddStepsAfter | kLeaving | kBottomToTop, I}},
-    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, kEvenSteps | kEntering | kRightToLeft, kOddSteps | kEntering | kLeftToRight, kOddSteps | kEntering | kRightToLeft}},
-    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, kEvenSteps | kEntering | kBottomToTop, kOddSteps | kEntering | kTopToBottom, kOddSteps | kEntering | kBottomToTop}},
+    {kTopBottom,
+     {kEvenSteps | kEntering | kLeftToRight, kEvenSteps | kEntering | kRightToLeft,
+      kOddSteps | kEntering | kLeftToRight, kOddSteps | kEntering | kRightToLeft}},
+    {kLeftRight,
+     {kEvenSteps | kEntering | kTopToBottom, kEvenSteps | kEntering | kBottomToTop,
+      kOddSteps | kEntering | kTopToBottom, kOddSteps | kEntering | kBottomToTop}},
     {kTopBottom, {kEntering | kToMiddleX, kEntering | kToMiddleX, I, I}},
     {kTopBottom, {kLeaving | kToMiddleX, kLeaving | kToMiddleX, I, I}},
     {kLeftRight, {kEntering | kToMiddleY, kEntering | kToMiddleY, I, I}},
@@ -212,12 +216,8 @@ void SetPoints(Slot &slot, int index, const Geometry &g) {
         case kRightToLeft: w.x0 = g.W + g.R, w.y0 = g.T, w.x1 = 0, w.y1 = g.T; break;
         case kTopToBottom: w.x0 = g.L, w.y0 = -g.B, w.x1 = g.L, w.y1 = g.H; break;
         case kBottomToTop: w.x0 = g.L, w.y0 = g.H + g.B, w.x1 = g.L, w.y1 = 0; break;
-        case kToMiddleX:
-            w.x0 = odd ? g.W + g.R : -g.R, w.y0 = g.T, w.x1 = g.W / 2, w.y1 = g.T;
-            break;
-        case kToMiddleY:
-            w.x0 = g.L, w.y0 = odd ? g.H + g.B : -g.B, w.x1 = g.L, w.y1 = g.H / 2;
-            break;
+        case kToMiddleX: w.x0 = odd ? g.W + g.R : -g.R, w.y0 = g.T, w.x1 = g.W / 2, w.y1 = g.T; break;
+        case kToMiddleY: w.x0 = g.L, w.y0 = odd ? g.H + g.B : -g.B, w.x1 = g.L, w.y1 = g.H / 2; break;
         default: break;
     }
     if (slot.path & kReversed) std::swap(w.x0, w.x1), std::swap(w.y0, w.y1);
@@ -270,8 +270,10 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
     int64_t l, t, r, b;
     if (slot.path & kCentred) {
         const bool circle = (slot.path & kEllipse) == 0;
-        if (g.H >= g.W) p = circle ? q : ScaleDown(q, g.W, g.H);
-        else q = circle ? p : ScaleDown(p, g.H, g.W);
+        if (g.H >= g.W)
+            p = circle ? q : ScaleDown(q, g.W, g.H);
+        else
+            q = circle ? p : ScaleDown(p, g.H, g.W);
         l = g.X + g.W / 2 - p, t = g.Y + g.H / 2 - q;
         r = g.X + g.W - g.W / 2 + p, b = g.Y + g.H - g.H / 2 + q;
     } else {
@@ -290,10 +292,10 @@ HRGN ShapeRegion(const RECT &rc, const EffectContext &area) {
     constexpr int64_t kLargestSide = int64_t{1} << 25, kLargestShortSide = int64_t{1} << 20;
     const int64_t w = std::llabs(int64_t{rc.right} - rc.left), h = std::llabs(int64_t{rc.bottom} - rc.top);
     if (std::max(w, h) <= kLargestSide && std::min(w, h) <= kLargestShortSide &&
-        EllipseHoldsRect(rc, area.dstX, area.dstY, int64_t{area.dstX} + area.width,
-                            int64_t{area.dstY} + area.height))
+        EllipseHoldsRect(rc, area.dstX, area.dstY, int64_t{area.dstX} + area.width, int64_t{area.dstY} + area.height))
         return CreateRectRgn(ClampInt(int64_t{area.dstX} - 1), ClampInt(int64_t{area.dstY} - 1),
-                             ClampInt(int64_t{area.dstX} + area.width + 1), ClampInt(int64_t{area.dstY} + area.height + 1));
+                             ClampInt(int64_t{area.dstX} + area.width + 1),
+                             ClampInt(int64_t{area.dstY} + area.height + 1));
     return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
 }
 
@@ -307,8 +309,7 @@ public:
     explicit ShapedRun(const EffectContext &c) : ctx_(c) {}
 
     void Copy() {
-        BitBlt(ctx_.dst, ctx_.dstX, ctx_.dstY, ctx_.width, ctx_.height, ctx_.src,
-               ctx_.srcX, ctx_.srcY, ctx_.rop);
+        BitBlt(ctx_.dst, ctx_.dstX, ctx_.dstY, ctx_.width, ctx_.height, ctx_.src, ctx_.srcX, ctx_.srcY, ctx_.rop);
     }
 
     // One step of one slot. Returns false when the callback stopped the effect.
@@ -321,8 +322,10 @@ public:
         if (!first && open) {
             const bool lastCentred = (slot.path & kCentred) && slot.walk.remaining == 0;
             int rc2 = SIMPLEREGION;
-            if (slot.path & kFront) rc2 = CombineRgn(slot.prev, slot.cur, slot.prev, RGN_DIFF);
-            else if (!lastCentred) rc2 = CombineRgn(slot.prev, slot.prev, slot.cur, RGN_DIFF);
+            if (slot.path & kFront)
+                rc2 = CombineRgn(slot.prev, slot.cur, slot.prev, RGN_DIFF);
+            else if (!lastCentred)
+                rc2 = CombineRgn(slot.prev, slot.prev, slot.cur, RGN_DIFF);
             clip = slot.prev;
             open = rc2 != ERROR;
         }

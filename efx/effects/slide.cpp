@@ -41,8 +41,8 @@ int32_t FromSide(EffectContext *p) {
     switch (c.code) {
         case 6000: return Shrinking(p, false, [&](int64_t r) { CopyArea(c, r, 0, W - r, H, 0, 0); });  // from the right
         case 6001: return Shrinking(p, false, [&](int64_t r) { CopyArea(c, 0, 0, W - r, H, r, 0); });  // from the left
-        case 6002: return Shrinking(p, true, [&](int64_t r) { CopyArea(c, 0, r, W, H - r, 0, 0); });   // from the bottom
-        default: return Shrinking(p, true, [&](int64_t r) { CopyArea(c, 0, 0, W, H - r, 0, r); });     // from the top
+        case 6002: return Shrinking(p, true, [&](int64_t r) { CopyArea(c, 0, r, W, H - r, 0, 0); });  // from the bottom
+        default: return Shrinking(p, true, [&](int64_t r) { CopyArea(c, 0, 0, W, H - r, 0, r); });    // from the top
     }
 }
 
@@ -93,7 +93,7 @@ int32_t FromCorner(EffectContext *p) {
         const int64_t ox = o.X(), oy = o.Y();
         // The part inside is the source's far corner, drawn at the corner it enters from.
         CopyArea(c, fromRight ? -ox : 0, fromBottom ? -oy : 0, W + ox, H + oy, fromRight ? 0 : -ox,
-             fromBottom ? 0 : -oy);
+                 fromBottom ? 0 : -oy);
         if (!walk.Step()) return walk.Result();
     }
     return walk.Result();
@@ -143,10 +143,10 @@ bool IsCorner(int32_t mode) { return mode >= kFromBottomRight; }
 struct QuarterSlide {
     Quadrant q;
     int64_t c = 0;             // side modes: what is still outside
-    CornerOffsets corner;   // corner modes
+    CornerOffsets corner;      // corner modes
     QuarterSlide(const Quadrant &quadrant, int64_t s)
-        : q(quadrant), c(quadrant.mode == kFromRight || quadrant.mode == kFromLeft ? quadrant.width
-                                                                                       : quadrant.height),
+        : q(quadrant),
+          c(quadrant.mode == kFromRight || quadrant.mode == kFromLeft ? quadrant.width : quadrant.height),
           corner(quadrant.width, quadrant.height, s) {}
     int64_t Steps(int64_t s) const {
         if (IsCorner(q.mode)) return CeilDiv(std::max(q.width, q.height), s);
@@ -179,7 +179,7 @@ bool Advance(const EffectContext &ctx, QuarterSlide &s, int64_t step) {
     // The source's near corner, drawn at the corner it enters from (the mirror of the
     // whole-area corner slides, which bring the far corner in).
     CopyArea(ctx, x - (right ? ox : 0), y - (bottom ? oy : 0), w + ox, h + oy, x - (right ? 0 : ox),
-         y - (bottom ? 0 : oy));
+             y - (bottom ? 0 : oy));
     return true;
 }
 
@@ -190,10 +190,20 @@ int32_t Slide(EffectContext *context) {
     // never bring the picture in.
     if (!DrawableRecord(context)) return EFX_ERR_PARAMETER;
     switch (context->code) {
-        case 6000: case 6001: case 6002: case 6003: return FromSide(context);
-        case 6004: case 6005: case 6006: case 6007: return FromCorner(context);
-        case 6008: case 6009: return Interleaved(context);
-        case 6010: case 6011: case 6012: case 6013: return Halves(context);
+        case 6000:
+        case 6001:
+        case 6002:
+        case 6003: return FromSide(context);
+        case 6004:
+        case 6005:
+        case 6006:
+        case 6007: return FromCorner(context);
+        case 6008:
+        case 6009: return Interleaved(context);
+        case 6010:
+        case 6011:
+        case 6012:
+        case 6013: return Halves(context);
         default: return PlainCopy(context);  // not a slide: the dispatch's rule for such codes
     }
 }

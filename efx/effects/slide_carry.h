@@ -30,7 +30,7 @@ public:
 private:
     int64_t ox_, oy_;
     bool widthLong_;
-    int64_t longSide_;       // length of the long side
+    int64_t longSide_;   // length of the long side
     int64_t step_;       // the long side's advance
     int64_t quotient_;   // the short side's whole advance
     int64_t remainder_;  // the fraction of it, in units of 1 / long

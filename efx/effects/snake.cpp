@@ -206,8 +206,8 @@ int32_t Snake(EffectContext *context) {
         case 14003: return SnakeWalk(context, false, true);   // columns from the right
         case 14004: return InwardSpiral(context, false);      // clockwise from the top-left
         case 14005: return OutwardSpiral(context, false);
-        case 14006: return InwardSpiral(context, true);       // anticlockwise from the top-right
-        case 14007: return OutwardSpiral(context, true);      // 14005 upside down
+        case 14006: return InwardSpiral(context, true);   // anticlockwise from the top-right
+        case 14007: return OutwardSpiral(context, true);  // 14005 upside down
         default: return EFX_ERR_PARAMETER;
     }
 }

@@ -46,9 +46,9 @@ int32_t SqueezeAway(EffectContext *context) {
         // The destination is its own source; the copy reads the old rectangle as a whole
         // before writing, so the overlap is harmless. An empty rectangle has nothing to show.
         if (w > 0 && h > 0)
-            StretchBlt(c.dst, At(c.dstX, left), At(c.dstY, top), static_cast<int32_t>(w),
-                       static_cast<int32_t>(h), c.dst, At(c.dstX, left - dx1), At(c.dstY, top - dy1),
-                       static_cast<int32_t>(prevW), static_cast<int32_t>(prevH), c.rop);
+            StretchBlt(c.dst, At(c.dstX, left), At(c.dstY, top), static_cast<int32_t>(w), static_cast<int32_t>(h),
+                       c.dst, At(c.dstX, left - dx1), At(c.dstY, top - dy1), static_cast<int32_t>(prevW),
+                       static_cast<int32_t>(prevH), c.rop);
         walk.Copy(left - dx1, top - dy1, prevW, dy1);  // top band
         walk.Copy(left - dx1, bottom, prevW, dy2);     // bottom band
         walk.Copy(left - dx1, top, dx1, h);            // left band
@@ -70,8 +70,8 @@ int32_t Zoom(EffectContext *context) {
         const int64_t x = std::max<int64_t>(left, 0), y = std::max<int64_t>(top, 0);
         const int64_t x2 = std::min(right, W), y2 = std::min(bottom, H);
         if (x2 > x && y2 > y)
-            StretchBlt(c.dst, At(c.dstX, x), At(c.dstY, y), static_cast<int32_t>(x2 - x),
-                       static_cast<int32_t>(y2 - y), c.src, c.srcX, c.srcY, c.width, c.height, c.rop);
+            StretchBlt(c.dst, At(c.dstX, x), At(c.dstY, y), static_cast<int32_t>(x2 - x), static_cast<int32_t>(y2 - y),
+                       c.src, c.srcX, c.srcY, c.width, c.height, c.rop);
         left -= S;
         top -= S;
         right += S;

@@ -24,7 +24,7 @@ namespace {
 // How a part grows: along the width or the height, from the near edge (left, top) or the far
 // one (right, bottom).
 struct Growth {
-    bool byRows;     // grows down or up the height; otherwise across the width
+    bool byRows;   // grows down or up the height; otherwise across the width
     bool fromFar;  // grows from the right or bottom edge toward the left or top
 };
 
@@ -59,9 +59,9 @@ struct Part {
 void StretchPart(const EffectContext &ctx, const Part &to, const Part &from) {
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
     StretchBlt(ctx.dst, static_cast<int32_t>(ctx.dstX + to.x), static_cast<int32_t>(ctx.dstY + to.y),
-               static_cast<int32_t>(to.w), static_cast<int32_t>(to.h), ctx.src,
-               static_cast<int32_t>(ctx.srcX + from.x), static_cast<int32_t>(ctx.srcY + from.y),
-               static_cast<int32_t>(from.w), static_cast<int32_t>(from.h), ctx.rop);
+               static_cast<int32_t>(to.w), static_cast<int32_t>(to.h), ctx.src, static_cast<int32_t>(ctx.srcX + from.x),
+               static_cast<int32_t>(ctx.srcY + from.y), static_cast<int32_t>(from.w), static_cast<int32_t>(from.h),
+               ctx.rop);
 }
 
 // The part of `whole` revealed once `n` pixels along the growth axis are shown.
@@ -111,7 +111,9 @@ int32_t StretchDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1
     // without a wait or a report; here the wait comes before the report.
     return DrawQuartersInTurn(
         context, kLeftward, kDownward, {d3, d2, d1, d0},
-        [](const Quadrant &q) { return QuarterStretch{{q.x, q.y, q.width, q.height}, GrowthOf(q.mode), 0}; },
+        [](const Quadrant &q) {
+            return QuarterStretch{{q.x, q.y, q.width, q.height}, GrowthOf(q.mode), 0};
+        },
         [&](const QuarterStretch &q) { return CeilDiv(q.Length(), context->step); },
         [&](QuarterStretch &q, core::StepPacer &pacer) {
             const int64_t length = q.Length();

@@ -23,8 +23,8 @@ int32_t RepeatedStrips(EffectContext *context, Edge edge) {
     const bool byRows = edge == Edge::Bottom || edge == Edge::Top;
     const bool mirrored = edge == Edge::Top || edge == Edge::Left;
     // The entry guarantees both areas end at or below INT32_MAX; all sums stay in int64_t.
-    const int64_t L = byRows ? c.height : c.width;    // the extent walked
-    const int64_t B = byRows ? c.width : c.height;    // every tile spans the full breadth
+    const int64_t L = byRows ? c.height : c.width;  // the extent walked
+    const int64_t B = byRows ? c.width : c.height;  // every tile spans the full breadth
     const int64_t S = c.step;
 
     // An empty extent announces zero steps: the start (0) is reported and nothing follows.
@@ -67,7 +67,7 @@ int32_t RepeatedStrips(EffectContext *context) {
         case 10001: return RepeatedStrips(context, Edge::Top);     // rows, grows downward
         case 10002: return RepeatedStrips(context, Edge::Right);   // columns, grows leftward
         case 10003: return RepeatedStrips(context, Edge::Left);    // columns, grows rightward
-        default: return PlainCopy(context);  // not a member: never reached through the table
+        default: return PlainCopy(context);                        // not a member: never reached through the table
     }
 }
 

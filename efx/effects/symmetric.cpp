@@ -167,9 +167,8 @@ int32_t PairedStaircase(EffectContext *context, int64_t w, int64_t h, int64_t en
     const int64_t S = walk.S;
     if (!walk.Start(CeilDiv(end, S))) return walk.Result();
     for (int64_t d = backward ? end - S : 0; backward ? d > -S : d < end; d += backward ? -S : S) {
-        StaircaseDiagonal(w, h, S, d, !backward, [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) {
-            CopyPair(walk, pair, xs, r, cw, rh);
-        });
+        StaircaseDiagonal(w, h, S, d, !backward,
+                          [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) { CopyPair(walk, pair, xs, r, cw, rh); });
         if (!walk.Step()) return walk.Result();
     }
     return walk.Result();
@@ -204,8 +203,8 @@ int32_t Wipe2030(EffectContext *p) { return ToMiddleDiagonal(p, Pair::TopLeftBot
 int32_t Wipe2031(EffectContext *p) { return ToMiddleDiagonal(p, Pair::BottomLeftTopRight); }
 int32_t Wipe2032(EffectContext *p) { return FromMiddleDiagonal(p, Pair::TopLeftBottomRight); }
 int32_t Wipe2033(EffectContext *p) { return FromMiddleDiagonal(p, Pair::BottomLeftTopRight); }
-int32_t Wipe2034(EffectContext *p) { return Chevron(p, Pair::BothBottom); }       // up to the top centre
-int32_t Wipe2035(EffectContext *p) { return Chevron(p, Pair::BothTop); }          // down to the bottom centre
+int32_t Wipe2034(EffectContext *p) { return Chevron(p, Pair::BothBottom); }         // up to the top centre
+int32_t Wipe2035(EffectContext *p) { return Chevron(p, Pair::BothTop); }            // down to the bottom centre
 int32_t Wipe2036(EffectContext *p) { return SidewaysChevron(p, Pair::BothRight); }  // to the left middle
 int32_t Wipe2037(EffectContext *p) { return SidewaysChevron(p, Pair::BothLeft); }   // to the right middle
 

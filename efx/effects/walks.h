@@ -102,8 +102,8 @@ int32_t WalkAlongAxis(const EffectContext &context, bool byRows, F &&strip) {
 
 // The last strip of a walk, for walks that turn back over what it skipped.
 struct StripEnd {
-    bool stopped = false;   // the callback asked to stop
-    bool any = false;       // a strip was copied
+    bool stopped = false;    // the callback asked to stop
+    bool any = false;        // a strip was copied
     int64_t x = 0, w = 0;    // the last strip copied
 };
 

@@ -161,8 +161,7 @@ int32_t InterlacedStrips(EffectContext *context, bool byRows, Pass first, Pass s
     auto strip = [&](int64_t u, int64_t du) { axis.Strip(u, du); };
     if (!walk.Start(CeilDiv(L, S))) return walk.Result();
 
-    const StripEnd last = first == Pass::FromStart ? StripsForward(walk, 0, L, strip)
-                                                       : StripsBackward(walk, L, strip);
+    const StripEnd last = first == Pass::FromStart ? StripsForward(walk, 0, L, strip) : StripsBackward(walk, L, strip);
     if (last.stopped) return walk.Result();
     if (first == second) {
         // The same way again, shifted by one strip.
