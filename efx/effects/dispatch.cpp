@@ -25,7 +25,7 @@ constexpr DispatchEntry DigitLine(int32_t first, int32_t last, DigitRoutine digi
     return {first, last, nullptr, digits, bias, family, &cls, routineName, source, describe};
 }
 
-// The routine and its name from one spelling, so the two cannot drift apart.
+// The routine and its qualified name from one spelling, so the two cannot drift apart.
 #define EFX_ROUTINE(fn) fn, "zefx::effects::" #fn
 
 // clang-format off

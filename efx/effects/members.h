@@ -27,7 +27,7 @@ struct Member {
     bool edgeBar = false;   // bar_width and bar_color draw a bar ahead of the moving edge
 };
 
-// Tells the member code of the line `entry` (code within its range).
+// Tells what `code` of the line `entry` does (code within the line's range).
 using DescribeMember = Member (*)(const DispatchEntry &entry, int32_t code);
 
 // The words of a parametric line: the prefix of every motion and one text per quarter

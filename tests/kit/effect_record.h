@@ -10,7 +10,8 @@
 
 namespace zefx::test {
 
-inline effects::EffectContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep, int32_t nEffect) {
+inline effects::EffectContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep,
+                                           int32_t nEffect) {
     effects::EffectContext c{};
     c.dst = dst;
     c.src = src;
