@@ -16,25 +16,26 @@ struct Catalog {
 };
 
 Catalog Build() {
+    using namespace zefx::effects;
     Catalog catalog;
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) {
-        if (!e.claimed() || e.pfnDescribe == nullptr) continue;
-        for (int32_t code = e.nFirst; code <= e.nLast; code++) {
-            EfxMember member = e.pfnDescribe(e, code);
+    for (const DispatchEntry &e : DispatchTable()) {
+        if (!e.claimed() || e.describe == nullptr) continue;
+        for (int32_t code = e.first; code <= e.last; code++) {
+            Member member = e.describe(e, code);
             if (member.motion.empty()) continue;  // the routine refuses it
             zefx_effect_info info{};
             info.code = code;
-            info.class_code = e.pClass->nCode;
-            info.class_name = e.pClass->pszTitle;
-            info.class_motion = e.pClass->pszMotion;
-            info.family = e.pszName;
-            info.has_edge_bar = member.bEdgeBar ? 1 : 0;
-            info.routine = e.pszRoutine;
-            info.source = e.pszSource;
-            info.first = e.nFirst;
-            info.last = e.nLast;
-            if (e.pfnDigits != nullptr) {
-                const EfxDigits d = EfxDecodeDigits(code - e.nFirst, e.nDigitBias);
+            info.class_code = e.effectClass->code;
+            info.class_name = e.effectClass->title;
+            info.class_motion = e.effectClass->motion;
+            info.family = e.family;
+            info.has_edge_bar = member.edgeBar ? 1 : 0;
+            info.routine = e.routineName;
+            info.source = e.source;
+            info.first = e.first;
+            info.last = e.last;
+            if (e.digits != nullptr) {
+                const Digits d = DecodeDigits(code - e.first, e.digitBias);
                 info.digits[0] = d.d3, info.digits[1] = d.d2, info.digits[2] = d.d1, info.digits[3] = d.d0;
             } else {
                 std::fill(std::begin(info.digits), std::end(info.digits), -1);

@@ -66,12 +66,12 @@ void RegisterTransitions() {
     // Every code of a class with one routine per code; the first, a middle and the last code
     // of a parametric family.
     std::vector<std::pair<int32_t, std::string>> codes{{EFX_CODE_PLAIN, "plain copy"}};
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) {
-        if (!e.claimed() || e.nFirst == EFX_CODE_PLAIN || e.nFirst == EFX_CODE_NOTHING) continue;
-        if (e.pfnRoutine != nullptr) {
-            for (int32_t code = e.nFirst; code <= e.nLast; code++) codes.emplace_back(code, e.pszName);
+    for (const zefx::effects::DispatchEntry &e : zefx::effects::DispatchTable()) {
+        if (!e.claimed() || e.first == EFX_CODE_PLAIN || e.first == EFX_CODE_NOTHING) continue;
+        if (e.routine != nullptr) {
+            for (int32_t code = e.first; code <= e.last; code++) codes.emplace_back(code, e.family);
         } else {
-            for (int32_t code : {e.nFirst, e.nFirst + (e.nLast - e.nFirst) / 3, e.nLast}) codes.emplace_back(code, e.pszName);
+            for (int32_t code : {e.first, e.first + (e.last - e.first) / 3, e.last}) codes.emplace_back(code, e.family);
         }
     }
     for (auto &[code, what] : codes)

@@ -2,7 +2,7 @@
 // asked time (mean and worst error per step over 100 steps), how much of a core it spends
 // doing so (thread CPU time over wall time), and how long the machine kept the thread
 // waiting for a core (run-queue time), which no wait can make up for.
-#include "core/progress.h"
+#include "core/pacing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,7 @@ void PacedSteps(benchmark::State &state) {
         const auto wall0 = std::chrono::steady_clock::now();
         auto previous = wall0;
         for (int i = 0; i < kSteps; ++i) {
-            EfxDelay(delay);
+            zefx::pacing::Delay(delay);
             const auto now = std::chrono::steady_clock::now();
             const double error = std::abs(std::chrono::duration<double>(now - previous).count() - asked);
             errorSum += error;

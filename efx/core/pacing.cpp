@@ -5,8 +5,6 @@
 // 55 ms and that family's sleeps are as coarse, so a sleep could pass a whole lap unseen.
 #include "core/pacing.h"
 
-#include "core/progress.h"
-
 #include <chrono>
 #if defined(_MSC_VER) && defined(_M_IX86)
 #include <intrin.h>
@@ -17,12 +15,12 @@ namespace {
 
 thread_local Sources tlsSources;
 
-DWORD Version() { return tlsSources.pfnVersion != nullptr ? tlsSources.pfnVersion() : GetVersion(); }
-DWORD Tick() { return tlsSources.pfnTick != nullptr ? tlsSources.pfnTick() : GetTickCount(); }
+DWORD Version() { return tlsSources.version != nullptr ? tlsSources.version() : GetVersion(); }
+DWORD Tick() { return tlsSources.tick != nullptr ? tlsSources.tick() : GetTickCount(); }
 
 // The counter counts down; inverted it grows with time.
 uint32_t ReadTimer() {
-    uint16_t raw = tlsSources.pfnTimer != nullptr ? tlsSources.pfnTimer() : ReadTimerPorts();
+    uint16_t raw = tlsSources.timer != nullptr ? tlsSources.timer() : ReadTimerPorts();
     return static_cast<uint16_t>(~raw);
 }
 
@@ -49,13 +47,13 @@ constexpr uint32_t kSleepMarginMs = 2;
 #endif
 
 SleepSource Sleeper() {
-    if (tlsSources.pfnSleep != nullptr) return tlsSources.pfnSleep;
-    if (tlsSources.pfnTick != nullptr) return nullptr;
-    return [](DWORD nMilliseconds) { Sleep(nMilliseconds); };
+    if (tlsSources.sleep != nullptr) return tlsSources.sleep;
+    if (tlsSources.tick != nullptr) return nullptr;
+    return [](DWORD milliseconds) { Sleep(milliseconds); };
 }
 
-void WaitTicks(uint32_t nMilliseconds) {
-    uint32_t rounded = (nMilliseconds / 5u) * 5u;
+void WaitTicks(uint32_t milliseconds) {
+    uint32_t rounded = (milliseconds / 5u) * 5u;
     if (rounded == 0) return;
     const SleepSource sleep = Sleeper();
     DWORD start = Tick();
@@ -73,10 +71,10 @@ void WaitTicks(uint32_t nMilliseconds) {
 // stays below 2^32.
 constexpr uint32_t kTimerChunkMs = 1000000;
 
-void WaitTimerOnce(uint32_t nMilliseconds) {
+void WaitTimerOnce(uint32_t milliseconds) {
     uint32_t rate = ProbeTimerRate();
     uint32_t previous = ReadTimer();
-    uint32_t target = rate * nMilliseconds + previous;  // unsigned 32-bit, as the counts go
+    uint32_t target = rate * milliseconds + previous;  // unsigned 32-bit, as the counts go
     for (;;) {
         uint32_t reading = ReadTimer();
         if (reading >= target) return;
@@ -89,15 +87,15 @@ void WaitTimerOnce(uint32_t nMilliseconds) {
     }
 }
 
-void WaitTimer(uint32_t nMilliseconds) {
-    if (nMilliseconds == 0) return;
+void WaitTimer(uint32_t milliseconds) {
+    if (milliseconds == 0) return;
     // A target of rate x n counts would wrap 32 bits beyond about 1,800,000 ms and cut the
     // wait short; longer waits are counted in parts.
-    while (nMilliseconds > kTimerChunkMs) {
+    while (milliseconds > kTimerChunkMs) {
         WaitTimerOnce(kTimerChunkMs);
-        nMilliseconds -= kTimerChunkMs;
+        milliseconds -= kTimerChunkMs;
     }
-    WaitTimerOnce(nMilliseconds);
+    WaitTimerOnce(milliseconds);
 }
 
 }  // namespace
@@ -151,13 +149,13 @@ uint32_t ProbeTimerRate() {
     return kCountsPerMsBy2;
 }
 
-}  // namespace zefx::pacing
-
-void EfxDelay(uint32_t nMilliseconds) {
+void Delay(uint32_t milliseconds) {
     // The top bit of the version word is clear on the NT family.
-    if (zefx::pacing::Version() < 0x80000000u) {
-        zefx::pacing::WaitTicks(nMilliseconds);
+    if (Version() < 0x80000000u) {
+        WaitTicks(milliseconds);
     } else {
-        zefx::pacing::WaitTimer(nMilliseconds);
+        WaitTimer(milliseconds);
     }
 }
+
+}  // namespace zefx::pacing

@@ -13,18 +13,22 @@ namespace zefx::pacing {
 
 using VersionSource = DWORD (*)();
 using TickSource = DWORD (*)();
-using SleepSource = void (*)(DWORD nMilliseconds);
+using SleepSource = void (*)(DWORD milliseconds);
 // Counter 0 as latched and read from its ports (low byte, then high byte): it counts down.
 using TimerCounterSource = uint16_t (*)();
 
 struct Sources {
-    VersionSource pfnVersion = nullptr;      // null: GetVersion
-    TickSource pfnTick = nullptr;            // null: GetTickCount
-    TimerCounterSource pfnTimer = nullptr;   // null: the timer's ports (see ReadTimerPorts)
+    VersionSource version = nullptr;     // null: GetVersion
+    TickSource tick = nullptr;           // null: GetTickCount
+    TimerCounterSource timer = nullptr;  // null: the timer's ports (see ReadTimerPorts)
     // null: Sleep, but only while the tick count is the platform's own; a simulated tick
     // count does not move while the thread really sleeps, so it is polled throughout.
-    SleepSource pfnSleep = nullptr;
+    SleepSource sleep = nullptr;
 };
+
+// The wait after each step of an effect: the milliseconds rounded down to a multiple of 5 on
+// the NT family, counted exactly on the interval timer on the older one.
+void Delay(uint32_t milliseconds);
 
 // How far before the end of a tick-count wait the sleeping stops and polling takes over:
 // enough for the sleep's overshoot plus the up to 1 ms by which the tick count's start

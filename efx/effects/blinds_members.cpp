@@ -1,10 +1,9 @@
 // The line blinds (11000 to 11006) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kBlinds[] = {
+const char *const kBlindsMotions[] = {
     "horizontal blinds open line by line, all at once",
     "vertical blinds open line by line, all at once",
     "vertical blinds open in a staircase from the left edge",
@@ -14,8 +13,4 @@ const char *const kBlinds[] = {
     "horizontal and vertical blinds open line by line together, a grid closing",
 };
 
-}  // namespace
-
-EfxMember EfxBlindsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kBlinds, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

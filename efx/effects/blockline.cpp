@@ -1,6 +1,8 @@
 // The block line: an incremental walk along the major axis with one division per line.
 #include "effects/blockline.h"
 
+#include "effects/area_copy.h"
+
 #include <zefx/efx.h>
 
 #include <algorithm>
@@ -9,27 +11,18 @@
 #include <new>
 #include <numeric>
 
-namespace {
+namespace zefx::effects {
 
-// Copies the w x h rectangle at (x, y) clipped to the area; nothing when nothing is left.
-void CopyRect(const EfxContext &c, int64_t x, int64_t y, int64_t w, int64_t h) {
-    const int64_t xs = std::max<int64_t>(x, 0), xe = std::min<int64_t>(x + w, c.nWidth);
-    const int64_t ys = std::max<int64_t>(y, 0), ye = std::min<int64_t>(y + h, c.nHeight);
-    if (xe <= xs || ye <= ys) return;
-    // The block lies inside the area, whose far edges the entry keeps at or below INT32_MAX.
-    BitBlt(c.hdcDst, static_cast<int32_t>(c.nDstX + xs), static_cast<int32_t>(c.nDstY + ys),
-           static_cast<int32_t>(xe - xs), static_cast<int32_t>(ye - ys), c.hdcSrc, static_cast<int32_t>(c.nSrcX + xs),
-           static_cast<int32_t>(c.nSrcY + ys), c.dwRop);
-}
+namespace {
 
 // A run of pieces along the major axis with the same stretch across, copied when it ends.
 struct Run {
-    const EfxContext &c;
-    bool bSteep;
+    const EffectContext &c;
+    bool steep;
     int64_t u = 0, len = 0, vs = 0, ve = 0;  // len: extent along the major axis, 0 for none
     void Add(int64_t bu, int64_t bvs, int64_t bve) {
         if (len > 0 && bvs == vs && bve == ve && bu == u + len) {
-            len += c.nStep;
+            len += c.step;
             return;
         }
         Flush();
@@ -37,14 +30,14 @@ struct Run {
         u = bu;
         vs = bvs;
         ve = bve;
-        len = c.nStep;
+        len = c.step;
     }
     void Flush() {
         if (len == 0) return;
-        if (bSteep)
-            CopyRect(c, vs, u, ve - vs, len);
+        if (steep)
+            CopyWithinArea(c, vs, u, ve - vs, len);
         else
-            CopyRect(c, u, vs, len, ve - vs);
+            CopyWithinArea(c, u, vs, len, ve - vs);
         len = 0;
     }
 };
@@ -81,14 +74,14 @@ void WalkMajor(int64_t u1, int64_t v1, int64_t u2, int64_t v2, int64_t s, F &&bl
 
 }  // namespace
 
-EfxBlockMemo::EfxBlockMemo(const EfxContext &context) {
+BlockMemo::BlockMemo(const EffectContext &context) {
     // Only where a repeated copy leaves the same pixels: the plain copy and the stipple.
-    if (context.dwRop != SRCCOPY && context.dwRop != 0xCA0749) return;
-    step_ = context.nStep;
+    if (context.rop != SRCCOPY && context.rop != 0xCA0749) return;
+    step_ = context.step;
     if (step_ <= 0) return;
     // Block positions run from about -S to the far edge plus S on either axis.
     origin_ = -2 * step_;
-    const int64_t extent = std::max<int64_t>(context.nWidth, context.nHeight) + 4 * step_;
+    const int64_t extent = std::max<int64_t>(context.width, context.height) + 4 * step_;
     const int64_t slots = extent / step_ + 2;
     constexpr int64_t kMaxSlots = int64_t{1} << 18;  // 6 MB per axis at most
     if (slots > kMaxSlots) return;
@@ -103,13 +96,13 @@ EfxBlockMemo::EfxBlockMemo(const EfxContext &context) {
     slots_ = slots;
 }
 
-void EfxBlockMemo::Fresh(bool bSteep, int64_t u, int64_t v, int64_t &vs, int64_t &ve) {
+void BlockMemo::Fresh(bool steep, int64_t u, int64_t v, int64_t &vs, int64_t &ve) {
     if (slots_ == 0) return;  // no memory: the caller's whole block stands
     vs = v;
     ve = v + step_;
     const int64_t i = (u - origin_) / step_;
     if (i < 0 || i >= slots_) return;
-    Slot &slot = (bSteep ? byRow_ : byColumn_)[i];
+    Slot &slot = (steep ? byRow_ : byColumn_)[i];
     if (slot.u != u || ve < slot.lo || vs > slot.hi) {
         slot = {u, vs, ve};  // a new stretch: all of the block is fresh
         return;
@@ -125,42 +118,33 @@ void EfxBlockMemo::Fresh(bool bSteep, int64_t u, int64_t v, int64_t &vs, int64_t
     slot.hi = hi;
 }
 
-void DrawBlock(const EfxContext *pContext, int64_t x, int64_t y) {
-    CopyRect(*pContext, x, y, pContext->nStep, pContext->nStep);
+void DrawBlock(const EffectContext *context, int64_t x, int64_t y) {
+    CopyWithinArea(*context, x, y, context->step, context->step);
 }
 
-int32_t DrawBlockLine(const EfxContext *pContext, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                      EfxBlockMemo *pMemo) {
-    const EfxContext &c = *pContext;
-    const int64_t s = c.nStep;
+int32_t DrawBlockLine(const EffectContext *context, int64_t x1, int64_t y1, int64_t x2, int64_t y2, BlockMemo *memo) {
+    const EffectContext &c = *context;
+    const int64_t s = c.step;
     if ((x1 == x2 && y1 == y2) || s <= 0) return EFX_SUCCESS;
     const int64_t dx = x2 - x1, dy = y2 - y1;
-    if (std::llabs(dy) > std::llabs(dx)) {
-        // Steep: walk down the rows.
-        if (dy < 0) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        Run run{c, true};
-        WalkMajor(y1, x1, y2, x2, s, [&](int64_t y, int64_t x) {
-            int64_t vs = x, ve = x + s;
-            if (pMemo != nullptr) pMemo->Fresh(true, y, x, vs, ve);
-            run.Add(y, vs, ve);
-        });
-        run.Flush();
-    } else {
-        // Flat, diagonals included: walk across the columns.
-        if (dx < 0) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        Run run{c, false};
-        WalkMajor(x1, y1, x2, y2, s, [&](int64_t x, int64_t y) {
-            int64_t vs = y, ve = y + s;
-            if (pMemo != nullptr) pMemo->Fresh(false, x, y, vs, ve);
-            run.Add(x, vs, ve);
-        });
-        run.Flush();
+    // Steep lines walk down the rows; flat ones, diagonals included, across the columns.
+    const bool steep = std::llabs(dy) > std::llabs(dx);
+    if ((steep ? dy : dx) < 0) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
     }
+    Run run{c, steep};
+    auto block = [&](int64_t major, int64_t minor) {
+        int64_t vs = minor, ve = minor + s;
+        if (memo != nullptr) memo->Fresh(steep, major, minor, vs, ve);
+        run.Add(major, vs, ve);
+    };
+    if (steep)
+        WalkMajor(y1, x1, y2, x2, s, block);
+    else
+        WalkMajor(x1, y1, x2, y2, s, block);
+    run.Flush();
     return EFX_SUCCESS;
 }
+
+}  // namespace zefx::effects

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace zefx::effects {
+
 // Copies the blocks of the line from block position (x1, y1) to (x2, y2), in area offsets.
 // Positions are 64-bit because border blocks may lie up to a step outside an area that
 // reaches the 32-bit limits. Equal ends draw nothing. Always returns 1.
@@ -18,12 +20,12 @@
 // stipple's source-or-destination choice) only the part of a block not yet covered is
 // copied, which changes no pixel at any step. Without memory (an area too large, or none
 // could be had) every block is copied whole.
-class EfxBlockMemo {
+class BlockMemo {
 public:
-    explicit EfxBlockMemo(const EfxContext &context);
+    explicit BlockMemo(const EffectContext &context);
     // For the block at (u, v) on major axis u, whose stretch across [vs, ve) the caller has
     // set to [v, v + S): narrows it to the part not covered yet, and notes the block.
-    void Fresh(bool bSteep, int64_t u, int64_t v, int64_t &vs, int64_t &ve);
+    void Fresh(bool steep, int64_t u, int64_t v, int64_t &vs, int64_t &ve);
 
 private:
     struct Slot {
@@ -34,9 +36,11 @@ private:
 };
 
 // The single S x S block at (x, y), clipped to the area.
-void DrawBlock(const EfxContext *pContext, int64_t x, int64_t y);
+void DrawBlock(const EffectContext *context, int64_t x, int64_t y);
 
 // Blocks that follow one another along the major axis at the same minor offset are copied as
-// one rectangle (the same pixels). pMemo, when given, skips blocks copied before.
-int32_t DrawBlockLine(const EfxContext *pContext, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
-                      EfxBlockMemo *pMemo = nullptr);
+// one rectangle (the same pixels). memo, when given, skips blocks copied before.
+int32_t DrawBlockLine(const EffectContext *context, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                      BlockMemo *memo = nullptr);
+
+}  // namespace zefx::effects

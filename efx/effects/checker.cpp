@@ -7,41 +7,43 @@
 
 #include <zefx/efx.h>
 
+namespace zefx::effects {
+
 namespace {
 
 struct Board {
-    bool bRows;          // bands are rows of squares (else columns)
-    bool bFromEnd;       // the first pass starts at the bottom (right) edge
-    bool bSecondTurns;   // the second pass walks back from where the first one ended
+    bool byRows;       // bands are rows of squares (else columns)
+    bool fromEnd;      // the first pass starts at the bottom (right) edge
+    bool secondTurns;  // the second pass walks back from where the first one ended
 };
 
 // The grid is counted from the edge the first pass starts at: band i lies at offset i * S
 // from that edge and is min(S, what is left) thick, so the last band reached is the thin
 // one. The second pass turning back visits the same bands in reverse; each band is opened
 // in the second pass from the square its first pass skipped.
-int32_t Checkerboard(EfxContext *pContext, const Board &board) {
-    EfxStepper walk(*pContext);
-    EfxAxis axis{walk, board.bRows};
+int32_t Checkerboard(EffectContext *context, const Board &board) {
+    Stepper walk(*context);
+    Axis axis{walk, board.byRows};
     const int64_t L = axis.Length(), B = axis.Breadth(), S = walk.S;
-    const int64_t nBands = EfxCeilDiv(L, S);
+    const int64_t bands = CeilDiv(L, S);
     // Zero bands (an empty extent across them) count zero steps: the start is reported
     // and nothing else, and nothing is drawn.
-    if (!walk.Start(2 * nBands)) return walk.Result();
+    if (!walk.Start(2 * bands)) return walk.Result();
 
     // Band i opened from square `first` (0 or S) along the band, every other square.
     auto band = [&](int64_t i, int64_t first) {
         const int64_t o = i * S, h = std::min(S, L - o);
-        const int64_t u = board.bFromEnd ? L - o - h : o;
-        EfxCopyThenSkip(first, B, S, [&](int64_t v, int64_t dv) { axis.Copy(u, v, h, dv); });
+        const int64_t u = board.fromEnd ? L - o - h : o;
+        CopyThenSkip(first, B, S, [&](int64_t v, int64_t dv) { axis.Copy(u, v, h, dv); });
         return walk.Step();
     };
-    for (int64_t i = 0; i < nBands; i++)
+    for (int64_t i = 0; i < bands; i++)
         if (!band(i, i % 2 == 0 ? 0 : S)) return walk.Result();
-    if (!board.bSecondTurns) {
-        for (int64_t i = 0; i < nBands; i++)
+    if (!board.secondTurns) {
+        for (int64_t i = 0; i < bands; i++)
             if (!band(i, i % 2 == 0 ? S : 0)) return walk.Result();
     } else {
-        for (int64_t i = nBands - 1; i >= 0; i--)
+        for (int64_t i = bands - 1; i >= 0; i--)
             if (!band(i, i % 2 == 0 ? S : 0)) return walk.Result();
     }
     return walk.Result();
@@ -62,8 +64,10 @@ constexpr Board kBoards[8] = {
 
 }  // namespace
 
-int32_t EfxCheckerboard(EfxContext *pContext) {
-    const int64_t member = int64_t{pContext->nEffect} - EFX_RANGE_CHECKER_FIRST;
+int32_t Checkerboard(EffectContext *context) {
+    const int64_t member = int64_t{context->code} - EFX_RANGE_CHECKER_FIRST;
     if (member < 0 || member >= 8) return EFX_ERR_PARAMETER;
-    return Checkerboard(pContext, kBoards[member]);
+    return Checkerboard(context, kBoards[member]);
 }
+
+}  // namespace zefx::effects

@@ -1,10 +1,9 @@
 // The checkerboards (13000 to 13007) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kCheckerboards[] = {
+const char *const kCheckerboardMotions[] = {
     "checkerboard by rows top to bottom, then the other squares top to bottom",
     "checkerboard by rows bottom to top, then the other squares bottom to top",
     "checkerboard by columns left to right, then the other squares left to right",
@@ -15,8 +14,4 @@ const char *const kCheckerboards[] = {
     "checkerboard by columns right to left, then the other squares left to right",
 };
 
-}  // namespace
-
-EfxMember EfxCheckerboardMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kCheckerboards, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

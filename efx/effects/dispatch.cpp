@@ -2,79 +2,83 @@
 // a null routine means the class is not built yet and its codes run as the plain copy.
 #include "effects/dispatch.h"
 
+#include "effects/describe.h"
+
 #include <zefx/efx.h>
 
 #include <array>
+
+namespace zefx::effects {
 
 namespace {
 
 constexpr int32_t kLow = 0, kHigh = 4;  // digit bias of the lower and upper digit ranges
 
-constexpr EfxDispatchEntry Line(int32_t nFirst, int32_t nLast, EfxRoutine pfnRoutine, const char *pszRoutine,
-                                const char *pszName, const EfxClassText &cls, const char *pszSource,
-                                EfxDescribeMember pfnDescribe) {
-    return {nFirst, nLast, pfnRoutine, nullptr, kLow, pszName, &cls, pszRoutine, pszSource, pfnDescribe};
+constexpr DispatchEntry Line(int32_t first, int32_t last, Routine routine, const char *routineName, const char *family,
+                             const ClassText &cls, const char *source, DescribeMember describe) {
+    return {first, last, routine, nullptr, kLow, family, &cls, routineName, source, describe};
 }
 
-constexpr EfxDispatchEntry DigitLine(int32_t nFirst, int32_t nLast, EfxDigitRoutine pfnDigits, const char *pszRoutine,
-                                     int32_t nBias, const char *pszName, const EfxClassText &cls,
-                                     const char *pszSource, EfxDescribeMember pfnDescribe) {
-    return {nFirst, nLast, nullptr, pfnDigits, nBias, pszName, &cls, pszRoutine, pszSource, pfnDescribe};
+constexpr DispatchEntry DigitLine(int32_t first, int32_t last, DigitRoutine digits, const char *routineName,
+                                  int32_t bias, const char *family, const ClassText &cls, const char *source,
+                                  DescribeMember describe) {
+    return {first, last, nullptr, digits, bias, family, &cls, routineName, source, describe};
 }
 
-// The routine and its name from one spelling, so the two cannot drift apart.
-#define EFX_ROUTINE(fn) fn, #fn
+// The routine and its qualified name from one spelling, so the two cannot drift apart.
+#define EFX_ROUTINE(fn) fn, "zefx::effects::" #fn
 
 // clang-format off
-constexpr std::array<EfxDispatchEntry, 24> kTable = {{
-    Line(EFX_CODE_PLAIN, EFX_CODE_PLAIN, EFX_ROUTINE(EfxPlainCopy), "plain copy",
-         kEfxClassCopies, "efx/effects/plaincopy.cpp", EfxCopyMember),
-    Line(EFX_CODE_NOTHING, EFX_CODE_NOTHING, EFX_ROUTINE(EfxNothing), "nothing",
-         kEfxClassCopies, "efx/effects/plaincopy.cpp", EfxCopyMember),
-    Line(EFX_RANGE_WIPE_FIRST, EFX_RANGE_WIPE_LAST, EFX_ROUTINE(EfxWipe), "strip and block wipes",
-         kEfxClassWipes, "efx/effects/wipes.cpp", EfxWipeMember),
-    Line(EFX_RANGE_SYMMETRIC_FIRST, EFX_RANGE_SYMMETRIC_LAST, EFX_ROUTINE(EfxSymmetricWipe), "symmetric wipes",
-         kEfxClassWipes, "efx/effects/symmetric.cpp", EfxSymmetricWipeMember),
-    DigitLine(EFX_RANGE_QUARTER_FIRST, EFX_RANGE_QUARTER_LAST, EFX_ROUTINE(EfxQuarterWipe), kLow, "quarter wipes",
-              kEfxClassWipes, "efx/effects/quarter.cpp", EfxQuarterWipeMember),
-    DigitLine(EFX_RANGE_QUARTER_HIGH_FIRST, EFX_RANGE_QUARTER_HIGH_LAST, EFX_ROUTINE(EfxQuarterWipe), kHigh,
-              "quarter wipes, upper digits", kEfxClassWipes, "efx/effects/quarter.cpp", EfxQuarterWipeMember),
-    Line(EFX_RANGE_FRAME_FIRST, EFX_RANGE_FRAME_LAST, EFX_ROUTINE(EfxFrame), "frames",
-         kEfxClassFrames, "efx/effects/frames.cpp", EfxFrameMember),
-    Line(EFX_RANGE_RADIAL_FIRST, EFX_RANGE_RADIAL_LAST, EFX_ROUTINE(EfxRadialSweep), "radial sweeps",
-         kEfxClassRadial, "efx/effects/radial.cpp", EfxRadialSweepMember),
-    Line(EFX_RANGE_PUSH_FIRST, EFX_RANGE_PUSH_LAST, EFX_ROUTINE(EfxPush), "pushes",
-         kEfxClassPushes, "efx/effects/push.cpp", EfxPushMember),
-    DigitLine(EFX_RANGE_PUSH_DIGITS_FIRST, EFX_RANGE_PUSH_DIGITS_LAST, EFX_ROUTINE(EfxPushDigits), kLow,
-              "pushes, by digits", kEfxClassPushes, "efx/effects/push.cpp", EfxPushDigitsMember),
-    Line(EFX_RANGE_SLIDE_FIRST, EFX_RANGE_SLIDE_LAST, EFX_ROUTINE(EfxSlide), "slides",
-         kEfxClassSlides, "efx/effects/slide.cpp", EfxSlideMember),
-    DigitLine(EFX_RANGE_SLIDE_DIGITS_FIRST, EFX_RANGE_SLIDE_DIGITS_LAST, EFX_ROUTINE(EfxSlideDigits), kLow,
-              "slides, by digits", kEfxClassSlides, "efx/effects/slide.cpp", EfxSlideDigitsMember),
-    DigitLine(EFX_RANGE_SLIDE_HIGH_FIRST, EFX_RANGE_SLIDE_HIGH_LAST, EFX_ROUTINE(EfxSlideDigits), kHigh,
-              "slides, upper digits", kEfxClassSlides, "efx/effects/slide.cpp", EfxSlideDigitsMember),
-    Line(EFX_RANGE_ROLL_FIRST, EFX_RANGE_ROLL_LAST, EFX_ROUTINE(EfxRoll), "rolls",
-         kEfxClassRolls, "efx/effects/roll.cpp", EfxRollMember),
-    DigitLine(EFX_RANGE_ROLL_DIGITS_FIRST, EFX_RANGE_ROLL_DIGITS_LAST, EFX_ROUTINE(EfxRollDigits), kLow,
-              "rolls, by digits", kEfxClassRolls, "efx/effects/roll.cpp", EfxRollDigitsMember),
-    Line(EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST, EFX_ROUTINE(EfxStretch), "stretches",
-         kEfxClassStretches, "efx/effects/stretches.cpp", EfxStretchMember),
-    DigitLine(EFX_RANGE_STRETCH_DIGITS_FIRST, EFX_RANGE_STRETCH_DIGITS_LAST, EFX_ROUTINE(EfxStretchDigits), kLow,
-              "stretches, by digits", kEfxClassStretches, "efx/effects/stretches.cpp", EfxStretchDigitsMember),
-    Line(EFX_RANGE_SQUEEZE_FIRST, EFX_RANGE_SQUEEZE_LAST, EFX_ROUTINE(EfxSqueeze), "squeezes and zooms",
-         kEfxClassSqueezes, "efx/effects/squeeze.cpp", EfxSqueezeMember),
-    Line(EFX_RANGE_STRIPS_FIRST, EFX_RANGE_STRIPS_LAST, EFX_ROUTINE(EfxRepeatedStrips), "repeated strips",
-         kEfxClassStrips, "efx/effects/strips.cpp", EfxRepeatedStripsMember),
-    Line(EFX_RANGE_BLINDS_FIRST, EFX_RANGE_BLINDS_LAST, EFX_ROUTINE(EfxBlinds), "line blinds",
-         kEfxClassBlinds, "efx/effects/blinds.cpp", EfxBlindsMember),
-    Line(EFX_RANGE_DISSOLVE_FIRST, EFX_RANGE_DISSOLVE_LAST, EFX_ROUTINE(EfxDissolve), "dissolves",
-         kEfxClassDissolves, "efx/effects/dissolve.cpp", EfxDissolveMember),
-    Line(EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, EFX_ROUTINE(EfxCheckerboard), "checkerboards",
-         kEfxClassCheckers, "efx/effects/checker.cpp", EfxCheckerboardMember),
-    Line(EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, EFX_ROUTINE(EfxSnake), "snakes and spirals",
-         kEfxClassSnakes, "efx/effects/snake.cpp", EfxSnakeMember),
-    Line(EFX_RANGE_SHAPED_FIRST, EFX_RANGE_SHAPED_LAST, EFX_ROUTINE(EfxShapedReveal), "circle and ellipse reveals",
-         kEfxClassShaped, "efx/effects/shaped.cpp", EfxShapedRevealMember),
+constexpr std::array<DispatchEntry, 24> kTable = {{
+    Line(EFX_CODE_PLAIN, EFX_CODE_PLAIN, EFX_ROUTINE(PlainCopy), "plain copy",
+         kClassCopies, "efx/effects/plaincopy.cpp", CopyMember),
+    Line(EFX_CODE_NOTHING, EFX_CODE_NOTHING, EFX_ROUTINE(Nothing), "nothing",
+         kClassCopies, "efx/effects/plaincopy.cpp", CopyMember),
+    Line(EFX_RANGE_WIPE_FIRST, EFX_RANGE_WIPE_LAST, EFX_ROUTINE(Wipe), "strip and block wipes",
+         kClassWipes, "efx/effects/wipes.cpp", WipeMember),
+    Line(EFX_RANGE_SYMMETRIC_FIRST, EFX_RANGE_SYMMETRIC_LAST, EFX_ROUTINE(SymmetricWipe), "symmetric wipes",
+         kClassWipes, "efx/effects/symmetric.cpp", TextsMember<kSymmetricWipeMotions>),
+    DigitLine(EFX_RANGE_QUARTER_FIRST, EFX_RANGE_QUARTER_LAST, EFX_ROUTINE(QuarterWipe), kLow, "quarter wipes",
+              kClassWipes, "efx/effects/quarter.cpp", QuartersMember<kQuarterWipeWords>),
+    DigitLine(EFX_RANGE_QUARTER_HIGH_FIRST, EFX_RANGE_QUARTER_HIGH_LAST, EFX_ROUTINE(QuarterWipe), kHigh,
+              "quarter wipes, upper digits", kClassWipes, "efx/effects/quarter.cpp", QuartersMember<kQuarterWipeWords>),
+    Line(EFX_RANGE_FRAME_FIRST, EFX_RANGE_FRAME_LAST, EFX_ROUTINE(Frame), "frames",
+         kClassFrames, "efx/effects/frames.cpp", TextsMember<kFrameMotions>),
+    Line(EFX_RANGE_RADIAL_FIRST, EFX_RANGE_RADIAL_LAST, EFX_ROUTINE(RadialSweep), "radial sweeps",
+         kClassRadial, "efx/effects/radial.cpp", TextsMember<kRadialSweepMotions>),
+    Line(EFX_RANGE_PUSH_FIRST, EFX_RANGE_PUSH_LAST, EFX_ROUTINE(Push), "pushes",
+         kClassPushes, "efx/effects/push.cpp", TextsMember<kPushMotions>),
+    DigitLine(EFX_RANGE_PUSH_DIGITS_FIRST, EFX_RANGE_PUSH_DIGITS_LAST, EFX_ROUTINE(PushDigits), kLow,
+              "pushes, by digits", kClassPushes, "efx/effects/push.cpp", QuartersMember<kPushQuarterWords>),
+    Line(EFX_RANGE_SLIDE_FIRST, EFX_RANGE_SLIDE_LAST, EFX_ROUTINE(Slide), "slides",
+         kClassSlides, "efx/effects/slide.cpp", TextsMember<kSlideMotions>),
+    DigitLine(EFX_RANGE_SLIDE_DIGITS_FIRST, EFX_RANGE_SLIDE_DIGITS_LAST, EFX_ROUTINE(SlideDigits), kLow,
+              "slides, by digits", kClassSlides, "efx/effects/slide.cpp", QuartersMember<kSlideQuarterWords>),
+    DigitLine(EFX_RANGE_SLIDE_HIGH_FIRST, EFX_RANGE_SLIDE_HIGH_LAST, EFX_ROUTINE(SlideDigits), kHigh,
+              "slides, upper digits", kClassSlides, "efx/effects/slide.cpp", QuartersMember<kSlideQuarterWords>),
+    Line(EFX_RANGE_ROLL_FIRST, EFX_RANGE_ROLL_LAST, EFX_ROUTINE(Roll), "rolls",
+         kClassRolls, "efx/effects/roll.cpp", TextsMember<kRollMotions>),
+    DigitLine(EFX_RANGE_ROLL_DIGITS_FIRST, EFX_RANGE_ROLL_DIGITS_LAST, EFX_ROUTINE(RollDigits), kLow,
+              "rolls, by digits", kClassRolls, "efx/effects/roll.cpp", QuartersMember<kRollQuarterWords>),
+    Line(EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST, EFX_ROUTINE(Stretch), "stretches",
+         kClassStretches, "efx/effects/stretches.cpp", TextsMember<kStretchMotions>),
+    DigitLine(EFX_RANGE_STRETCH_DIGITS_FIRST, EFX_RANGE_STRETCH_DIGITS_LAST, EFX_ROUTINE(StretchDigits), kLow,
+              "stretches, by digits", kClassStretches, "efx/effects/stretches.cpp",
+              QuartersMember<kStretchQuarterWords>),
+    Line(EFX_RANGE_SQUEEZE_FIRST, EFX_RANGE_SQUEEZE_LAST, EFX_ROUTINE(Squeeze), "squeezes and zooms",
+         kClassSqueezes, "efx/effects/squeeze.cpp", TextsMember<kSqueezeMotions>),
+    Line(EFX_RANGE_STRIPS_FIRST, EFX_RANGE_STRIPS_LAST, EFX_ROUTINE(RepeatedStrips), "repeated strips",
+         kClassStrips, "efx/effects/strips.cpp", TextsMember<kRepeatedStripsMotions>),
+    Line(EFX_RANGE_BLINDS_FIRST, EFX_RANGE_BLINDS_LAST, EFX_ROUTINE(Blinds), "line blinds",
+         kClassBlinds, "efx/effects/blinds.cpp", TextsMember<kBlindsMotions>),
+    Line(EFX_RANGE_DISSOLVE_FIRST, EFX_RANGE_DISSOLVE_LAST, EFX_ROUTINE(Dissolve), "dissolves",
+         kClassDissolves, "efx/effects/dissolve.cpp", TextsMember<kDissolveMotions>),
+    Line(EFX_RANGE_CHECKER_FIRST, EFX_RANGE_CHECKER_LAST, EFX_ROUTINE(Checkerboard), "checkerboards",
+         kClassCheckers, "efx/effects/checker.cpp", TextsMember<kCheckerboardMotions>),
+    Line(EFX_RANGE_SNAKE_FIRST, EFX_RANGE_SNAKE_LAST, EFX_ROUTINE(Snake), "snakes and spirals",
+         kClassSnakes, "efx/effects/snake.cpp", TextsMember<kSnakeMotions>),
+    Line(EFX_RANGE_SHAPED_FIRST, EFX_RANGE_SHAPED_LAST, EFX_ROUTINE(ShapedReveal), "circle and ellipse reveals",
+         kClassShaped, "efx/effects/shaped.cpp", ShapedRevealMember),
 }};
 // clang-format on
 
@@ -82,8 +86,8 @@ constexpr std::array<EfxDispatchEntry, 24> kTable = {{
 
 constexpr bool AscendingAndDisjoint() {
     for (size_t i = 0; i < kTable.size(); i++) {
-        if (kTable[i].nFirst > kTable[i].nLast) return false;
-        if (i > 0 && kTable[i - 1].nLast >= kTable[i].nFirst) return false;
+        if (kTable[i].first > kTable[i].last) return false;
+        if (i > 0 && kTable[i - 1].last >= kTable[i].first) return false;
     }
     return true;
 }
@@ -91,18 +95,20 @@ static_assert(AscendingAndDisjoint(), "the dispatch ranges must ascend without o
 
 }  // namespace
 
-std::span<const EfxDispatchEntry> EfxDispatchTable() { return kTable; }
+std::span<const DispatchEntry> DispatchTable() { return kTable; }
 
-const EfxDispatchEntry *EfxFindEntry(int32_t nEffect) {
-    for (const EfxDispatchEntry &e : kTable)
-        if (e.nFirst <= nEffect && nEffect <= e.nLast) return &e;
+const DispatchEntry *FindEntry(int32_t code) {
+    for (const DispatchEntry &e : kTable)
+        if (e.first <= code && code <= e.last) return &e;
     return nullptr;
 }
 
-int32_t EfxDispatch(EfxContext *pContext) {
-    const EfxDispatchEntry *pEntry = EfxFindEntry(pContext->nEffect);
-    if (pEntry == nullptr || !pEntry->claimed()) return EfxPlainCopy(pContext);
-    if (pEntry->pfnRoutine != nullptr) return pEntry->pfnRoutine(pContext);
-    EfxDigits d = EfxDecodeDigits(pContext->nEffect - pEntry->nFirst, pEntry->nDigitBias);
-    return pEntry->pfnDigits(pContext, d.d3, d.d2, d.d1, d.d0);
+int32_t Dispatch(EffectContext *context) {
+    const DispatchEntry *entry = FindEntry(context->code);
+    if (entry == nullptr || !entry->claimed()) return PlainCopy(context);
+    if (entry->routine != nullptr) return entry->routine(context);
+    Digits d = DecodeDigits(context->code - entry->first, entry->digitBias);
+    return entry->digits(context, d.d3, d.d2, d.d1, d.d0);
 }
+
+}  // namespace zefx::effects

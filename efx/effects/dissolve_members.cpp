@@ -1,10 +1,9 @@
 // The dissolves (12000 to 12009) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kDissolves[] = {
+const char *const kDissolveMotions[] = {
     "scattered blocks, each row filling from right to left",
     "scattered blocks, each row filling from left to right",
     "scattered blocks, each column filling upward",
@@ -17,8 +16,4 @@ const char *const kDissolves[] = {
     "scattered blocks in horizontal bands, from the top edge downward",
 };
 
-}  // namespace
-
-EfxMember EfxDissolveMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kDissolves, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

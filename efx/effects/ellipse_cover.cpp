@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-bool EfxEllipseHoldsRect(const RECT &box, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+namespace zefx::effects {
+
+bool EllipseHoldsRect(const RECT &box, int64_t left, int64_t top, int64_t right, int64_t bottom) {
     if (right <= left || bottom <= top) return true;
     const int64_t x0 = std::min<int64_t>(box.left, box.right), x1 = std::max<int64_t>(box.left, box.right);
     const int64_t y0 = std::min<int64_t>(box.top, box.bottom), y1 = std::max<int64_t>(box.top, box.bottom);
@@ -19,3 +21,5 @@ bool EfxEllipseHoldsRect(const RECT &box, int64_t left, int64_t top, int64_t rig
     const long double u = dx / a, v = dy / b;
     return u * u + v * v <= 1;
 }
+
+}  // namespace zefx::effects

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace zefx::effects {
+
 // True only when every pixel of [left, right) x [top, bottom) lies inside the region
 // CreateEllipticRgn makes of `box` (a true answer is certain; a false one may be cautious).
-bool EfxEllipseHoldsRect(const RECT &box, int64_t left, int64_t top, int64_t right, int64_t bottom);
+bool EllipseHoldsRect(const RECT &box, int64_t left, int64_t top, int64_t right, int64_t bottom);
+
+}  // namespace zefx::effects

@@ -6,6 +6,7 @@
 
 #include <zefx/efx.h>
 
+namespace zefx::effects {
 namespace {
 
 // A surface pixels can be read from.
@@ -27,8 +28,8 @@ bool AreaAddressable(int32_t x, int32_t y, int32_t w, int32_t h) {
     return int64_t{x} + w <= INT32_MAX && int64_t{y} + h <= INT32_MAX;
 }
 
-bool IsSingleFullPassCode(uint32_t uEffect) {
-    return uEffect >= EFX_RANGE_SINGLE_PASS_FIRST && uEffect <= EFX_RANGE_SINGLE_PASS_LAST;
+bool IsSingleFullPassCode(uint32_t code) {
+    return code >= EFX_RANGE_SINGLE_PASS_FIRST && code <= EFX_RANGE_SINGLE_PASS_LAST;
 }
 
 // The source as the destination would show it after the composed copy, on a scratch
@@ -36,55 +37,57 @@ bool IsSingleFullPassCode(uint32_t uEffect) {
 struct ComposedSource {
     HDC hdc = nullptr;
     HBITMAP hbm = nullptr;
-    HGDIOBJ hbmOld = nullptr;
+    HGDIOBJ bitmapBefore = nullptr;
     void Release() {
         if (hdc == nullptr) return;
-        SelectObject(hdc, hbmOld);
+        SelectObject(hdc, bitmapBefore);
         DeleteObject(hbm);
         DeleteDC(hdc);
         hdc = nullptr;
     }
 };
 
-int32_t Compose(ComposedSource &out, HDC hdcDst, int32_t nDstX, int32_t nDstY, int32_t nWidth, int32_t nHeight,
-                HDC hdcSrc, int32_t nSrcX, int32_t nSrcY, BOOL bColorKey, COLORREF crColorKey, DWORD dwSrcRop) {
-    HDC hdc = CreateCompatibleDC(hdcDst);
+int32_t Compose(ComposedSource &out, HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, HDC src,
+                int32_t srcX, int32_t srcY, bool useColourKey, COLORREF colourKey, DWORD srcRop) {
+    HDC hdc = CreateCompatibleDC(dst);
     if (hdc == nullptr) return EFX_ERR_RESOURCE;
-    HBITMAP hbm = CreateCompatibleBitmap(hdcDst, nWidth, nHeight);
+    HBITMAP hbm = CreateCompatibleBitmap(dst, width, height);
     if (hbm == nullptr) {
         DeleteDC(hdc);
         return EFX_ERR_RESOURCE;
     }
     out.hdc = hdc;
     out.hbm = hbm;
-    out.hbmOld = SelectObject(hdc, hbm);
+    out.bitmapBefore = SelectObject(hdc, hbm);
     // Start from the destination, so key-coloured pixels and the raster operation see it.
-    BitBlt(hdc, 0, 0, nWidth, nHeight, hdcDst, nDstX, nDstY, SRCCOPY);
-    if (bColorKey) {
-        int32_t nResult = ColorKeyCopy(hdc, 0, 0, nWidth, nHeight, hdcSrc, nSrcX, nSrcY, crColorKey, dwSrcRop);
-        if (nResult != EFX_SUCCESS) {
+    BitBlt(hdc, 0, 0, width, height, dst, dstX, dstY, SRCCOPY);
+    if (useColourKey) {
+        int32_t result = core::ColorKeyCopy(hdc, 0, 0, width, height, src, srcX, srcY, colourKey, srcRop);
+        if (result != EFX_SUCCESS) {
             out.Release();
-            return nResult;
+            return result;
         }
     } else {
-        BitBlt(hdc, 0, 0, nWidth, nHeight, hdcSrc, nSrcX, nSrcY, dwSrcRop);
+        BitBlt(hdc, 0, 0, width, height, src, srcX, srcY, srcRop);
     }
     return EFX_SUCCESS;
 }
 
 }  // namespace
+}  // namespace zefx::effects
 
 extern "C" int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDstY, int32_t nWidth, int32_t nHeight,
                                          HDC hdcSrc, int32_t nSrcX, int32_t nSrcY, int32_t nEffect, int32_t nStep,
                                          uint32_t nDelay, uint32_t nPass, uint32_t nPasses, BOOL bColorKey,
                                          COLORREF crColorKey, int32_t nBarWidth, COLORREF crBar, DWORD dwSrcRop) {
+    using namespace zefx::effects;
     if (nPasses == 0) nPasses = 1;
     if (nEffect == EFX_CODE_DEFAULT) nEffect = EFX_CODE_PLAIN;
-    uint32_t nLastIndex = nPasses - 1u;
-    uint32_t nPassIndex = nPass - 1u;  // pass 0 wraps to the largest index and is refused below
+    uint32_t lastIndex = nPasses - 1u;
+    uint32_t passIndex = nPass - 1u;  // pass 0 wraps to the largest index and is refused below
     // The pushes stipple only the first pass of a sequence; any other pass runs whole.
-    if (nPassIndex != 0 && IsSingleFullPassCode(static_cast<uint32_t>(nEffect))) nLastIndex = nPassIndex = 0;
-    if (nLastIndex < nPassIndex) return EFX_ERR_PARAMETER;
+    if (passIndex != 0 && IsSingleFullPassCode(static_cast<uint32_t>(nEffect))) lastIndex = passIndex = 0;
+    if (lastIndex < passIndex) return EFX_ERR_PARAMETER;
     if (nWidth < 0 || nHeight < 0) return EFX_ERR_PARAMETER;
     // Every routine steps forward by nStep: a negative one would never reach the end.
     if (hdcDst == nullptr || nStep <= 0) return EFX_ERR_PARAMETER;
@@ -95,55 +98,55 @@ extern "C" int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDst
 
     ComposedSource composed;
     if (bColorKey || dwSrcRop != SRCCOPY) {
-        int32_t nResult = Compose(composed, hdcDst, nDstX, nDstY, nWidth, nHeight, hdcSrc, nSrcX, nSrcY, bColorKey,
-                                  crColorKey, dwSrcRop);
-        if (nResult != EFX_SUCCESS) return nResult;
+        int32_t result = Compose(composed, hdcDst, nDstX, nDstY, nWidth, nHeight, hdcSrc, nSrcX, nSrcY,
+                                 bColorKey != FALSE, crColorKey, dwSrcRop);
+        if (result != EFX_SUCCESS) return result;
     }
 
-    EfxContext context{};
-    context.hdcDst = hdcDst;
-    context.nDstX = nDstX;
-    context.nDstY = nDstY;
-    context.nWidth = nWidth;
-    context.nHeight = nHeight;
-    context.hdcSrc = composed.hdc != nullptr ? composed.hdc : hdcSrc;
-    context.nSrcX = composed.hdc != nullptr ? 0 : nSrcX;
-    context.nSrcY = composed.hdc != nullptr ? 0 : nSrcY;
-    context.nEffect = nEffect;
-    context.nStep = nStep;
-    context.dwRop = SRCCOPY;
-    context.nDelay = nDelay;
-    context.nBarWidth = nBarWidth;
-    context.crBar = crBar;
+    EffectContext context{};
+    context.dst = hdcDst;
+    context.dstX = nDstX;
+    context.dstY = nDstY;
+    context.width = nWidth;
+    context.height = nHeight;
+    context.src = composed.hdc != nullptr ? composed.hdc : hdcSrc;
+    context.srcX = composed.hdc != nullptr ? 0 : nSrcX;
+    context.srcY = composed.hdc != nullptr ? 0 : nSrcY;
+    context.code = nEffect;
+    context.step = nStep;
+    context.rop = SRCCOPY;
+    context.delay = nDelay;
+    context.barWidth = nBarWidth;
+    context.barColour = crBar;
 
     // Multi-pass: every copy goes through the pass's stipple. The brush's one-bits take the
     // destination's background colour and its zero-bits the text colour, so those are held
     // at white and black for the call, whatever the caller left on the surface.
-    HBRUSH hbrPass = nullptr;
-    HGDIOBJ hbrOld = nullptr;
-    COLORREF crTextOld = 0, crBkOld = 0;
-    if (nLastIndex != 0) {
-        context.dwRop = EFX_ROP_PASS;
-        hbrPass = CreatePassBrush(nPassIndex, nLastIndex);
-        if (hbrPass == nullptr) {
+    HBRUSH passBrush = nullptr;
+    HGDIOBJ brushBefore = nullptr;
+    COLORREF textColourBefore = 0, bkColourBefore = 0;
+    if (lastIndex != 0) {
+        context.rop = EFX_ROP_PASS;
+        passBrush = CreatePassBrush(passIndex, lastIndex);
+        if (passBrush == nullptr) {
             composed.Release();
             return EFX_ERR_RESOURCE;
         }
-        hbrOld = SelectObject(hdcDst, hbrPass);
-        crTextOld = SetTextColor(hdcDst, RGB(0, 0, 0));
-        crBkOld = SetBkColor(hdcDst, RGB(255, 255, 255));
+        brushBefore = SelectObject(hdcDst, passBrush);
+        textColourBefore = SetTextColor(hdcDst, RGB(0, 0, 0));
+        bkColourBefore = SetBkColor(hdcDst, RGB(255, 255, 255));
     }
 
-    int32_t nResult = EfxDispatch(&context);
+    int32_t result = Dispatch(&context);
 
-    if (hbrPass != nullptr) {
-        SetBkColor(hdcDst, crBkOld);
-        SetTextColor(hdcDst, crTextOld);
-        SelectObject(hdcDst, hbrOld);
-        DeleteObject(hbrPass);
+    if (passBrush != nullptr) {
+        SetBkColor(hdcDst, bkColourBefore);
+        SetTextColor(hdcDst, textColourBefore);
+        SelectObject(hdcDst, brushBefore);
+        DeleteObject(passBrush);
     }
     composed.Release();
-    return nResult;
+    return result;
 }
 
 #if defined(_WIN32)

@@ -6,7 +6,6 @@
 //
 // Rings are kept in int64_t: opening rings grow past the area by up to a step on each side
 // and the step may be as large as INT32_MAX. Every copy is clipped to the area first.
-#include "core/progress.h"
 #include "effects/dispatch.h"
 #include "effects/walks.h"
 
@@ -14,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdint>
+
+namespace zefx::effects {
 
 namespace {
 
@@ -25,40 +26,24 @@ struct Ring {
 // One routine's copies, reports and waits.
 class FrameWalk {
 public:
-    explicit FrameWalk(const EfxContext &context)
-        : ctx_(context), W(context.nWidth), H(context.nHeight), S(context.nStep),
+    explicit FrameWalk(const EffectContext &context)
+        : ctx_(context),
+          pacer_(context.delay),
+          W(context.width),
+          H(context.height),
+          S(context.step),
           m(std::min(W, H) / 2) {}
 
-    bool Start(int64_t nSteps) {
-        nSteps_ = EfxStepCount(nSteps);
-        nResult_ = EfxProgressStart(&progress_, nSteps_);
-        return nResult_ == EFX_SUCCESS;
-    }
+    bool Start(int64_t steps) { return pacer_.Start(steps); }
 
     // The source at the same offsets, clipped to the area; nothing when nothing is left.
-    void Copy(int64_t x, int64_t y, int64_t w, int64_t h) const {
-        const int64_t x0 = std::max<int64_t>(x, 0), y0 = std::max<int64_t>(y, 0);
-        const int64_t x1 = std::min(x + w, W), y1 = std::min(y + h, H);
-        if (x1 <= x0 || y1 <= y0) return;
-        BitBlt(ctx_.hdcDst, static_cast<int32_t>(ctx_.nDstX + x0), static_cast<int32_t>(ctx_.nDstY + y0),
-               static_cast<int32_t>(x1 - x0), static_cast<int32_t>(y1 - y0), ctx_.hdcSrc,
-               static_cast<int32_t>(ctx_.nSrcX + x0), static_cast<int32_t>(ctx_.nSrcY + y0), ctx_.dwRop);
-    }
+    void Copy(int64_t x, int64_t y, int64_t w, int64_t h) const { CopyWithinArea(ctx_, x, y, w, h); }
 
     // Report, then wait. False when the callback asked to stop (the wait is skipped then).
-    // The percent is the part done and the callback is promised 0 to 100: a walk that takes
-    // more steps than it counted reports nothing past 100, its extra steps only wait.
-    bool Step() {
-        if (nTaken_ < nSteps_) {
-            nTaken_++;
-            nResult_ = EfxProgressStep(&progress_);
-            if (nResult_ != EFX_SUCCESS) return false;
-        }
-        EfxDelay(ctx_.nDelay);
-        return true;
-    }
+    // A walk that takes more steps than it counted reports nothing past 100.
+    bool Step() { return pacer_.Step(); }
     // Steps left before the count is reached (the percent is below 100 until then).
-    bool BelowCount() const { return nTaken_ < nSteps_; }
+    bool BelowCount() const { return pacer_.BelowCount(); }
 
     // Draws the ring and moves the rectangle inward past it.
     void ClosingRing(Ring &q) const {
@@ -109,25 +94,25 @@ public:
     }
 
     // Every other ring closing from q: ring, skip, step. False when stopped. When asked,
-    // *pInside gets the rectangle the last ring drawn left inside it, and *pDrew whether any
+    // *inside gets the rectangle the last ring drawn left inside it, and *drew whether any
     // ring was drawn.
-    bool ClosingInterlaced(Ring q, Ring *pInside = nullptr, bool *pDrew = nullptr) {
+    bool ClosingInterlaced(Ring q, Ring *inside = nullptr, bool *drew = nullptr) {
         while (q.l < q.r) {
             if (q.b <= q.t) break;
             ClosingRing(q);
-            if (pInside) *pInside = q;
-            if (pDrew) *pDrew = true;
+            if (inside) *inside = q;
+            if (drew) *drew = true;
             ClosingSkip(q);
             if (!Step()) return false;
         }
         return true;
     }
-    // Every other ring opening from q outward. False when stopped; *pLast gets the last
+    // Every other ring opening from q outward. False when stopped; *last gets the last
     // ring drawn.
-    bool OpeningInterlaced(Ring q, Ring *pLast = nullptr) {
+    bool OpeningInterlaced(Ring q, Ring *last = nullptr) {
         while (q.l > -S) {
             OpeningRing(q);
-            if (pLast) *pLast = q;
+            if (last) *last = q;
             Grow(q);
             if (q.l > -S) Grow(q);
             if (!Step()) return false;
@@ -135,17 +120,15 @@ public:
         return true;
     }
 
-    int32_t Result() const { return nResult_; }
+    int32_t Result() const { return pacer_.Result(); }
 
     // ((min(W, H) + S - 1) / S + 1) / 2 and (m + 2S - 1) / S.
-    int64_t ClosingCount() const { return (EfxCeilDiv(std::min(W, H), S) + 1) / 2; }
+    int64_t ClosingCount() const { return (CeilDiv(std::min(W, H), S) + 1) / 2; }
     int64_t OpeningCount() const { return (m + 2 * S - 1) / S; }
 
 private:
-    const EfxContext &ctx_;
-    EfxProgress progress_{};
-    int32_t nResult_ = EFX_SUCCESS;
-    uint32_t nSteps_ = 0, nTaken_ = 0;
+    const EffectContext &ctx_;
+    core::StepPacer pacer_;
 
 public:
     const int64_t W, H, S, m;
@@ -200,10 +183,10 @@ int32_t ClosingThenOpening(FrameWalk &walk) {
     if (!walk.Start(walk.ClosingCount())) return walk.Result();
     if (walk.W <= 0) return walk.Result();
     Ring inside{};
-    bool bDrew = false;
-    if (!walk.ClosingInterlaced(walk.Whole(), &inside, &bDrew)) return walk.Result();
+    bool drew = false;
+    if (!walk.ClosingInterlaced(walk.Whole(), &inside, &drew)) return walk.Result();
     // An empty area has no rings at all: nothing to open.
-    if (!bDrew) return walk.Result();
+    if (!drew) return walk.Result();
     // The innermost ring pass 1 skipped: walk inward over the skipped rings, drawing nothing.
     Ring q = walk.OneIn(), start = inside;
     while (q.l < q.r && q.t < q.b) {
@@ -257,9 +240,9 @@ int32_t OpeningThenClosing(FrameWalk &walk) {
 
 }  // namespace
 
-int32_t EfxFrame(EfxContext *pContext) {
-    FrameWalk walk(*pContext);
-    switch (pContext->nEffect) {
+int32_t Frame(EffectContext *context) {
+    FrameWalk walk(*context);
+    switch (context->code) {
         case 3000: return Closing(walk);
         case 3001: return Opening(walk);
         case 3002: return ClosingTwice(walk);
@@ -269,3 +252,5 @@ int32_t EfxFrame(EfxContext *pContext) {
         default: return EFX_ERR_PARAMETER;
     }
 }
+
+}  // namespace zefx::effects

@@ -1,10 +1,9 @@
 // The frames (3000 to 3005) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kFrames[] = {
+const char *const kFrameMotions[] = {
     "rings close in from the border to the centre",
     "rings open out from the centre to the border",
     "every other ring closes in from the border, then the rings left out, also from the border",
@@ -13,8 +12,4 @@ const char *const kFrames[] = {
     "every other ring opens out from the centre, then the rings left out close from the border",
 };
 
-}  // namespace
-
-EfxMember EfxFrameMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kFrames, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

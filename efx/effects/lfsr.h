@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
+namespace zefx::effects {
+
 // Tap masks by register width 0..32: with mask n the register visits every value from 1 to
 // 2^n - 1 exactly once before it returns to 1 (widths 0 and 1 both hold 1).
-extern const uint32_t kEfxLfsrTaps[33];
+extern const uint32_t kLfsrTaps[33];
 
 // The number of significant bits of v (0 for 0).
-constexpr uint32_t EfxLfsrWidth(uint32_t v) {
+constexpr uint32_t LfsrWidth(uint32_t v) {
     uint32_t n = 0;
     while (v != 0) {
         n++;
@@ -20,22 +22,24 @@ constexpr uint32_t EfxLfsrWidth(uint32_t v) {
 }
 
 // One step of the register: shift right, and fold the taps in when a one falls out.
-constexpr uint32_t EfxLfsrNext(uint32_t v, uint32_t mask) { return (v & 1u) != 0 ? (v >> 1) ^ mask : v >> 1; }
+constexpr uint32_t LfsrNext(uint32_t v, uint32_t mask) { return (v & 1u) != 0 ? (v >> 1) ^ mask : v >> 1; }
 
 // The largest count one run of the register covers: values up to 2^32 - 1.
-constexpr uint64_t kEfxLfsrMaxUnits = uint64_t{1} << 32;
+constexpr uint64_t kLfsrMaxUnits = uint64_t{1} << 32;
 
-// Hands the unit numbers 1 .. nUnits - 1 to pfnUnit(uint32_t) in the register's order,
-// skipping the values at or past nUnits; unit 0 never comes out. Runs only when nUnits > 1
-// and nUnits <= kEfxLfsrMaxUnits. pfnUnit returns false to stop; then so does the walk.
+// Hands the unit numbers 1 .. units - 1 to unit(uint32_t) in the register's order,
+// skipping the values at or past units; unit 0 never comes out. Runs only when units > 1
+// and units <= kLfsrMaxUnits. unit returns false to stop; then so does the walk.
 template <class F>
-bool EfxLfsrWalk(uint64_t nUnits, F &&pfnUnit) {
-    if (nUnits <= 1 || nUnits > kEfxLfsrMaxUnits) return true;
-    const uint32_t mask = kEfxLfsrTaps[EfxLfsrWidth(static_cast<uint32_t>(nUnits - 1))];
+bool LfsrWalk(uint64_t units, F &&unit) {
+    if (units <= 1 || units > kLfsrMaxUnits) return true;
+    const uint32_t mask = kLfsrTaps[LfsrWidth(static_cast<uint32_t>(units - 1))];
     uint32_t v = 1;
     do {
-        if (v < nUnits && !pfnUnit(v)) return false;
-        v = EfxLfsrNext(v, mask);
+        if (v < units && !unit(v)) return false;
+        v = LfsrNext(v, mask);
     } while (v != 1);
     return true;
 }
+
+}  // namespace zefx::effects

@@ -1,69 +1,75 @@
 // The effect codes in words, kept beside the routines that draw them: every class's title
-// and motion, and for every line of the dispatch table a describer that tells what one of
-// its codes does. The library's catalog (api/catalog.cpp) is built from these.
+// and motion, one text for every code of a plain line and the quarter modes of every
+// parametric line. The dispatch table's describers (effects/describe.h) tell each code's
+// motion from these, and the library's catalog (api/catalog.cpp) is built from them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-struct EfxDispatchEntry;
-struct EfxDigits;
+namespace zefx::effects {
+
+struct DispatchEntry;
+struct Digits;
 
 // A class of codes: its first code (2000, 3000, ...; 15000 for both reveals), its title
 // and one sentence on what its members have in common.
-struct EfxClassText {
-    int32_t nCode;
-    const char *pszTitle;
-    const char *pszMotion;
+struct ClassText {
+    int32_t code;
+    const char *title;
+    const char *motion;
 };
 
 // What one code of a line does.
-struct EfxMember {
+struct Member {
     std::string motion;     // empty: the line's routine refuses the code and draws nothing
-    bool bEdgeBar = false;  // bar_width and bar_color draw a bar ahead of the moving edge
+    bool edgeBar = false;   // bar_width and bar_color draw a bar ahead of the moving edge
 };
 
-// Tells the member nEffect of the line `entry` (nEffect within its range).
-using EfxDescribeMember = EfxMember (*)(const EfxDispatchEntry &entry, int32_t nEffect);
+// Tells what `code` of the line `entry` does (code within the line's range).
+using DescribeMember = Member (*)(const DispatchEntry &entry, int32_t code);
 
-// The member of a plain line from its texts, one per code from the line's first; a code past
-// the last text is refused.
-template <size_t N>
-EfxMember EfxMemberFromTexts(const char *const (&apszTexts)[N], int32_t nIndex) {
-    if (nIndex < 0 || static_cast<size_t>(nIndex) >= N) return {};
-    return {apszTexts[nIndex], false};
-}
+// The words of a parametric line: the prefix of every motion and one text per quarter
+// mode (digits 0..7); an empty text is a mode the routine refuses.
+struct QuarterWords {
+    const char *prefix;
+    const char *modes[8];
+};
 
 // A parametric code's motion composed from its digits, one per quarter (top-left,
-// top-right, bottom-left, bottom-right), each naming the quarter's mode in apszModes:
+// top-right, bottom-left, bottom-right), each naming the quarter's mode:
 // "<prefix>top-left <mode>; top-right <mode>; ..." or "<prefix>every quarter <mode>".
-std::string EfxDescribeQuarters(const EfxDigits &digits, const char *const (&apszModes)[8], const char *pszPrefix);
+std::string DescribeQuarters(const Digits &digits, const QuarterWords &words);
 
 // ---- the classes (efx/effects/classes.cpp) ----
-extern const EfxClassText kEfxClassCopies, kEfxClassWipes, kEfxClassFrames, kEfxClassRadial, kEfxClassPushes,
-    kEfxClassSlides, kEfxClassRolls, kEfxClassStretches, kEfxClassSqueezes, kEfxClassStrips, kEfxClassBlinds,
-    kEfxClassDissolves, kEfxClassCheckers, kEfxClassSnakes, kEfxClassShaped;
+extern const ClassText kClassCopies, kClassWipes, kClassFrames, kClassRadial, kClassPushes, kClassSlides, kClassRolls,
+    kClassStretches, kClassSqueezes, kClassStrips, kClassBlinds, kClassDissolves, kClassCheckers, kClassSnakes,
+    kClassShaped;
 
-// ---- the describers, each in the <class>_members.cpp beside its routine's source ----
-EfxMember EfxCopyMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxWipeMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxSymmetricWipeMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxQuarterWipeMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxFrameMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxRadialSweepMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxPushMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxPushDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxSlideMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxSlideDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxRollMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxRollDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxStretchMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxStretchDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxSqueezeMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxRepeatedStripsMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxBlindsMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxDissolveMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxCheckerboardMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxSnakeMember(const EfxDispatchEntry &entry, int32_t nEffect);
-EfxMember EfxShapedRevealMember(const EfxDispatchEntry &entry, int32_t nEffect);
+// ---- the words, each in the <class>_members.cpp beside its routine's source ----
+// One motion per code of a plain line, from its first code; the sizes are the lines' codes.
+extern const char *const kWipeMotions[22];
+extern const char *const kSymmetricWipeMotions[21];
+extern const char *const kFrameMotions[6];
+extern const char *const kRadialSweepMotions[30];
+extern const char *const kPushMotions[8];
+extern const char *const kSlideMotions[14];
+extern const char *const kRollMotions[8];
+extern const char *const kStretchMotions[4];
+extern const char *const kSqueezeMotions[2];
+extern const char *const kRepeatedStripsMotions[4];
+extern const char *const kBlindsMotions[7];
+extern const char *const kDissolveMotions[10];
+extern const char *const kCheckerboardMotions[8];
+extern const char *const kSnakeMotions[8];
+// The parametric lines.
+extern const QuarterWords kQuarterWipeWords, kPushQuarterWords, kSlideQuarterWords, kRollQuarterWords,
+    kStretchQuarterWords;
+
+// The lines whose words need more than a table.
+Member CopyMember(const DispatchEntry &entry, int32_t code);
+Member WipeMember(const DispatchEntry &entry, int32_t code);
+Member ShapedRevealMember(const DispatchEntry &entry, int32_t code);
+
+}  // namespace zefx::effects

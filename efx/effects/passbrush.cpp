@@ -2,9 +2,11 @@
 // in [64p / N, 64(p + 1) / N), so every pass is spread evenly over the area.
 #include "effects/context.h"
 
+namespace zefx::effects {
+
 // The standard 8 x 8 Bayer index matrix, grown from rows (0 2) (3 1) by the doubling rule
 // (4M, 4M + 2 / 4M + 3, 4M + 1).
-const uint32_t kEfxPassThresholds[64] = {
+const uint32_t kPassThresholds[64] = {
     0,  32, 8,  40, 2,  34, 10, 42,  //
     48, 16, 56, 24, 50, 18, 58, 26,  //
     12, 44, 4,  36, 14, 46, 6,  38,  //
@@ -15,29 +17,31 @@ const uint32_t kEfxPassThresholds[64] = {
     63, 31, 55, 23, 61, 29, 53, 21,  //
 };
 
-void PassPatternBytes(uint32_t nPassIndex, uint32_t nLastIndex, uint8_t aBytes[16]) {
+void PassPatternBytes(uint32_t passIndex, uint32_t lastIndex, uint8_t bytes[16]) {
     // In 64 bits, so that no pass number wraps into another pass's slice: with any count
     // of passes each cell still belongs to exactly one of them.
-    uint64_t nPasses = uint64_t{nLastIndex} + 1;
-    uint64_t nLo = uint64_t{nPassIndex} * 64 / nPasses;
-    uint64_t nHi = (uint64_t{nPassIndex} + 1) * 64 / nPasses;
+    uint64_t passes = uint64_t{lastIndex} + 1;
+    uint64_t lo = uint64_t{passIndex} * 64 / passes;
+    uint64_t hi = (uint64_t{passIndex} + 1) * 64 / passes;
     for (int r = 0; r < 8; r++) {
-        uint32_t nBits = 0;
+        uint32_t bits = 0;
         for (int c = 0; c < 8; c++) {
-            uint64_t t = kEfxPassThresholds[r * 8 + c];
-            nBits = (nBits << 1) | (nLo <= t && t < nHi ? 1u : 0u);
+            uint64_t t = kPassThresholds[r * 8 + c];
+            bits = (bits << 1) | (lo <= t && t < hi ? 1u : 0u);
         }
-        aBytes[2 * r] = static_cast<uint8_t>(nBits);
-        aBytes[2 * r + 1] = 0;
+        bytes[2 * r] = static_cast<uint8_t>(bits);
+        bytes[2 * r + 1] = 0;
     }
 }
 
-HBRUSH CreatePassBrush(uint32_t nPassIndex, uint32_t nLastIndex) {
-    uint8_t aBytes[16];
-    PassPatternBytes(nPassIndex, nLastIndex, aBytes);
-    HBITMAP hbm = CreateBitmap(8, 8, 1, 1, aBytes);
+HBRUSH CreatePassBrush(uint32_t passIndex, uint32_t lastIndex) {
+    uint8_t bytes[16];
+    PassPatternBytes(passIndex, lastIndex, bytes);
+    HBITMAP hbm = CreateBitmap(8, 8, 1, 1, bytes);
     if (hbm == nullptr) return nullptr;
     HBRUSH hbr = CreatePatternBrush(hbm);
     DeleteObject(hbm);  // the brush keeps its own copy of the pattern
     return hbr;
 }
+
+}  // namespace zefx::effects

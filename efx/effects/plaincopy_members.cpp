@@ -4,8 +4,12 @@
 
 #include <zefx/efx.h>
 
-EfxMember EfxCopyMember(const EfxDispatchEntry &, int32_t nEffect) {
-    if (nEffect == EFX_CODE_PLAIN) return {"the whole picture at once", false};
-    if (nEffect == EFX_CODE_NOTHING) return {"draws nothing", false};
+namespace zefx::effects {
+
+Member CopyMember(const DispatchEntry &, int32_t code) {
+    if (code == EFX_CODE_PLAIN) return {"the whole picture at once", false};
+    if (code == EFX_CODE_NOTHING) return {"draws nothing", false};
     return {};
 }
+
+}  // namespace zefx::effects

@@ -1,10 +1,9 @@
-// The pushes in words: 5000 to 5007 in code order, 5008 to 5263 composed from the digits.
-#include "effects/dispatch.h"
+// The pushes (5000 to 5007) in words, in code order.
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kPushes[] = {
+const char *const kPushMotions[] = {
     "the old picture is pushed out to the left, the new one following from the right",
     "the old picture is pushed out to the right, the new one following from the left",
     "the old picture is pushed out upward, the new one following from the bottom",
@@ -15,16 +14,4 @@ const char *const kPushes[] = {
     "halves: the left is pushed down while the right is pushed up",
 };
 
-// The pushes decode digits 0..3 only.
-const char *const kPushModes[8] = {"pushed left", "pushed right", "pushed up", "pushed down", "", "", "", ""};
-
-}  // namespace
-
-EfxMember EfxPushMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kPushes, nEffect - entry.nFirst);
-}
-
-EfxMember EfxPushDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kPushModes, "quarter pushes: "), false};
-}
+}  // namespace zefx::effects

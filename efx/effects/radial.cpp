@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+namespace zefx::effects {
+
 namespace {
 
 // ---- the grid ----
@@ -85,22 +87,22 @@ struct Segment {
     At limit;
 };
 
-struct Hand {
+struct HandSegments {
     std::array<Segment, 5> seg;
     uint8_t n = 0;
 };
-struct Phase {
-    std::array<Hand, 4> hand;
+struct PhaseHands {
+    std::array<HandSegments, 4> hand;
     uint8_t n = 0;
 };
 
 enum class Count : uint8_t { Centre1, Centre1Top, EdgeLeft1, EdgeTop1, Two1716, Two1819, Fan2023, Fan2427, Four28, Four29 };
 
-struct Member {
+struct SweepMember {
     At px, py;  // the unmirrored pivot
-    bool bMirrorX, bMirrorY;
+    bool mirrorX, mirrorY;
     Count count;
-    std::array<Phase, 3> phase;
+    std::array<PhaseHands, 3> phase;
     uint8_t n;
 };
 
@@ -109,92 +111,101 @@ constexpr int8_t kUp = -1, kDown = 1, kLeft = -1, kRight = 1;
 constexpr Segment Col(At x, At from, int8_t dir, Until u, At limit) { return {Axis::Column, x, from, dir, u, limit}; }
 constexpr Segment Row(At y, At from, int8_t dir, Until u, At limit) { return {Axis::Row, y, from, dir, u, limit}; }
 
-template <class... T>
-constexpr Hand H(T... s) {
-    return {{s...}, static_cast<uint8_t>(sizeof...(T))};
+// A hand: the border segments it sweeps, in order.
+template <class... S>
+constexpr HandSegments Hand(S... segments) {
+    return {{segments...}, static_cast<uint8_t>(sizeof...(S))};
 }
-template <class... T>
-constexpr Phase P(T... h) {
-    return {{h...}, static_cast<uint8_t>(sizeof...(T))};
+// A phase: the hands that take their steps in turn until the longest has finished.
+template <class... H>
+constexpr PhaseHands Phase(H... hands) {
+    return {{hands...}, static_cast<uint8_t>(sizeof...(H))};
 }
-template <class... T>
-constexpr Member M(At px, At py, bool mx, bool my, Count c, T... p) {
-    return {px, py, mx, my, c, {p...}, static_cast<uint8_t>(sizeof...(T))};
+// A member: its pivot, its mirroring, its step count and its phases, one after the other.
+template <class... P>
+constexpr SweepMember SweepAbout(At pivotX, At pivotY, bool mirrorX, bool mirrorY, Count count, P... phases) {
+    return {pivotX, pivotY, mirrorX, mirrorY, count, {phases...}, static_cast<uint8_t>(sizeof...(P))};
 }
 
-constexpr At Z{kZero}, CX{kCx}, CY{kCy}, XL{kXL}, XR{kXR}, YT{kYT}, YB{kYB}, XE{kXE}, YE{kYE};
+// The named positions as grid values: Zero is the first row or column.
+constexpr At Zero{kZero}, CX{kCx}, CY{kCy}, XL{kXL}, XR{kXR}, YT{kYT}, YB{kYB}, XE{kXE}, YE{kYE};
 constexpr At operator+(At a, int b) { return {a.sym, static_cast<int8_t>(a.k + b)}; }
 constexpr At operator-(At a, int b) { return {a.sym, static_cast<int8_t>(a.k - b)}; }
 constexpr Until To = Until::To, Lt = Until::Lt, Gt = Until::Gt, Le = Until::Le, Ge = Until::Ge;
 
 // One hand round the centre, from nine o'clock clockwise and counter-clockwise.
-constexpr Phase kNineCw = P(H(Col(XL, CY, kUp, To, YT), Row(YT, XL + 1, kRight, To, XR), Col(XR, YT + 1, kDown, To, YB),
-                              Row(YB, XR - 1, kLeft, To, XL), Col(XL, YB - 1, kUp, Gt, CY)));
-constexpr Phase kNineCcw = P(H(Col(XL, CY, kDown, To, YB), Row(YB, XL + 1, kRight, To, XR), Col(XR, YB - 1, kUp, To, YT),
-                               Row(YT, XR - 1, kLeft, To, XL), Col(XL, YT + 1, kDown, Lt, CY)));
+constexpr PhaseHands kNineCw =
+    Phase(Hand(Col(XL, CY, kUp, To, YT), Row(YT, XL + 1, kRight, To, XR), Col(XR, YT + 1, kDown, To, YB),
+               Row(YB, XR - 1, kLeft, To, XL), Col(XL, YB - 1, kUp, Gt, CY)));
+constexpr PhaseHands kNineCcw =
+    Phase(Hand(Col(XL, CY, kDown, To, YB), Row(YB, XL + 1, kRight, To, XR), Col(XR, YB - 1, kUp, To, YT),
+               Row(YT, XR - 1, kLeft, To, XL), Col(XL, YT + 1, kDown, Lt, CY)));
 // From twelve o'clock.
-constexpr Phase kTwelveCw = P(H(Row(YT, CX, kRight, To, XR), Col(XR, YT + 1, kDown, To, YB), Row(YB, XR - 1, kLeft, To, XL),
-                                Col(XL, YB - 1, kUp, To, YT), Row(YT, XL + 1, kRight, Lt, CX)));
-constexpr Phase kTwelveCcw = P(H(Row(YT, CX, kLeft, To, XL), Col(XL, YT + 1, kDown, To, YB), Row(YB, XL + 1, kRight, To, XR),
-                                 Col(XR, YB - 1, kUp, To, YT), Row(YT, XR - 1, kLeft, Gt, CX)));
+constexpr PhaseHands kTwelveCw =
+    Phase(Hand(Row(YT, CX, kRight, To, XR), Col(XR, YT + 1, kDown, To, YB), Row(YB, XR - 1, kLeft, To, XL),
+               Col(XL, YB - 1, kUp, To, YT), Row(YT, XL + 1, kRight, Lt, CX)));
+constexpr PhaseHands kTwelveCcw =
+    Phase(Hand(Row(YT, CX, kLeft, To, XL), Col(XL, YT + 1, kDown, To, YB), Row(YB, XL + 1, kRight, To, XR),
+               Col(XR, YB - 1, kUp, To, YT), Row(YT, XR - 1, kLeft, Gt, CX)));
 // One hand from the left edge middle over three sides, and from the top edge middle.
-constexpr Phase kLeftCcw = P(H(Row(YB, Z, kRight, To, XE), Col(XE, YB - 1, kUp, To, YT), Row(YT, XE - 1, kLeft, To, Z)));
-constexpr Phase kLeftCw = P(H(Row(YT, Z, kRight, To, XE), Col(XE, YT + 1, kDown, To, YB), Row(YB, XE - 1, kLeft, To, Z)));
-constexpr Phase kTopCcw = P(H(Col(XL, Z, kDown, To, YE), Row(YE, XL + 1, kRight, To, XR), Col(XR, YE - 1, kUp, To, Z)));
-constexpr Phase kTopCw = P(H(Col(XR, Z, kDown, To, YE), Row(YE, XR - 1, kLeft, To, XL), Col(XL, YE - 1, kUp, To, Z)));
+constexpr PhaseHands kLeftCcw =
+    Phase(Hand(Row(YB, Zero, kRight, To, XE), Col(XE, YB - 1, kUp, To, YT), Row(YT, XE - 1, kLeft, To, Zero)));
+constexpr PhaseHands kLeftCw =
+    Phase(Hand(Row(YT, Zero, kRight, To, XE), Col(XE, YT + 1, kDown, To, YB), Row(YB, XE - 1, kLeft, To, Zero)));
+constexpr PhaseHands kTopCcw =
+    Phase(Hand(Col(XL, Zero, kDown, To, YE), Row(YE, XL + 1, kRight, To, XR), Col(XR, YE - 1, kUp, To, Zero)));
+constexpr PhaseHands kTopCw =
+    Phase(Hand(Col(XR, Zero, kDown, To, YE), Row(YE, XR - 1, kLeft, To, XL), Col(XL, YE - 1, kUp, To, Zero)));
 
 // Two opposite hands, each sweeping half the border.
-constexpr Member kTwo4017 =
-    M(CX, CY, false, false, Count::Two1716,
-      P(H(Col(XL, CY, kDown, To, YB)), H(Col(XR, CY, kUp, To, YT))),
-      P(H(Row(YB, XL + 1, kRight, To, XR)), H(Row(YT, XR - 1, kLeft, To, XL))),
-      P(H(Col(XR, YB - 1, kUp, Gt, CY)), H(Col(XL, YT + 1, kDown, Lt, CY))));
-constexpr Member kTwo4018 =
-    M(CX, CY, false, false, Count::Two1819,
-      P(H(Row(YT, CX, kRight, To, XR)), H(Row(YB, CX, kLeft, To, XL))),
-      P(H(Col(XR, YT + 1, kDown, To, YB)), H(Col(XL, YB - 1, kUp, To, YT))),
-      P(H(Row(YB, XR - 1, kLeft, Gt, CX)), H(Row(YT, XL + 1, kRight, Lt, CX))));
+constexpr SweepMember kTwo4017 = SweepAbout(
+    CX, CY, false, false, Count::Two1716, Phase(Hand(Col(XL, CY, kDown, To, YB)), Hand(Col(XR, CY, kUp, To, YT))),
+    Phase(Hand(Row(YB, XL + 1, kRight, To, XR)), Hand(Row(YT, XR - 1, kLeft, To, XL))),
+    Phase(Hand(Col(XR, YB - 1, kUp, Gt, CY)), Hand(Col(XL, YT + 1, kDown, Lt, CY))));
+constexpr SweepMember kTwo4018 = SweepAbout(
+    CX, CY, false, false, Count::Two1819, Phase(Hand(Row(YT, CX, kRight, To, XR)), Hand(Row(YB, CX, kLeft, To, XL))),
+    Phase(Hand(Col(XR, YT + 1, kDown, To, YB)), Hand(Col(XL, YB - 1, kUp, To, YT))),
+    Phase(Hand(Row(YB, XR - 1, kLeft, Gt, CX)), Hand(Row(YT, XL + 1, kRight, Lt, CX))));
 // Fans from an edge middle that close toward the opposite edge's middle, and the reverse.
-constexpr Member kFan4020 =
-    M(Z, CY, false, false, Count::Fan2023,
-      P(H(Row(YT, Z, kRight, To, XE)), H(Row(YB, Z, kRight, To, XE))),
-      P(H(Col(XE, YT + 1, kDown, Lt, CY)), H(Col(XE, YB - 1, kUp, Ge, CY))));
-constexpr Member kFan4021 =
-    M(Z, CY, false, false, Count::Fan2023,
-      P(H(Col(XE, CY, kUp, To, YT)), H(Col(XE, CY + 1, kDown, To, YB))),
-      P(H(Row(YT, XE - 1, kLeft, To, Z)), H(Row(YB, XE - 1, kLeft, To, Z))));
-constexpr Member kFan4024 =
-    M(CX, Z, false, false, Count::Fan2427,
-      P(H(Col(XL, Z, kDown, To, YE)), H(Col(XR, Z, kDown, To, YE))),
-      P(H(Row(YE, XL + 1, kRight, Lt, CX)), H(Row(YE, XR - 1, kLeft, Ge, CX))));
-constexpr Member kFan4025 =
-    M(CX, Z, false, false, Count::Fan2427,
-      P(H(Row(YE, CX, kLeft, To, XL)), H(Row(YE, CX + 1, kRight, To, XR))),
-      P(H(Col(XL, YE - 1, kUp, To, Z)), H(Col(XR, YE - 1, kUp, To, Z))));
+constexpr SweepMember kFan4020 =
+    SweepAbout(Zero, CY, false, false, Count::Fan2023,
+               Phase(Hand(Row(YT, Zero, kRight, To, XE)), Hand(Row(YB, Zero, kRight, To, XE))),
+               Phase(Hand(Col(XE, YT + 1, kDown, Lt, CY)), Hand(Col(XE, YB - 1, kUp, Ge, CY))));
+constexpr SweepMember kFan4021 = SweepAbout(
+    Zero, CY, false, false, Count::Fan2023, Phase(Hand(Col(XE, CY, kUp, To, YT)), Hand(Col(XE, CY + 1, kDown, To, YB))),
+    Phase(Hand(Row(YT, XE - 1, kLeft, To, Zero)), Hand(Row(YB, XE - 1, kLeft, To, Zero))));
+constexpr SweepMember kFan4024 =
+    SweepAbout(CX, Zero, false, false, Count::Fan2427,
+               Phase(Hand(Col(XL, Zero, kDown, To, YE)), Hand(Col(XR, Zero, kDown, To, YE))),
+               Phase(Hand(Row(YE, XL + 1, kRight, Lt, CX)), Hand(Row(YE, XR - 1, kLeft, Ge, CX))));
+constexpr SweepMember kFan4025 =
+    SweepAbout(CX, Zero, false, false, Count::Fan2427,
+               Phase(Hand(Row(YE, CX, kLeft, To, XL)), Hand(Row(YE, CX + 1, kRight, To, XR))),
+               Phase(Hand(Col(XL, YE - 1, kUp, To, Zero)), Hand(Col(XR, YE - 1, kUp, To, Zero))));
 
-constexpr Member Mirrored(Member m, bool mx, bool my) {
-    m.bMirrorX = mx;
-    m.bMirrorY = my;
+constexpr SweepMember Mirrored(SweepMember m, bool mx, bool my) {
+    m.mirrorX = mx;
+    m.mirrorY = my;
     return m;
 }
 
-constexpr Member kMembers[30] = {
-    /* 4000 */ M(CX, CY, false, false, Count::Centre1, kNineCw),
-    /* 4001 */ M(CX, CY, false, false, Count::Centre1, kNineCcw),
-    /* 4002 */ M(CX, CY, true, false, Count::Centre1, kNineCcw),
-    /* 4003 */ M(CX, CY, true, false, Count::Centre1, kNineCw),
-    /* 4004 */ M(CX, CY, false, false, Count::Centre1Top, kTwelveCw),
-    /* 4005 */ M(CX, CY, false, false, Count::Centre1Top, kTwelveCcw),
-    /* 4006 */ M(CX, CY, false, true, Count::Centre1Top, kTwelveCcw),
-    /* 4007 */ M(CX, CY, false, true, Count::Centre1Top, kTwelveCw),
-    /* 4008 */ M(Z, CY, false, false, Count::EdgeLeft1, kLeftCcw),
-    /* 4009 */ M(Z, CY, false, false, Count::EdgeLeft1, kLeftCw),
-    /* 4010 */ M(Z, CY, true, false, Count::EdgeLeft1, kLeftCcw),
-    /* 4011 */ M(Z, CY, true, false, Count::EdgeLeft1, kLeftCw),
-    /* 4012 */ M(CX, Z, false, false, Count::EdgeTop1, kTopCcw),
-    /* 4013 */ M(CX, Z, false, false, Count::EdgeTop1, kTopCw),
-    /* 4014 */ M(CX, Z, false, true, Count::EdgeTop1, kTopCcw),
-    /* 4015 */ M(CX, Z, false, true, Count::EdgeTop1, kTopCw),
+constexpr SweepMember kMembers[30] = {
+    /* 4000 */ SweepAbout(CX, CY, false, false, Count::Centre1, kNineCw),
+    /* 4001 */ SweepAbout(CX, CY, false, false, Count::Centre1, kNineCcw),
+    /* 4002 */ SweepAbout(CX, CY, true, false, Count::Centre1, kNineCcw),
+    /* 4003 */ SweepAbout(CX, CY, true, false, Count::Centre1, kNineCw),
+    /* 4004 */ SweepAbout(CX, CY, false, false, Count::Centre1Top, kTwelveCw),
+    /* 4005 */ SweepAbout(CX, CY, false, false, Count::Centre1Top, kTwelveCcw),
+    /* 4006 */ SweepAbout(CX, CY, false, true, Count::Centre1Top, kTwelveCcw),
+    /* 4007 */ SweepAbout(CX, CY, false, true, Count::Centre1Top, kTwelveCw),
+    /* 4008 */ SweepAbout(Zero, CY, false, false, Count::EdgeLeft1, kLeftCcw),
+    /* 4009 */ SweepAbout(Zero, CY, false, false, Count::EdgeLeft1, kLeftCw),
+    /* 4010 */ SweepAbout(Zero, CY, true, false, Count::EdgeLeft1, kLeftCcw),
+    /* 4011 */ SweepAbout(Zero, CY, true, false, Count::EdgeLeft1, kLeftCw),
+    /* 4012 */ SweepAbout(CX, Zero, false, false, Count::EdgeTop1, kTopCcw),
+    /* 4013 */ SweepAbout(CX, Zero, false, false, Count::EdgeTop1, kTopCw),
+    /* 4014 */ SweepAbout(CX, Zero, false, true, Count::EdgeTop1, kTopCcw),
+    /* 4015 */ SweepAbout(CX, Zero, false, true, Count::EdgeTop1, kTopCw),
     /* 4016 */ Mirrored(kTwo4017, true, false),
     /* 4017 */ kTwo4017,
     /* 4018 */ kTwo4018,
@@ -209,17 +220,19 @@ constexpr Member kMembers[30] = {
     /* 4027 */ Mirrored(kFan4025, false, true),
     // Four hands: from nine and three o'clock up and down to the corners, closing at twelve
     // and six; the first step draws the two lines along the pivot's row twice.
-    /* 4028 */ M(CX, CY, false, false, Count::Four28,
-                 P(H(Col(XL, CY, kUp, Ge, YT)), H(Col(XR, CY, kUp, Ge, YT)), H(Col(XL, CY, kDown, Le, YB)),
-                   H(Col(XR, CY, kDown, Le, YB))),
-                 P(H(Row(YT, XL + 1, kRight, Lt, CX)), H(Row(YB, XL + 1, kRight, Lt, CX)),
-                   H(Row(YT, XR - 1, kLeft, Ge, CX)), H(Row(YB, XR - 1, kLeft, Ge, CX)))),
+    /* 4028 */
+    SweepAbout(CX, CY, false, false, Count::Four28,
+               Phase(Hand(Col(XL, CY, kUp, Ge, YT)), Hand(Col(XR, CY, kUp, Ge, YT)), Hand(Col(XL, CY, kDown, Le, YB)),
+                     Hand(Col(XR, CY, kDown, Le, YB))),
+               Phase(Hand(Row(YT, XL + 1, kRight, Lt, CX)), Hand(Row(YB, XL + 1, kRight, Lt, CX)),
+                     Hand(Row(YT, XR - 1, kLeft, Ge, CX)), Hand(Row(YB, XR - 1, kLeft, Ge, CX)))),
     // The same with the axes exchanged: from twelve and six, closing at nine and three.
-    /* 4029 */ M(CX, CY, false, false, Count::Four29,
-                 P(H(Row(YT, CX, kLeft, Ge, XL)), H(Row(YB, CX, kLeft, Ge, XL)), H(Row(YT, CX, kRight, Le, XR)),
-                   H(Row(YB, CX, kRight, Le, XR))),
-                 P(H(Col(XL, YT + 1, kDown, Lt, CY)), H(Col(XR, YT + 1, kDown, Lt, CY)),
-                   H(Col(XL, YB - 1, kUp, Ge, CY)), H(Col(XR, YB - 1, kUp, Ge, CY)))),
+    /* 4029 */
+    SweepAbout(CX, CY, false, false, Count::Four29,
+               Phase(Hand(Row(YT, CX, kLeft, Ge, XL)), Hand(Row(YB, CX, kLeft, Ge, XL)),
+                     Hand(Row(YT, CX, kRight, Le, XR)), Hand(Row(YB, CX, kRight, Le, XR))),
+               Phase(Hand(Col(XL, YT + 1, kDown, Lt, CY)), Hand(Col(XR, YT + 1, kDown, Lt, CY)),
+                     Hand(Col(XL, YB - 1, kUp, Ge, CY)), Hand(Col(XR, YB - 1, kUp, Ge, CY)))),
 };
 
 // The steps a member reports, from the unmirrored grid. For areas not much larger than the
@@ -227,8 +240,7 @@ constexpr Member kMembers[30] = {
 int64_t StepCount(Count c, const Grid &g) {
     const int64_t S = g.S, cx = g.cx, cy = g.cy, Lg = g.Lg, Rg = g.Rg, Tg = g.Tg, Bg = g.Bg;
     switch (c) {
-        case Count::Centre1:
-            return g.Ceil(Bg - cy) + 2 * g.Pos(Rg - Lg - 1) + g.Pos(cy - Tg - 1) + g.Pos(Bg - Tg - 1);
+        case Count::Centre1: return g.Ceil(Bg - cy) + 2 * g.Pos(Rg - Lg - 1) + g.Pos(cy - Tg - 1) + g.Pos(Bg - Tg - 1);
         case Count::Centre1Top:
             return g.Ceil(Rg - cx) + 2 * g.Pos(Bg - Tg - 1) + g.Pos(Rg - Lg - 1) + g.Pos(cx - Lg - 1);
         case Count::EdgeLeft1: return g.Ceil(g.xE + S) + g.Pos(g.xE + S - 1) + g.Pos(Bg - Tg - 1);
@@ -254,7 +266,7 @@ int64_t StepCount(Count c, const Grid &g) {
 // One hand's border blocks, segment after segment.
 class HandWalk {
 public:
-    HandWalk(const Hand &hand, const Grid &g) : hand_(hand), g_(g) { Enter(0); }
+    HandWalk(const HandSegments &hand, const Grid &g) : hand_(hand), g_(g) { Enter(0); }
     // The next border block (unmirrored); false when the hand has drawn its last line.
     bool Next(int64_t &x, int64_t &y) {
         while (i_ < hand_.n) {
@@ -287,15 +299,15 @@ private:
         }
         return false;
     }
-    const Hand &hand_;
+    const HandSegments &hand_;
     const Grid &g_;
     uint8_t i_ = 0;
     int64_t v_ = 0;
 };
 
 // The whole transition of one member.
-int32_t Sweep(const EfxContext &ctx, const Member &m) {
-    EfxStepper walk(ctx);
+int32_t Sweep(const EffectContext &ctx, const SweepMember &m) {
+    Stepper walk(ctx);
     if (walk.W <= 0 || walk.H <= 0) {
         // Nothing to reveal: the start is reported, no step is taken.
         walk.Start(0);
@@ -304,10 +316,10 @@ int32_t Sweep(const EfxContext &ctx, const Member &m) {
     const Grid g(walk.W, walk.H, walk.S);
     if (!walk.Start(StepCount(m.count, g))) return walk.Result();
 
-    const auto mirrorX = [&](int64_t x) { return m.bMirrorX ? (g.W - g.S) - x : x; };
-    const auto mirrorY = [&](int64_t y) { return m.bMirrorY ? (g.H - g.S) - y : y; };
+    const auto mirrorX = [&](int64_t x) { return m.mirrorX ? (g.W - g.S) - x : x; };
+    const auto mirrorY = [&](int64_t y) { return m.mirrorY ? (g.H - g.S) - y : y; };
     const int64_t px = mirrorX(m.px.Of(g)), py = mirrorY(m.py.Of(g));
-    EfxBlockMemo memo(ctx);
+    BlockMemo memo(ctx);
     const auto line = [&](int64_t bx, int64_t by) {
         bx = mirrorX(bx);
         by = mirrorY(by);
@@ -320,7 +332,7 @@ int32_t Sweep(const EfxContext &ctx, const Member &m) {
     };
 
     for (uint8_t p = 0; p < m.n; p++) {
-        const Phase &phase = m.phase[p];
+        const PhaseHands &phase = m.phase[p];
         std::array<HandWalk, 4> hands = {HandWalk(phase.hand[0], g), HandWalk(phase.hand[1], g),
                                          HandWalk(phase.hand[2], g), HandWalk(phase.hand[3], g)};
         for (;;) {
@@ -340,10 +352,12 @@ int32_t Sweep(const EfxContext &ctx, const Member &m) {
 
 }  // namespace
 
-int32_t EfxRadialSweep(EfxContext *pContext) {
+int32_t RadialSweep(EffectContext *context) {
     // The entry refuses a zero step; a negative one would never end a walk.
-    if (pContext == nullptr || pContext->nStep <= 0) return EFX_ERR_PARAMETER;
-    const int32_t k = pContext->nEffect - EFX_RANGE_RADIAL_FIRST;
+    if (context == nullptr || context->step <= 0) return EFX_ERR_PARAMETER;
+    const int32_t k = context->code - EFX_RANGE_RADIAL_FIRST;
     if (k < 0 || k >= static_cast<int32_t>(std::size(kMembers))) return EFX_ERR_PARAMETER;
-    return Sweep(*pContext, kMembers[k]);
+    return Sweep(*context, kMembers[k]);
 }
+
+}  // namespace zefx::effects

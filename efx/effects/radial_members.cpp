@@ -1,10 +1,9 @@
 // The radial sweeps (4000 to 4029) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kRadialSweeps[] = {
+const char *const kRadialSweepMotions[] = {
     "one hand on the centre sweeps clockwise from nine o'clock",
     "one hand on the centre sweeps counter-clockwise from nine o'clock",
     "one hand on the centre sweeps clockwise from three o'clock",
@@ -37,8 +36,4 @@ const char *const kRadialSweeps[] = {
     "four hands from twelve and six o'clock open to the corners and close at nine and three",
 };
 
-}  // namespace
-
-EfxMember EfxRadialSweepMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kRadialSweeps, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

@@ -4,7 +4,6 @@
 // from opposite sides (7004..7007), and quarter by quarter, each from a side of its own
 // chosen by four digits of the code (7008..7263). The record's bar width sets the size of
 // the roll here; no bar is drawn.
-#include "core/progress.h"
 #include "effects/dispatch.h"
 #include "effects/quadrant.h"
 #include "effects/walks.h"
@@ -15,25 +14,16 @@
 #include <cstdint>
 #include <initializer_list>
 
-namespace {
+namespace zefx::effects {
 
-// Part of the source onto the destination; (dx, dy) and (sx, sy) are offsets from the
-// area's corner on each surface (the band reads the source mirrored, so they differ).
-// Everything a roll draws lies inside the area, whose far edges the entry keeps within
-// 32 bits on both surfaces, so the sums fit. Empty sizes draw nothing.
-void Blit(const EfxContext &ctx, int64_t dx, int64_t dy, int64_t w, int64_t h, int64_t sx, int64_t sy) {
-    if (w <= 0 || h <= 0) return;
-    BitBlt(ctx.hdcDst, static_cast<int32_t>(ctx.nDstX + dx), static_cast<int32_t>(ctx.nDstY + dy),
-           static_cast<int32_t>(w), static_cast<int32_t>(h), ctx.hdcSrc, static_cast<int32_t>(ctx.nSrcX + sx),
-           static_cast<int32_t>(ctx.nSrcY + sy), ctx.dwRop);
-}
+namespace {
 
 // The width of the roll: twice the record's size when one is given (negative: no band at
 // all), else a fifth of the area's longer side, at most 80. In 64 bits, as twice a size
 // near the 32-bit limits does not fit 32.
-int64_t RollBand(const EfxContext &ctx) {
-    if (ctx.nBarWidth != 0) return 2 * int64_t{ctx.nBarWidth};
-    return std::min<int64_t>(std::max(ctx.nWidth, ctx.nHeight) / 5, 80);
+int64_t RollBand(const EffectContext &ctx) {
+    if (ctx.barWidth != 0) return 2 * int64_t{ctx.barWidth};
+    return std::min<int64_t>(std::max(ctx.width, ctx.height) / 5, 80);
 }
 
 // Where the roll stands in one step across an extent e, with p already shown correctly:
@@ -60,44 +50,42 @@ struct RollPart {
 };
 
 // Band column (or row) j: the source just past the band's far edge, mirrored onto it.
-void BandLine(const EfxContext &ctx, const RollPart &r, const RollAt &a, int64_t j) {
+void BandLine(const EffectContext &ctx, const RollPart &r, const RollAt &a, int64_t j) {
     switch (r.side) {
-        case kFromLeft: Blit(ctx, r.x + a.m - 1 - j, r.y, 1, r.h, r.x + a.m + j, r.y); break;
-        case kFromRight: Blit(ctx, r.x + r.w - a.m + j, r.y, 1, r.h, r.x + r.w - a.m - 1 - j, r.y); break;
-        case kFromTop: Blit(ctx, r.x, r.y + a.m - 1 - j, r.w, 1, r.x, r.y + a.m + j); break;
-        case kFromBottom: Blit(ctx, r.x, r.y + r.h - a.m + j, r.w, 1, r.x, r.y + r.h - a.m - 1 - j); break;
+        case kFromLeft: CopyArea(ctx, r.x + a.m - 1 - j, r.y, 1, r.h, r.x + a.m + j, r.y); break;
+        case kFromRight: CopyArea(ctx, r.x + r.w - a.m + j, r.y, 1, r.h, r.x + r.w - a.m - 1 - j, r.y); break;
+        case kFromTop: CopyArea(ctx, r.x, r.y + a.m - 1 - j, r.w, 1, r.x, r.y + a.m + j); break;
+        case kFromBottom: CopyArea(ctx, r.x, r.y + r.h - a.m + j, r.w, 1, r.x, r.y + r.h - a.m - 1 - j); break;
     }
 }
 
 // The k columns (or rows) at the moving edge, the source unmirrored.
-void TrueCopy(const EfxContext &ctx, const RollPart &r, const RollAt &a) {
+void TrueCopy(const EffectContext &ctx, const RollPart &r, const RollAt &a) {
     switch (r.side) {
-        case kFromLeft: Blit(ctx, r.x + a.p, r.y, a.k, r.h, r.x + a.p, r.y); break;
-        case kFromRight: Blit(ctx, r.x + r.w - a.p - a.k, r.y, a.k, r.h, r.x + r.w - a.p - a.k, r.y); break;
-        case kFromTop: Blit(ctx, r.x, r.y + a.p, r.w, a.k, r.x, r.y + a.p); break;
-        case kFromBottom: Blit(ctx, r.x, r.y + r.h - a.p - a.k, r.w, a.k, r.x, r.y + r.h - a.p - a.k); break;
+        case kFromLeft: CopyArea(ctx, r.x + a.p, r.y, a.k, r.h, r.x + a.p, r.y); break;
+        case kFromRight: CopyArea(ctx, r.x + r.w - a.p - a.k, r.y, a.k, r.h, r.x + r.w - a.p - a.k, r.y); break;
+        case kFromTop: CopyArea(ctx, r.x, r.y + a.p, r.w, a.k, r.x, r.y + a.p); break;
+        case kFromBottom: CopyArea(ctx, r.x, r.y + r.h - a.p - a.k, r.w, a.k, r.x, r.y + r.h - a.p - a.k); break;
     }
 }
 
 // One or two parts rolled across the same extent together: each step draws the parts'
 // bands line by line, interleaved, waits, makes their true copies and then reports, so a
 // watcher sees the step's band where the true copy has not reached yet.
-int32_t RollParts(const EfxContext &ctx, std::initializer_list<RollPart> parts, int64_t extent) {
-    const int64_t B = RollBand(ctx), S = ctx.nStep;
-    EfxProgress progress{};
-    int32_t nResult = EfxProgressStart(&progress, EfxStepCount(EfxCeilDiv(extent, S)));
-    if (nResult != EFX_SUCCESS) return nResult;
+int32_t RollParts(const EffectContext &ctx, std::initializer_list<RollPart> parts, int64_t extent) {
+    const int64_t B = RollBand(ctx), S = ctx.step;
+    core::StepPacer pacer(ctx.delay);
+    if (!pacer.Start(CeilDiv(extent, S))) return pacer.Result();
     for (int64_t p = 0; p < extent;) {
         const RollAt a(extent, p, B, S);
         for (int64_t j = 0; j < a.half; j++)
             for (const RollPart &r : parts) BandLine(ctx, r, a, j);
-        EfxDelay(ctx.nDelay);
+        pacer.Wait();
         for (const RollPart &r : parts) TrueCopy(ctx, r, a);
         p += a.k;
-        nResult = EfxProgressStep(&progress);
-        if (nResult != EFX_SUCCESS) return nResult;
+        if (!pacer.Report()) return pacer.Result();
     }
-    return nResult;
+    return pacer.Result();
 }
 
 // The quarter modes of the digits.
@@ -108,8 +96,8 @@ enum RollMode : int32_t {
     kDownward = 3,   // from its top edge
 };
 
-Side SideOf(int32_t nMode) {
-    switch (nMode) {
+Side SideOf(int32_t mode) {
+    switch (mode) {
         case kLeftward: return kFromRight;
         case kRightward: return kFromLeft;
         case kUpward: return kFromBottom;
@@ -119,14 +107,14 @@ Side SideOf(int32_t nMode) {
 
 }  // namespace
 
-int32_t EfxRoll(EfxContext *pContext) {
+int32_t Roll(EffectContext *context) {
     // A record the entry would have refused is not drawn: a step that is not positive would
     // never reach the far edge.
-    if (!EfxDrawableRecord(pContext)) return EFX_ERR_PARAMETER;
-    const EfxContext &c = *pContext;
-    const int64_t W = c.nWidth, H = c.nHeight;
+    if (!DrawableRecord(context)) return EFX_ERR_PARAMETER;
+    const EffectContext &c = *context;
+    const int64_t W = c.width, H = c.height;
     const int64_t Ht = H / 2, Hb = H - H / 2, Wl = W / 2, Wr = W - W / 2;
-    switch (c.nEffect) {
+    switch (c.code) {
         case 7000: return RollParts(c, {{0, 0, W, H, kFromLeft}}, W);
         case 7001: return RollParts(c, {{0, 0, W, H, kFromRight}}, W);
         case 7002: return RollParts(c, {{0, 0, W, H, kFromTop}}, H);
@@ -136,59 +124,34 @@ int32_t EfxRoll(EfxContext *pContext) {
         case 7005: return RollParts(c, {{0, 0, W, Ht, kFromLeft}, {0, Ht, W, Hb, kFromRight}}, W);
         case 7006: return RollParts(c, {{0, 0, Wl, H, kFromBottom}, {Wl, 0, Wr, H, kFromTop}}, H);
         case 7007: return RollParts(c, {{0, 0, Wl, H, kFromTop}, {Wl, 0, Wr, H, kFromBottom}}, H);
-        default: return EfxPlainCopy(pContext);  // not a roll: the dispatch's rule for such codes
+        default: return PlainCopy(context);  // not a roll: the dispatch's rule for such codes
     }
 }
 
-int32_t EfxRollDigits(EfxContext *pContext, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
-    if (!EfxDrawableRecord(pContext) || !EfxModesWithin(kLeftward, kDownward, d3, d2, d1, d0)) return EFX_ERR_PARAMETER;
-    const EfxContext &ctx = *pContext;
-    EfxQuadrant quadrants[4];
-    QuadrantSetup(pContext, d3, d2, d1, d0, quadrants);
+int32_t RollDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
     struct QuarterRoll {
         RollPart part;
-        bool bActive;
         int64_t c;  // columns or rows shown correctly
-    } rolls[4];
-    const int64_t B = RollBand(ctx), S = ctx.nStep;
-    int64_t nTotal = 0;
-    for (int i = 0; i < 4; i++) {
-        const EfxQuadrant &q = quadrants[i];
-        rolls[i] = {{q.nX, q.nY, q.nWidth, q.nHeight, SideOf(q.nMode)}, true, 0};
-        nTotal += EfxCeilDiv(rolls[i].part.Extent(), S);
-    }
-    const uint32_t nSteps = EfxStepCount(nTotal);
-
-    EfxProgress progress{};
-    int32_t nResult = EfxProgressStart(&progress, nSteps);
-    if (nResult != EFX_SUCCESS) return nResult;
-    // Cycles over the quarters in order, one step each; a finished quarter drops out at its
-    // next visit without taking a step. Here the report comes between the band and the true
-    // copy, so a stop leaves the step's band showing without its copy.
-    uint32_t nTaken = 0;
-    for (bool bAnyActive = true; bAnyActive;) {
-        bAnyActive = false;
-        for (QuarterRoll &r : rolls) {
-            if (!r.bActive) continue;
+    };
+    // Here the report comes between the band and the true copy, so a stop leaves the step's
+    // band showing without its copy.
+    return DrawQuartersInTurn(
+        context, kLeftward, kDownward, {d3, d2, d1, d0},
+        [](const Quadrant &q) {
+            return QuarterRoll{{q.x, q.y, q.width, q.height, SideOf(q.mode)}, 0};
+        },
+        [&](const QuarterRoll &r) { return CeilDiv(r.part.Extent(), context->step); },
+        [&](QuarterRoll &r, core::StepPacer &pacer) {
             const int64_t e = r.part.Extent();
-            if (r.c >= e) {
-                r.bActive = false;
-                continue;
-            }
-            bAnyActive = true;
-            const RollAt a(e, r.c, B, S);
-            for (int64_t j = 0; j < a.half; j++) BandLine(ctx, r.part, a, j);
-            EfxDelay(ctx.nDelay);
-            // Only an area far beyond any bitmap walks more steps than a 32-bit count holds;
-            // the reports then stop at the count rather than run past 100.
-            if (nTaken < nSteps) {
-                nTaken++;
-                nResult = EfxProgressStep(&progress);
-                if (nResult != EFX_SUCCESS) return nResult;
-            }
-            TrueCopy(ctx, r.part, a);
+            if (r.c >= e) return QuarterVisit::Finished;
+            const RollAt a(e, r.c, RollBand(*context), context->step);
+            for (int64_t j = 0; j < a.half; j++) BandLine(*context, r.part, a, j);
+            pacer.Wait();
+            if (!pacer.Report()) return QuarterVisit::Stopped;
+            TrueCopy(*context, r.part, a);
             r.c += a.k;
-        }
-    }
-    return nResult;
+            return QuarterVisit::Stepped;
+        });
 }
+
+}  // namespace zefx::effects

@@ -1,10 +1,9 @@
-// The rolls in words: 7000 to 7007 in code order, 7008 to 7263 composed from the digits.
-#include "effects/dispatch.h"
+// The rolls (7000 to 7007) in words, in code order.
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kRolls[] = {
+const char *const kRollMotions[] = {
     "unrolls from the left edge to the right",
     "unrolls from the right edge to the left",
     "unrolls from the top edge down",
@@ -15,17 +14,4 @@ const char *const kRolls[] = {
     "halves: the left unrolls from the top while the right unrolls from the bottom",
 };
 
-// The rolls decode digits 0..3 only.
-const char *const kRollModes[8] = {"unrolls leftward", "unrolls rightward", "unrolls upward", "unrolls downward",
-                                   "",                 "",                  "",               ""};
-
-}  // namespace
-
-EfxMember EfxRollMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kRolls, nEffect - entry.nFirst);
-}
-
-EfxMember EfxRollDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kRollModes, "quarter rolls: "), false};
-}
+}  // namespace zefx::effects

@@ -3,7 +3,7 @@
 // into up to four shape tracks (two per pass) described by path words; the copies are
 // clipped to the crescent, so each costs about the crescent, and a last unclipped copy
 // leaves the whole source however the walk ended.
-#include "core/progress.h"
+#include "core/step_pacer.h"
 #include "core/wide_div.h"
 #include "effects/dispatch.h"
 #include "effects/ellipse_cover.h"
@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+namespace zefx::effects {
 
 namespace {
 
@@ -41,7 +43,7 @@ enum Grow : uint8_t { kNone = 0, kTopBottom = 1, kLeftRight = 2, kAll = 3 };
 
 struct CodeSetup {
     Grow grow;
-    uint32_t aPaths[4];  // ellipse form; circles swap kEllipse for kCircle
+    uint32_t paths[4];  // ellipse form; circles swap kEllipse for kCircle
 };
 
 constexpr uint32_t I = kIdle;
@@ -56,7 +58,7 @@ constexpr uint32_t kOddSteps = kAlternate | kOdd;
 constexpr uint32_t kOddStepsAfter = kAlternate | kOdd | kPrelude;
 
 // One set-up per member, 15000 + k and 16000 + k alike.
-constexpr CodeSetup kSetups[kEfxShapedSetups] = {
+constexpr CodeSetup kSetups[kShapedSetups] = {
     {kNone, {kLeaving | kCentred, I, I, I}},
     {kNone, {kEntering | kCentred, I, I, I}},
     {kTopBottom, {kLeaving | kLeftToRight, I, I, I}},
@@ -87,8 +89,12 @@ constexpr CodeSetup kSetups[kEfxShapedSetups] = {
     {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddSteps | kEntering | kBottomToTop, I}},
     {kLeftRight, {kEvenSteps | kLeaving | kBottomToTop, I, kOddStepsAfter | kEntering | kBottomToTop, I}},
     {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddStepsAfter | kLeaving | kBottomToTop, I}},
-    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, kEvenSteps | kEntering | kRightToLeft, kOddSteps | kEntering | kLeftToRight, kOddSteps | kEntering | kRightToLeft}},
-    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, kEvenSteps | kEntering | kBottomToTop, kOddSteps | kEntering | kTopToBottom, kOddSteps | kEntering | kBottomToTop}},
+    {kTopBottom,
+     {kEvenSteps | kEntering | kLeftToRight, kEvenSteps | kEntering | kRightToLeft,
+      kOddSteps | kEntering | kLeftToRight, kOddSteps | kEntering | kRightToLeft}},
+    {kLeftRight,
+     {kEvenSteps | kEntering | kTopToBottom, kEvenSteps | kEntering | kBottomToTop,
+      kOddSteps | kEntering | kTopToBottom, kOddSteps | kEntering | kBottomToTop}},
     {kTopBottom, {kEntering | kToMiddleX, kEntering | kToMiddleX, I, I}},
     {kTopBottom, {kLeaving | kToMiddleX, kLeaving | kToMiddleX, I, I}},
     {kLeftRight, {kEntering | kToMiddleY, kEntering | kToMiddleY, I, I}},
@@ -167,8 +173,8 @@ struct Slot {
     uint32_t path = kIdle;
     LineStepState walk{};
     int64_t counter = 0;
-    HRGN hPrev = nullptr;
-    HRGN hCur = nullptr;
+    HRGN prev = nullptr;
+    HRGN cur = nullptr;
 };
 
 struct Geometry {
@@ -177,18 +183,18 @@ struct Geometry {
 
 int ClampInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-void HalfExtents(Geometry &g, bool bCircle, bool bCentred, Grow grow) {
-    if (bCentred && !bCircle) {
+void HalfExtents(Geometry &g, bool circle, bool centred, Grow grow) {
+    if (centred && !circle) {
         const double r2 = std::sqrt(2.0);
         g.R = g.L = static_cast<int64_t>(std::trunc(static_cast<double>(g.W) / r2)) + 1;
         g.B = g.T = static_cast<int64_t>(std::trunc(static_cast<double>(g.H) / r2)) + 1;
-    } else if (bCentred) {
+    } else if (centred) {
         const double sq = static_cast<double>(g.W) * static_cast<double>(g.W) +
                           static_cast<double>(g.H) * static_cast<double>(g.H) + 1.0;
         const int64_t D = static_cast<int64_t>(std::trunc(std::sqrt(sq)));
         g.L = g.T = D;
         g.R = g.B = D - D / 2;
-    } else if (!bCircle) {
+    } else if (!circle) {
         g.L = g.W / 2, g.R = g.W - g.W / 2 + 1;
         g.T = g.H / 2, g.B = g.H - g.H / 2 + 1;
     } else {
@@ -200,7 +206,7 @@ void HalfExtents(Geometry &g, bool bCircle, bool bCentred, Grow grow) {
 
 void SetPoints(Slot &slot, int index, const Geometry &g) {
     LineStepState &w = slot.walk;
-    const bool bOdd = (index % 2) == 1;
+    const bool odd = (index % 2) == 1;
     switch (slot.path & kDirectionMask) {
         case kCentred:
             if (g.H >= g.W) w.x0 = g.R, w.y0 = 0, w.x1 = g.R, w.y1 = g.B;
@@ -210,12 +216,8 @@ void SetPoints(Slot &slot, int index, const Geometry &g) {
         case kRightToLeft: w.x0 = g.W + g.R, w.y0 = g.T, w.x1 = 0, w.y1 = g.T; break;
         case kTopToBottom: w.x0 = g.L, w.y0 = -g.B, w.x1 = g.L, w.y1 = g.H; break;
         case kBottomToTop: w.x0 = g.L, w.y0 = g.H + g.B, w.x1 = g.L, w.y1 = 0; break;
-        case kToMiddleX:
-            w.x0 = bOdd ? g.W + g.R : -g.R, w.y0 = g.T, w.x1 = g.W / 2, w.y1 = g.T;
-            break;
-        case kToMiddleY:
-            w.x0 = g.L, w.y0 = bOdd ? g.H + g.B : -g.B, w.x1 = g.L, w.y1 = g.H / 2;
-            break;
+        case kToMiddleX: w.x0 = odd ? g.W + g.R : -g.R, w.y0 = g.T, w.x1 = g.W / 2, w.y1 = g.T; break;
+        case kToMiddleY: w.x0 = g.L, w.y0 = odd ? g.H + g.B : -g.B, w.x1 = g.L, w.y1 = g.H / 2; break;
         default: break;
     }
     if (slot.path & kReversed) std::swap(w.x0, w.x1), std::swap(w.y0, w.y1);
@@ -267,9 +269,11 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
     int64_t p = slot.walk.x, q = slot.walk.y;
     int64_t l, t, r, b;
     if (slot.path & kCentred) {
-        const bool bCircle = (slot.path & kEllipse) == 0;
-        if (g.H >= g.W) p = bCircle ? q : ScaleDown(q, g.W, g.H);
-        else q = bCircle ? p : ScaleDown(p, g.H, g.W);
+        const bool circle = (slot.path & kEllipse) == 0;
+        if (g.H >= g.W)
+            p = circle ? q : ScaleDown(q, g.W, g.H);
+        else
+            q = circle ? p : ScaleDown(p, g.H, g.W);
         l = g.X + g.W / 2 - p, t = g.Y + g.H / 2 - q;
         r = g.X + g.W - g.W / 2 + p, b = g.Y + g.H - g.H / 2 + q;
     } else {
@@ -284,14 +288,14 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
 // cost a band for each of its rows, millions for a large step over a small area. Only
 // ellipses that can be made at all (up to 2^25 pixels across, the shorter side up to 2^20)
 // are replaced, so that a shape too large to be made still opens nothing in its step.
-HRGN ShapeRegion(const RECT &rc, const EfxContext &area) {
+HRGN ShapeRegion(const RECT &rc, const EffectContext &area) {
     constexpr int64_t kLargestSide = int64_t{1} << 25, kLargestShortSide = int64_t{1} << 20;
     const int64_t w = std::llabs(int64_t{rc.right} - rc.left), h = std::llabs(int64_t{rc.bottom} - rc.top);
     if (std::max(w, h) <= kLargestSide && std::min(w, h) <= kLargestShortSide &&
-        EfxEllipseHoldsRect(rc, area.nDstX, area.nDstY, int64_t{area.nDstX} + area.nWidth,
-                            int64_t{area.nDstY} + area.nHeight))
-        return CreateRectRgn(ClampInt(int64_t{area.nDstX} - 1), ClampInt(int64_t{area.nDstY} - 1),
-                             ClampInt(int64_t{area.nDstX} + area.nWidth + 1), ClampInt(int64_t{area.nDstY} + area.nHeight + 1));
+        EllipseHoldsRect(rc, area.dstX, area.dstY, int64_t{area.dstX} + area.width, int64_t{area.dstY} + area.height))
+        return CreateRectRgn(ClampInt(int64_t{area.dstX} - 1), ClampInt(int64_t{area.dstY} - 1),
+                             ClampInt(int64_t{area.dstX} + area.width + 1),
+                             ClampInt(int64_t{area.dstY} + area.height + 1));
     return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
 }
 
@@ -302,44 +306,45 @@ void Release(HRGN &h) {
 
 class ShapedRun {
 public:
-    explicit ShapedRun(const EfxContext &c) : ctx_(c) {}
+    explicit ShapedRun(const EffectContext &c) : ctx_(c) {}
 
     void Copy() {
-        BitBlt(ctx_.hdcDst, ctx_.nDstX, ctx_.nDstY, ctx_.nWidth, ctx_.nHeight, ctx_.hdcSrc,
-               ctx_.nSrcX, ctx_.nSrcY, ctx_.dwRop);
+        BitBlt(ctx_.dst, ctx_.dstX, ctx_.dstY, ctx_.width, ctx_.height, ctx_.src, ctx_.srcX, ctx_.srcY, ctx_.rop);
     }
 
     // One step of one slot. Returns false when the callback stopped the effect.
-    bool StepSlot(Slot &slot, const Geometry &g, EfxProgress &progress, bool &bFinished) {
+    bool StepSlot(Slot &slot, const Geometry &g, core::StepPacer &pacer, bool &finished) {
         const RECT rc = ShapeRect(slot, g);
-        slot.hCur = ShapeRegion(rc, ctx_);
-        const bool bFirst = slot.hPrev == nullptr;
-        HRGN hClip = slot.hCur;
-        bool bOpen = slot.hCur != nullptr;  // a shape that could not be made opens nothing
-        if (!bFirst && bOpen) {
-            const bool bLastCentred = (slot.path & kCentred) && slot.walk.remaining == 0;
+        slot.cur = ShapeRegion(rc, ctx_);
+        const bool first = slot.prev == nullptr;
+        HRGN clip = slot.cur;
+        bool open = slot.cur != nullptr;  // a shape that could not be made opens nothing
+        if (!first && open) {
+            const bool lastCentred = (slot.path & kCentred) && slot.walk.remaining == 0;
             int rc2 = SIMPLEREGION;
-            if (slot.path & kFront) rc2 = CombineRgn(slot.hPrev, slot.hCur, slot.hPrev, RGN_DIFF);
-            else if (!bLastCentred) rc2 = CombineRgn(slot.hPrev, slot.hPrev, slot.hCur, RGN_DIFF);
-            hClip = slot.hPrev;
-            bOpen = rc2 != ERROR;
+            if (slot.path & kFront)
+                rc2 = CombineRgn(slot.prev, slot.cur, slot.prev, RGN_DIFF);
+            else if (!lastCentred)
+                rc2 = CombineRgn(slot.prev, slot.prev, slot.cur, RGN_DIFF);
+            clip = slot.prev;
+            open = rc2 != ERROR;
         }
-        bool bCopy = bOpen && (!bFirst || (slot.path & kFront));
-        if (bCopy && (slot.path & kAlternate)) {
-            const bool bEven = slot.counter % 2 == 0;
-            bCopy = ((slot.path & kEven) && bEven) || ((slot.path & kOdd) && !bEven);
+        bool copy = open && (!first || (slot.path & kFront));
+        if (copy && (slot.path & kAlternate)) {
+            const bool even = slot.counter % 2 == 0;
+            copy = ((slot.path & kEven) && even) || ((slot.path & kOdd) && !even);
         }
-        if (bCopy) {
-            SelectClipRgn(ctx_.hdcDst, hClip);
+        if (copy) {
+            SelectClipRgn(ctx_.dst, clip);
             Copy();
         }
-        Release(slot.hPrev);
-        slot.hPrev = slot.hCur;
-        slot.hCur = nullptr;
+        Release(slot.prev);
+        slot.prev = slot.cur;
+        slot.cur = nullptr;
         if (slot.walk.remaining == 0) {
             slot.path = kIdle;
             slot.walk.remaining = -1;
-            bFinished = true;
+            finished = true;
             return true;
         }
         TakeStep(slot.walk);
@@ -348,77 +353,79 @@ public:
             slot.walk.x = slot.walk.x1, slot.walk.y = slot.walk.y1;
             slot.walk.remaining = 0;
         }
-        const int32_t answer = EfxProgressStep(&progress);
-        EfxDelay(ctx_.nDelay);
-        return answer == 1;
+        // The wait follows the step even when the callback asked to stop.
+        const bool going = pacer.Report();
+        pacer.Wait();
+        return going;
     }
 
 private:
-    const EfxContext &ctx_;
+    const EffectContext &ctx_;
 };
 
 }  // namespace
 
-int32_t EfxShapedReveal(EfxContext *pContext) {
-    if (pContext == nullptr) return EFX_ERR_PARAMETER;
-    const EfxContext &c = *pContext;
-    const EfxShapedCode shape = EfxDecodeShapedCode(c.nEffect);
-    if (shape.nSetup < 0) return EFX_ERR_PARAMETER;
-    const int k = shape.nSetup;
-    const bool bCircle = shape.bCircle;
-    if (c.nWidth <= 0 || c.nHeight <= 0 || c.nStep <= 0) return c.nStep <= 0 ? EFX_ERR_PARAMETER : EFX_SUCCESS;
+int32_t ShapedReveal(EffectContext *context) {
+    if (context == nullptr) return EFX_ERR_PARAMETER;
+    const EffectContext &c = *context;
+    const ShapedCode shape = DecodeShapedCode(c.code);
+    if (shape.setup < 0) return EFX_ERR_PARAMETER;
+    const int k = shape.setup;
+    const bool circle = shape.circle;
+    if (c.width <= 0 || c.height <= 0 || c.step <= 0) return c.step <= 0 ? EFX_ERR_PARAMETER : EFX_SUCCESS;
 
     const CodeSetup &setup = kSetups[k];
-    const int64_t S = c.nStep;
-    Geometry g{c.nDstX, c.nDstY, c.nWidth, c.nHeight, 0, 0, 0, 0};
+    const int64_t S = c.step;
+    Geometry g{c.dstX, c.dstY, c.width, c.height, 0, 0, 0, 0};
     if (setup.grow & kTopBottom) g.Y -= S, g.H += 2 * S;
     if (setup.grow & kLeftRight) g.X -= S, g.W += 2 * S;
-    HalfExtents(g, bCircle, (setup.aPaths[0] & kDirectionMask) == kCentred, setup.grow);
+    HalfExtents(g, circle, (setup.paths[0] & kDirectionMask) == kCentred, setup.grow);
 
     Slot slots[4];
-    int64_t nSteps = 0;
+    int64_t steps = 0;
     for (int i = 0; i < 4; ++i) {
         Slot &slot = slots[i];
-        slot.path = setup.aPaths[i];
-        if (bCircle && (slot.path & kEllipse)) slot.path = (slot.path & ~kEllipse) | kCircle;
+        slot.path = setup.paths[i];
+        if (circle && (slot.path & kEllipse)) slot.path = (slot.path & ~kEllipse) | kCircle;
         SetPoints(slot, i, g);
         if (slot.path & kIdle) {
             slot.walk.remaining = -1;
             continue;
         }
         if (!StartWalk(slot, S)) return EFX_SUCCESS;
-        nSteps += (slot.walk.remaining + S - 1) / S;
+        steps += (slot.walk.remaining + S - 1) / S;
     }
 
     ShapedRun run(c);
-    EfxProgress progress{};
-    const uint32_t nReports = static_cast<uint32_t>(std::clamp<int64_t>(nSteps, 0, UINT32_MAX));
-    if (EfxProgressStart(&progress, nReports) != 1) {
+    core::StepPacer pacer(c.delay);
+    if (!pacer.Start(steps)) {
         run.Copy();
-        return progress.nResult;
+        return pacer.Result();
     }
-    const int nSavedSrc = SaveDC(c.hdcSrc);
-    const int nSavedDst = SaveDC(c.hdcDst);
+    const int savedSrc = SaveDC(c.src);
+    const int savedDst = SaveDC(c.dst);
 
-    bool bGoing = true;
-    for (int pass = 0; pass < 2 && bGoing; ++pass) {
+    bool going = true;
+    for (int pass = 0; pass < 2 && going; ++pass) {
         if (pass == 1) slots[0] = slots[2], slots[1] = slots[3];
-        slots[0].hPrev = slots[1].hPrev = nullptr;
-        while (bGoing && (slots[0].walk.remaining >= 0 || slots[1].walk.remaining >= 0)) {
-            for (int i = 0; i < 2 && bGoing; ++i) {
+        slots[0].prev = slots[1].prev = nullptr;
+        while (going && (slots[0].walk.remaining >= 0 || slots[1].walk.remaining >= 0)) {
+            for (int i = 0; i < 2 && going; ++i) {
                 if (slots[i].path & kIdle) continue;
-                bool bFinished = false;
-                bGoing = run.StepSlot(slots[i], g, progress, bFinished);
-                if (bFinished) break;
+                bool finished = false;
+                going = run.StepSlot(slots[i], g, pacer, finished);
+                if (finished) break;
             }
         }
-        Release(slots[0].hPrev);
-        Release(slots[1].hPrev);
+        Release(slots[0].prev);
+        Release(slots[1].prev);
     }
-    for (Slot &slot : slots) Release(slot.hPrev), Release(slot.hCur);
+    for (Slot &slot : slots) Release(slot.prev), Release(slot.cur);
 
-    RestoreDC(c.hdcSrc, nSavedSrc);
-    RestoreDC(c.hdcDst, nSavedDst);
+    RestoreDC(c.src, savedSrc);
+    RestoreDC(c.dst, savedDst);
     run.Copy();
-    return bGoing ? EFX_SUCCESS : progress.nResult;
+    return going ? EFX_SUCCESS : pacer.Result();
 }
+
+}  // namespace zefx::effects

@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+namespace zefx::effects {
+
 namespace {
 
 const char *const kShapeMotions[] = {
@@ -45,12 +47,14 @@ const char *const kShapeMotions[] = {
     "two from top and bottom meet in the middle",
     "two part from the middle to top and bottom",
 };
-static_assert(std::size(kShapeMotions) == kEfxShapedSetups, "one motion for every set-up of shaped.cpp");
+static_assert(std::size(kShapeMotions) == kShapedSetups, "one motion for every set-up of shaped.cpp");
 
 }  // namespace
 
-EfxMember EfxShapedRevealMember(const EfxDispatchEntry &, int32_t nEffect) {
-    const EfxShapedCode shape = EfxDecodeShapedCode(nEffect);
-    if (shape.nSetup < 0) return {};
-    return {std::string(shape.bCircle ? "circle " : "ellipse ") + kShapeMotions[shape.nSetup], false};
+Member ShapedRevealMember(const DispatchEntry &, int32_t code) {
+    const ShapedCode shape = DecodeShapedCode(code);
+    if (shape.setup < 0) return {};
+    return {std::string(shape.circle ? "circle " : "ellipse ") + kShapeMotions[shape.setup], false};
 }
+
+}  // namespace zefx::effects

@@ -14,95 +14,86 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
+namespace zefx::effects {
 
-// Part of the source onto the destination. (dx, dy) and (sx, sy) are offsets from the
-// area's corner on each surface; a slide draws the source shifted, so they differ.
-// Every rectangle a slide draws lies inside the area, whose far edges the entry keeps
-// within 32 bits on both surfaces, so the sums fit.
-void Blit(const EfxContext &ctx, int64_t dx, int64_t dy, int64_t w, int64_t h, int64_t sx, int64_t sy) {
-    if (w <= 0 || h <= 0) return;
-    BitBlt(ctx.hdcDst, static_cast<int32_t>(ctx.nDstX + dx), static_cast<int32_t>(ctx.nDstY + dy),
-           static_cast<int32_t>(w), static_cast<int32_t>(h), ctx.hdcSrc, static_cast<int32_t>(ctx.nSrcX + sx),
-           static_cast<int32_t>(ctx.nSrcY + sy), ctx.dwRop);
-}
+namespace {
 
 // ---- from one side (6000..6003) and in two halves (6010..6013) ----
 
 // r is what is still outside: it starts at the whole extent and shrinks by a step at a
 // time; every step redraws the part inside, one or two halves, with one report.
 template <class F>
-int32_t Shrinking(EfxContext *pContext, bool bRows, F &&pfnDraw) {
-    EfxStepper walk(*pContext);
-    const int64_t extent = bRows ? walk.H : walk.W;
-    if (!walk.Start(EfxCeilDiv(extent, walk.S))) return walk.Result();
+int32_t Shrinking(EffectContext *context, bool byRows, F &&draw) {
+    Stepper walk(*context);
+    const int64_t extent = byRows ? walk.H : walk.W;
+    if (!walk.Start(CeilDiv(extent, walk.S))) return walk.Result();
     for (int64_t r = extent; r > 0;) {
         r -= std::min(walk.S, r);
-        pfnDraw(r);
+        draw(r);
         if (!walk.Step()) return walk.Result();
     }
     return walk.Result();
 }
 
-int32_t FromSide(EfxContext *p) {
-    const EfxContext &c = *p;
-    const int64_t W = c.nWidth, H = c.nHeight;
-    switch (c.nEffect) {
-        case 6000: return Shrinking(p, false, [&](int64_t r) { Blit(c, r, 0, W - r, H, 0, 0); });  // from the right
-        case 6001: return Shrinking(p, false, [&](int64_t r) { Blit(c, 0, 0, W - r, H, r, 0); });  // from the left
-        case 6002: return Shrinking(p, true, [&](int64_t r) { Blit(c, 0, r, W, H - r, 0, 0); });   // from the bottom
-        default: return Shrinking(p, true, [&](int64_t r) { Blit(c, 0, 0, W, H - r, 0, r); });     // from the top
+int32_t FromSide(EffectContext *p) {
+    const EffectContext &c = *p;
+    const int64_t W = c.width, H = c.height;
+    switch (c.code) {
+        case 6000: return Shrinking(p, false, [&](int64_t r) { CopyArea(c, r, 0, W - r, H, 0, 0); });  // from the right
+        case 6001: return Shrinking(p, false, [&](int64_t r) { CopyArea(c, 0, 0, W - r, H, r, 0); });  // from the left
+        case 6002: return Shrinking(p, true, [&](int64_t r) { CopyArea(c, 0, r, W, H - r, 0, 0); });  // from the bottom
+        default: return Shrinking(p, true, [&](int64_t r) { CopyArea(c, 0, 0, W, H - r, 0, r); });    // from the top
     }
 }
 
 // The top and bottom halves (6010, 6011) or the left and right ones (6012, 6013), from
 // opposite sides; with an odd size the bottom or right half has the extra row or column.
-int32_t Halves(EfxContext *p) {
-    const EfxContext &c = *p;
-    const int64_t W = c.nWidth, H = c.nHeight;
+int32_t Halves(EffectContext *p) {
+    const EffectContext &c = *p;
+    const int64_t W = c.width, H = c.height;
     const int64_t Ht = H / 2, Hb = H - H / 2, Wl = W / 2, Wr = W - W / 2;
-    switch (c.nEffect) {
+    switch (c.code) {
         case 6010:  // top from the right, bottom from the left
             return Shrinking(p, false, [&](int64_t r) {
-                Blit(c, r, 0, W - r, Ht, 0, 0);
-                Blit(c, 0, Ht, W - r, Hb, r, Ht);
+                CopyArea(c, r, 0, W - r, Ht, 0, 0);
+                CopyArea(c, 0, Ht, W - r, Hb, r, Ht);
             });
         case 6011:  // top from the left, bottom from the right
             return Shrinking(p, false, [&](int64_t r) {
-                Blit(c, 0, 0, W - r, Ht, r, 0);
-                Blit(c, r, Ht, W - r, Hb, 0, Ht);
+                CopyArea(c, 0, 0, W - r, Ht, r, 0);
+                CopyArea(c, r, Ht, W - r, Hb, 0, Ht);
             });
         case 6012:  // left from the bottom, right from the top
             return Shrinking(p, true, [&](int64_t r) {
-                Blit(c, 0, r, Wl, H - r, 0, 0);
-                Blit(c, Wl, 0, Wr, H - r, Wl, r);
+                CopyArea(c, 0, r, Wl, H - r, 0, 0);
+                CopyArea(c, Wl, 0, Wr, H - r, Wl, r);
             });
         default:  // 6013: left from the top, right from the bottom
             return Shrinking(p, true, [&](int64_t r) {
-                Blit(c, 0, 0, Wl, H - r, 0, r);
-                Blit(c, Wl, r, Wr, H - r, Wl, 0);
+                CopyArea(c, 0, 0, Wl, H - r, 0, r);
+                CopyArea(c, Wl, r, Wr, H - r, Wl, 0);
             });
     }
 }
 
 // ---- from one corner (6004..6007) ----
 
-int32_t FromCorner(EfxContext *p) {
-    const EfxContext &c = *p;
-    const int64_t W = c.nWidth, H = c.nHeight;
+int32_t FromCorner(EffectContext *p) {
+    const EffectContext &c = *p;
+    const int64_t W = c.width, H = c.height;
     // Nothing can enter an empty area: done before the callback is even looked up.
     if (W == 0 || H == 0) return EFX_SUCCESS;
-    EfxStepper walk(c);
-    if (!walk.Start(EfxCeilDiv(std::max(W, H), walk.S))) return walk.Result();
-    const bool bFromRight = c.nEffect == 6005 || c.nEffect == 6007;
-    const bool bFromBottom = c.nEffect == 6006 || c.nEffect == 6007;
-    EfxCornerOffsets o(W, H, walk.S);
+    Stepper walk(c);
+    if (!walk.Start(CeilDiv(std::max(W, H), walk.S))) return walk.Result();
+    const bool fromRight = c.code == 6005 || c.code == 6007;
+    const bool fromBottom = c.code == 6006 || c.code == 6007;
+    CornerOffsets o(W, H, walk.S);
     while (o.AnyOutside()) {
         o.Advance();
         const int64_t ox = o.X(), oy = o.Y();
         // The part inside is the source's far corner, drawn at the corner it enters from.
-        Blit(c, bFromRight ? -ox : 0, bFromBottom ? -oy : 0, W + ox, H + oy, bFromRight ? 0 : -ox,
-             bFromBottom ? 0 : -oy);
+        CopyArea(c, fromRight ? -ox : 0, fromBottom ? -oy : 0, W + ox, H + oy, fromRight ? 0 : -ox,
+                 fromBottom ? 0 : -oy);
         if (!walk.Step()) return walk.Result();
     }
     return walk.Result();
@@ -112,27 +103,25 @@ int32_t FromCorner(EfxContext *p) {
 
 // Bands of one step's breadth across the area; the even ones enter from one side and the
 // odd ones from the other. Each step shows n of the extent in every band.
-int32_t Interleaved(EfxContext *p) {
-    const EfxContext &c = *p;
-    const bool bColumns = c.nEffect == 6009;  // column bands entering from the top and bottom
-    EfxStepper walk(c);
-    const int64_t extent = bColumns ? walk.H : walk.W, breadth = bColumns ? walk.W : walk.H, S = walk.S;
-    if (!walk.Start(EfxCeilDiv(extent, S))) return walk.Result();
-    for (int64_t shown = 0; shown < extent;) {
-        const int64_t n = shown + std::min(S, extent - shown);
-        bool bOdd = false;
-        for (int64_t v = 0; v < breadth; v += S, bOdd = !bOdd) {
+int32_t Interleaved(EffectContext *p) {
+    const EffectContext &c = *p;
+    const bool columns = c.code == 6009;  // column bands entering from the top and bottom
+    Stepper walk(c);
+    const int64_t extent = columns ? walk.H : walk.W, breadth = columns ? walk.W : walk.H, S = walk.S;
+    if (!walk.Start(CeilDiv(extent, S))) return walk.Result();
+    walk.StepAlong(extent, [&](int64_t shown, int64_t k) {
+        const int64_t n = shown + k;
+        bool odd = false;
+        for (int64_t v = 0; v < breadth; v += S, odd = !odd) {
             const int64_t b = std::min(S, breadth - v);
             // Even bands: the source's far part at the near edge; odd: its near part at the far edge.
-            const int64_t at = bOdd ? extent - n : 0, from = bOdd ? 0 : extent - n;
-            if (bColumns)
-                Blit(c, v, at, b, n, v, from);
+            const int64_t at = odd ? extent - n : 0, from = odd ? 0 : extent - n;
+            if (columns)
+                CopyArea(c, v, at, b, n, v, from);
             else
-                Blit(c, at, v, n, b, from, v);
+                CopyArea(c, at, v, n, b, from, v);
         }
-        shown = n;
-        if (!walk.Step()) return walk.Result();
-    }
+    });
     return walk.Result();
 }
 
@@ -149,94 +138,87 @@ enum SlideMode : int32_t {
     kFromTopLeft = 7,       // at its top-left corner
 };
 
-bool IsCorner(int32_t nMode) { return nMode >= kFromBottomRight; }
+bool IsCorner(int32_t mode) { return mode >= kFromBottomRight; }
 
 struct QuarterSlide {
-    EfxQuadrant q;
-    bool bActive = true;
+    Quadrant q;
     int64_t c = 0;             // side modes: what is still outside
-    EfxCornerOffsets corner;   // corner modes
-    QuarterSlide(const EfxQuadrant &quadrant, int64_t s)
-        : q(quadrant), c(quadrant.nMode == kFromRight || quadrant.nMode == kFromLeft ? quadrant.nWidth
-                                                                                       : quadrant.nHeight),
-          corner(quadrant.nWidth, quadrant.nHeight, s) {}
+    CornerOffsets corner;      // corner modes
+    QuarterSlide(const Quadrant &quadrant, int64_t s)
+        : q(quadrant),
+          c(quadrant.mode == kFromRight || quadrant.mode == kFromLeft ? quadrant.width : quadrant.height),
+          corner(quadrant.width, quadrant.height, s) {}
     int64_t Steps(int64_t s) const {
-        if (IsCorner(q.nMode)) return EfxCeilDiv(std::max(q.nWidth, q.nHeight), s);
-        return EfxCeilDiv(c, s);
+        if (IsCorner(q.mode)) return CeilDiv(std::max(q.width, q.height), s);
+        return CeilDiv(c, s);
     }
 };
 
 // The quarter's next step. False, drawing nothing, when it has arrived. A corner quarter
 // stops as soon as either offset reaches 0, so one that is empty along a side stops at
 // its first visit although its steps were counted.
-bool Advance(const EfxContext &ctx, QuarterSlide &s, int64_t step) {
-    const int64_t x = s.q.nX, y = s.q.nY, w = s.q.nWidth, h = s.q.nHeight;
-    if (!IsCorner(s.q.nMode)) {
+bool Advance(const EffectContext &ctx, QuarterSlide &s, int64_t step) {
+    const int64_t x = s.q.x, y = s.q.y, w = s.q.width, h = s.q.height;
+    if (!IsCorner(s.q.mode)) {
         if (s.c <= 0) return false;
         s.c -= std::min(step, s.c);
         const int64_t c = s.c;
-        switch (s.q.nMode) {
-            case kFromRight: Blit(ctx, x + c, y, w - c, h, x, y); break;
-            case kFromLeft: Blit(ctx, x, y, w - c, h, x + c, y); break;
-            case kFromBottom: Blit(ctx, x, y + c, w, h - c, x, y); break;
-            default: Blit(ctx, x, y, w, h - c, x, y + c); break;
+        switch (s.q.mode) {
+            case kFromRight: CopyArea(ctx, x + c, y, w - c, h, x, y); break;
+            case kFromLeft: CopyArea(ctx, x, y, w - c, h, x + c, y); break;
+            case kFromBottom: CopyArea(ctx, x, y + c, w, h - c, x, y); break;
+            default: CopyArea(ctx, x, y, w, h - c, x, y + c); break;
         }
         return true;
     }
     if (!s.corner.BothOutside()) return false;
     s.corner.Advance();
     const int64_t ox = s.corner.X(), oy = s.corner.Y();
-    const bool bRight = s.q.nMode == kFromBottomRight || s.q.nMode == kFromTopRight;
-    const bool bBottom = s.q.nMode == kFromBottomRight || s.q.nMode == kFromBottomLeft;
+    const bool right = s.q.mode == kFromBottomRight || s.q.mode == kFromTopRight;
+    const bool bottom = s.q.mode == kFromBottomRight || s.q.mode == kFromBottomLeft;
     // The source's near corner, drawn at the corner it enters from (the mirror of the
     // whole-area corner slides, which bring the far corner in).
-    Blit(ctx, x - (bRight ? ox : 0), y - (bBottom ? oy : 0), w + ox, h + oy, x - (bRight ? 0 : ox),
-         y - (bBottom ? 0 : oy));
+    CopyArea(ctx, x - (right ? ox : 0), y - (bottom ? oy : 0), w + ox, h + oy, x - (right ? 0 : ox),
+             y - (bottom ? 0 : oy));
     return true;
 }
 
 }  // namespace
 
-int32_t EfxSlide(EfxContext *pContext) {
+int32_t Slide(EffectContext *context) {
     // A record the entry would have refused is not drawn: a step that is not positive would
     // never bring the picture in.
-    if (!EfxDrawableRecord(pContext)) return EFX_ERR_PARAMETER;
-    switch (pContext->nEffect) {
-        case 6000: case 6001: case 6002: case 6003: return FromSide(pContext);
-        case 6004: case 6005: case 6006: case 6007: return FromCorner(pContext);
-        case 6008: case 6009: return Interleaved(pContext);
-        case 6010: case 6011: case 6012: case 6013: return Halves(pContext);
-        default: return EfxPlainCopy(pContext);  // not a slide: the dispatch's rule for such codes
+    if (!DrawableRecord(context)) return EFX_ERR_PARAMETER;
+    switch (context->code) {
+        case 6000:
+        case 6001:
+        case 6002:
+        case 6003: return FromSide(context);
+        case 6004:
+        case 6005:
+        case 6006:
+        case 6007: return FromCorner(context);
+        case 6008:
+        case 6009: return Interleaved(context);
+        case 6010:
+        case 6011:
+        case 6012:
+        case 6013: return Halves(context);
+        default: return PlainCopy(context);  // not a slide: the dispatch's rule for such codes
     }
 }
 
-int32_t EfxSlideDigits(EfxContext *pContext, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
+int32_t SlideDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
     // The codes give four side or four corner modes, but each quarter runs on its own, so
-    // any mix works. A mode no code makes is refused.
-    if (!EfxDrawableRecord(pContext) || !EfxModesWithin(kFromRight, kFromTopLeft, d3, d2, d1, d0)) return EFX_ERR_PARAMETER;
-    const EfxContext &ctx = *pContext;
-    EfxQuadrant quadrants[4];
-    QuadrantSetup(pContext, d3, d2, d1, d0, quadrants);
-    const int64_t S = ctx.nStep;
-    QuarterSlide slides[4] = {{quadrants[0], S}, {quadrants[1], S}, {quadrants[2], S}, {quadrants[3], S}};
-    int64_t nTotal = 0;
-    for (const QuarterSlide &s : slides) nTotal += s.Steps(S);
-
-    EfxStepper walk(ctx);
-    if (!walk.Start(nTotal)) return walk.Result();
-    // Cycles over the quarters in order, one step each; an arrived quarter drops out at its
-    // next visit without taking a step.
-    for (bool bAnyActive = true; bAnyActive;) {
-        bAnyActive = false;
-        for (QuarterSlide &s : slides) {
-            if (!s.bActive) continue;
-            if (!Advance(ctx, s, S)) {
-                s.bActive = false;
-                continue;
-            }
-            bAnyActive = true;
-            if (!walk.Step()) return walk.Result();
-        }
-    }
-    return walk.Result();
+    // any mix works. One step a visit; an arrived quarter drops out.
+    return DrawQuartersInTurn(
+        context, kFromRight, kFromTopLeft, {d3, d2, d1, d0},
+        [&](const Quadrant &q) { return QuarterSlide(q, context->step); },
+        [&](const QuarterSlide &s) { return s.Steps(context->step); },
+        [&](QuarterSlide &s, core::StepPacer &pacer) {
+            if (!Advance(*context, s, context->step)) return QuarterVisit::Finished;
+            return pacer.Step() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
+        });
 }
+
+}  // namespace zefx::effects

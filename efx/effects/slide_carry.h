@@ -8,11 +8,13 @@
 
 #include <cstdint>
 
-class EfxCornerOffsets {
+namespace zefx::effects {
+
+class CornerOffsets {
 public:
     // Offsets (-w, -h) for a w x h area (w, h >= 0) and a step s > 0. The long side is the
     // height when w < h, otherwise the width.
-    EfxCornerOffsets(int64_t w, int64_t h, int64_t s);
+    CornerOffsets(int64_t w, int64_t h, int64_t s);
 
     // One step further: the long side by s, the short side by (s * short) / long plus one
     // whenever the carried remainder reaches the long side; both then held at or below 0.
@@ -27,10 +29,12 @@ public:
 
 private:
     int64_t ox_, oy_;
-    bool bWidthLong_;
-    int64_t nLong_;       // length of the long side
-    int64_t nStep_;       // the long side's advance
-    int64_t nQuotient_;   // the short side's whole advance
-    int64_t nRemainder_;  // the fraction of it, in units of 1 / long
-    int64_t nCarry_ = 0;
+    bool widthLong_;
+    int64_t longSide_;   // length of the long side
+    int64_t step_;       // the long side's advance
+    int64_t quotient_;   // the short side's whole advance
+    int64_t remainder_;  // the fraction of it, in units of 1 / long
+    int64_t carry_ = 0;
 };
+
+}  // namespace zefx::effects

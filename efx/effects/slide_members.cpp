@@ -1,10 +1,9 @@
-// The slides in words: 6000 to 6013 in code order, 6014 to 6525 composed from the digits.
-#include "effects/dispatch.h"
+// The slides (6000 to 6013) in words, in code order.
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kSlides[] = {
+const char *const kSlideMotions[] = {
     "the new picture slides in from the right edge",
     "the new picture slides in from the left edge",
     "the new picture slides in from the bottom edge",
@@ -21,18 +20,4 @@ const char *const kSlides[] = {
     "halves: the left slides in from the top while the right slides in from the bottom",
 };
 
-const char *const kSlideModes[8] = {"slides in from its right edge",         "slides in from its left edge",
-                                    "slides in from its bottom edge",        "slides in from its top edge",
-                                    "slides in from its bottom-right corner", "slides in from its top-right corner",
-                                    "slides in from its bottom-left corner",  "slides in from its top-left corner"};
-
-}  // namespace
-
-EfxMember EfxSlideMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSlides, nEffect - entry.nFirst);
-}
-
-EfxMember EfxSlideDigitsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    const EfxDigits digits = EfxDecodeDigits(nEffect - entry.nFirst, entry.nDigitBias);
-    return {EfxDescribeQuarters(digits, kSlideModes, "quarter slides: "), false};
-}
+}  // namespace zefx::effects

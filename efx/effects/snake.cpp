@@ -7,6 +7,8 @@
 
 #include <zefx/efx.h>
 
+namespace zefx::effects {
+
 namespace {
 
 // The pacing of a path: block copies in area offsets (mirrored when the member says so),
@@ -14,40 +16,28 @@ namespace {
 // per block but report per ring.
 class Path {
 public:
-    Path(const EfxContext &context, bool bMirrorX, bool bMirrorY)
-        : walk_(context), ctx_(context), bMirrorX_(bMirrorX), bMirrorY_(bMirrorY) {}
+    Path(const EffectContext &context, bool mirrorX, bool mirrorY)
+        : ctx_(context), pacer_(context.delay), mirrorX_(mirrorX), mirrorY_(mirrorY) {}
 
-    int64_t W() const { return walk_.W; }
-    int64_t H() const { return walk_.H; }
-    int64_t S() const { return walk_.S; }
+    int64_t W() const { return ctx_.width; }
+    int64_t H() const { return ctx_.height; }
+    int64_t S() const { return ctx_.step; }
 
     // Looks up the callback and reports 0. False when the callback asked to stop.
-    bool Start(int64_t nSteps) {
-        nSteps_ = EfxStepCount(nSteps);
-        nResult_ = EfxProgressStart(&progress_, nSteps_);
-        return nResult_ == EFX_SUCCESS;
-    }
+    bool Start(int64_t steps) { return pacer_.Start(steps); }
     void Copy(int64_t x, int64_t y, int64_t w, int64_t h) const {
-        walk_.Copy(bMirrorX_ ? W() - x - w : x, bMirrorY_ ? H() - y - h : y, w, h);
+        CopyArea(ctx_, mirrorX_ ? W() - x - w : x, mirrorY_ ? H() - y - h : y, w, h);
     }
-    void Wait() const { EfxDelay(ctx_.nDelay); }
-    // One step of the count. Steps past the count (a path longer than its count) report
-    // nothing: the percent already stands at 100. False when the callback asked to stop.
-    bool Report() {
-        if (nTaken_ >= nSteps_) return true;
-        nTaken_++;
-        nResult_ = EfxProgressStep(&progress_);
-        return nResult_ == EFX_SUCCESS;
-    }
-    int32_t Result() const { return nResult_; }
+    void Wait() const { pacer_.Wait(); }
+    // One step of the count; a path longer than its count reports nothing past 100. False
+    // when the callback asked to stop.
+    bool Report() { return pacer_.Report(); }
+    int32_t Result() const { return pacer_.Result(); }
 
 private:
-    EfxStepper walk_;  // only its copy: the progress is kept here
-    const EfxContext &ctx_;
-    const bool bMirrorX_, bMirrorY_;
-    EfxProgress progress_{};
-    uint32_t nSteps_ = 0, nTaken_ = 0;
-    int32_t nResult_ = EFX_SUCCESS;
+    const EffectContext &ctx_;
+    core::StepPacer pacer_;
+    const bool mirrorX_, mirrorY_;
 };
 
 // ---- snakes (14000..14003) ----
@@ -55,12 +45,12 @@ private:
 // Bands of S across the axis, counted from the starting edge (the last one thin); the first
 // band runs from the low edge along the band, the next back from the high edge, so the
 // narrow block of a returning band lies at the low edge. Copy, report, wait per block.
-int32_t SnakeWalk(EfxContext *pContext, bool bRows, bool bBandsFromEnd) {
-    Path path(*pContext, false, false);
+int32_t SnakeWalk(EffectContext *context, bool byRows, bool bandsFromEnd) {
+    Path path(*context, false, false);
     const int64_t S = path.S();
-    const int64_t L = bRows ? path.H() : path.W(), B = bRows ? path.W() : path.H();
+    const int64_t L = byRows ? path.H() : path.W(), B = byRows ? path.W() : path.H();
     auto block = [&](int64_t u, int64_t du, int64_t v, int64_t dv) {
-        if (bRows)
+        if (byRows)
             path.Copy(v, u, dv, du);
         else
             path.Copy(u, v, du, dv);
@@ -69,12 +59,12 @@ int32_t SnakeWalk(EfxContext *pContext, bool bRows, bool bBandsFromEnd) {
         return true;
     };
     // The count is a product of two block counts: computed wide, it cannot wrap.
-    if (!path.Start(EfxCeilDiv(L, S) * EfxCeilDiv(B, S))) return path.Result();
-    bool bForward = true;
+    if (!path.Start(CeilDiv(L, S) * CeilDiv(B, S))) return path.Result();
+    bool forward = true;
     for (int64_t o = 0; o < L; o += S) {
         const int64_t du = std::min(S, L - o);
-        const int64_t u = bBandsFromEnd ? L - o - du : o;
-        if (bForward) {
+        const int64_t u = bandsFromEnd ? L - o - du : o;
+        if (forward) {
             for (int64_t v = 0; v < B;) {
                 const int64_t dv = std::min(S, B - v);
                 if (!block(u, du, v, dv)) return path.Result();
@@ -87,7 +77,7 @@ int32_t SnakeWalk(EfxContext *pContext, bool bRows, bool bBandsFromEnd) {
                 if (!block(u, du, r, dv)) return path.Result();
             }
         }
-        bForward = !bForward;
+        forward = !forward;
     }
     return path.Result();
 }
@@ -100,15 +90,15 @@ int32_t SnakeWalk(EfxContext *pContext, bool bRows, bool bBandsFromEnd) {
 // draw nothing but still report: one report per S taken from each side of the width. An
 // area of no height thus walks and reports its rings without drawing; one of no width
 // counts no rings and reports only the start.
-int32_t InwardSpiral(EfxContext *pContext, bool bMirrorX) {
-    Path path(*pContext, bMirrorX, false);
+int32_t InwardSpiral(EffectContext *context, bool mirrorX) {
+    Path path(*context, mirrorX, false);
     const int64_t S = path.S();
     auto block = [&](int64_t x, int64_t y, int64_t w, int64_t h) {
         path.Copy(x, y, w, h);
         path.Wait();
     };
     int64_t left = 0, top = 0, right = path.W(), bottom = path.H();
-    if (!path.Start((EfxCeilDiv(right, S) + 1) / 2)) return path.Result();
+    if (!path.Start((CeilDiv(right, S) + 1) / 2)) return path.Result();
     while (right > left) {
         if (const int64_t h = std::min(S, bottom - top); h > 0) {
             for (int64_t x = left; x < right;) {
@@ -156,8 +146,8 @@ int32_t InwardSpiral(EfxContext *pContext, bool bMirrorX) {
 // same pixels again. The rings are counted from the shorter side, but the walk goes on
 // until the whole area is covered: on areas that are not square (or whose margin is not a
 // multiple of S) the report of 100 comes early and the rings after it report nothing.
-int32_t OutwardSpiral(EfxContext *pContext, bool bMirrorY) {
-    Path path(*pContext, false, bMirrorY);
+int32_t OutwardSpiral(EffectContext *context, bool mirrorY) {
+    Path path(*context, false, mirrorY);
     const int64_t W = path.W(), H = path.H(), S = path.S();
     auto block = [&](int64_t x, int64_t y, int64_t w, int64_t h) {
         path.Copy(x, y, w, h);
@@ -166,7 +156,7 @@ int32_t OutwardSpiral(EfxContext *pContext, bool bMirrorY) {
     const int64_t m = std::min(W, H);
     const int64_t c = std::max<int64_t>(m - S, 0) / 2;
     int64_t top = c, left = c, right = W - c, bottom = std::min(c + S, H);
-    if (!path.Start((EfxCeilDiv(m, S) + 1) / 2)) return path.Result();
+    if (!path.Start((CeilDiv(m, S) + 1) / 2)) return path.Result();
     for (;;) {
         if (const int64_t h = std::min(S, bottom - top); h > 0 && right > left) {
             for (int64_t x = left; x < right;) {
@@ -208,16 +198,18 @@ int32_t OutwardSpiral(EfxContext *pContext, bool bMirrorY) {
 
 }  // namespace
 
-int32_t EfxSnake(EfxContext *pContext) {
-    switch (pContext->nEffect) {
-        case 14000: return SnakeWalk(pContext, true, false);   // rows from the top
-        case 14001: return SnakeWalk(pContext, true, true);    // rows from the bottom
-        case 14002: return SnakeWalk(pContext, false, false);  // columns from the left
-        case 14003: return SnakeWalk(pContext, false, true);   // columns from the right
-        case 14004: return InwardSpiral(pContext, false);      // clockwise from the top-left
-        case 14005: return OutwardSpiral(pContext, false);
-        case 14006: return InwardSpiral(pContext, true);       // anticlockwise from the top-right
-        case 14007: return OutwardSpiral(pContext, true);      // 14005 upside down
+int32_t Snake(EffectContext *context) {
+    switch (context->code) {
+        case 14000: return SnakeWalk(context, true, false);   // rows from the top
+        case 14001: return SnakeWalk(context, true, true);    // rows from the bottom
+        case 14002: return SnakeWalk(context, false, false);  // columns from the left
+        case 14003: return SnakeWalk(context, false, true);   // columns from the right
+        case 14004: return InwardSpiral(context, false);      // clockwise from the top-left
+        case 14005: return OutwardSpiral(context, false);
+        case 14006: return InwardSpiral(context, true);   // anticlockwise from the top-right
+        case 14007: return OutwardSpiral(context, true);  // 14005 upside down
         default: return EFX_ERR_PARAMETER;
     }
 }
+
+}  // namespace zefx::effects

@@ -1,10 +1,9 @@
 // The snakes and spirals (14000 to 14007) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kSnakes[] = {
+const char *const kSnakeMotions[] = {
     "a snake along the rows from the top, back and forth",
     "a snake along the rows from the bottom, back and forth",
     "a snake along the columns from the left, up and down",
@@ -15,8 +14,4 @@ const char *const kSnakes[] = {
     "a spiral from the centre outward, turning the other way",
 };
 
-}  // namespace
-
-EfxMember EfxSnakeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSnakes, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

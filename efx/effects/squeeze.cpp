@@ -15,18 +15,20 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace zefx::effects {
+
 namespace {
 
 // Every rectangle below lies inside the area, whose far edges the entry keeps within 32 bits.
-int32_t At(int32_t nBase, int64_t nOffset) { return static_cast<int32_t>(nBase + nOffset); }
+int32_t At(int32_t base, int64_t offset) { return static_cast<int32_t>(base + offset); }
 
 // 9000: the old picture squeezed into the inner rectangle as the frame closes in.
-int32_t Squeeze(EfxContext *pContext) {
-    const EfxContext &c = *pContext;
-    EfxStepper walk(c);
+int32_t SqueezeAway(EffectContext *context) {
+    const EffectContext &c = *context;
+    Stepper walk(c);
     const int64_t W = walk.W, H = walk.H, S = walk.S;
     // A zero side gives a count of 0: the start is reported and nothing else happens.
-    if (!walk.Start((EfxCeilDiv(std::min(W, H), S) + 1) / 2)) return walk.Result();
+    if (!walk.Start((CeilDiv(std::min(W, H), S) + 1) / 2)) return walk.Result();
     if (W <= 0) return walk.Result();
     int64_t left = 0, top = 0, right = W, bottom = H;
     do {
@@ -44,9 +46,9 @@ int32_t Squeeze(EfxContext *pContext) {
         // The destination is its own source; the copy reads the old rectangle as a whole
         // before writing, so the overlap is harmless. An empty rectangle has nothing to show.
         if (w > 0 && h > 0)
-            StretchBlt(c.hdcDst, At(c.nDstX, left), At(c.nDstY, top), static_cast<int32_t>(w),
-                       static_cast<int32_t>(h), c.hdcDst, At(c.nDstX, left - dx1), At(c.nDstY, top - dy1),
-                       static_cast<int32_t>(prevW), static_cast<int32_t>(prevH), c.dwRop);
+            StretchBlt(c.dst, At(c.dstX, left), At(c.dstY, top), static_cast<int32_t>(w), static_cast<int32_t>(h),
+                       c.dst, At(c.dstX, left - dx1), At(c.dstY, top - dy1), static_cast<int32_t>(prevW),
+                       static_cast<int32_t>(prevH), c.rop);
         walk.Copy(left - dx1, top - dy1, prevW, dy1);  // top band
         walk.Copy(left - dx1, bottom, prevW, dy2);     // bottom band
         walk.Copy(left - dx1, top, dx1, h);            // left band
@@ -57,9 +59,9 @@ int32_t Squeeze(EfxContext *pContext) {
 }
 
 // 9001: the whole source scaled into a rectangle growing from the centre line.
-int32_t Zoom(EfxContext *pContext) {
-    const EfxContext &c = *pContext;
-    EfxStepper walk(c);
+int32_t Zoom(EffectContext *context) {
+    const EffectContext &c = *context;
+    Stepper walk(c);
     const int64_t W = walk.W, H = walk.H, S = walk.S;
     const int64_t m = std::min(W, H) / 2;
     if (!walk.Start((m + 2 * S - 1) / S)) return walk.Result();
@@ -68,8 +70,8 @@ int32_t Zoom(EfxContext *pContext) {
         const int64_t x = std::max<int64_t>(left, 0), y = std::max<int64_t>(top, 0);
         const int64_t x2 = std::min(right, W), y2 = std::min(bottom, H);
         if (x2 > x && y2 > y)
-            StretchBlt(c.hdcDst, At(c.nDstX, x), At(c.nDstY, y), static_cast<int32_t>(x2 - x),
-                       static_cast<int32_t>(y2 - y), c.hdcSrc, c.nSrcX, c.nSrcY, c.nWidth, c.nHeight, c.dwRop);
+            StretchBlt(c.dst, At(c.dstX, x), At(c.dstY, y), static_cast<int32_t>(x2 - x), static_cast<int32_t>(y2 - y),
+                       c.src, c.srcX, c.srcY, c.width, c.height, c.rop);
         left -= S;
         top -= S;
         right += S;
@@ -81,10 +83,12 @@ int32_t Zoom(EfxContext *pContext) {
 
 }  // namespace
 
-int32_t EfxSqueeze(EfxContext *pContext) {
-    switch (pContext->nEffect) {
-        case 9000: return Squeeze(pContext);
-        case 9001: return Zoom(pContext);
+int32_t Squeeze(EffectContext *context) {
+    switch (context->code) {
+        case 9000: return SqueezeAway(context);
+        case 9001: return Zoom(context);
         default: return EFX_ERR_PARAMETER;
     }
 }
+
+}  // namespace zefx::effects

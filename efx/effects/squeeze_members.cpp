@@ -1,16 +1,11 @@
 // The squeezes and zooms (9000 and 9001) in words.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kSqueezes[] = {
+const char *const kSqueezeMotions[] = {
     "the old picture is squeezed toward the centre while the new one closes in from all four edges",
     "the whole new picture zooms out of a line through the centre until it fills the area",
 };
 
-}  // namespace
-
-EfxMember EfxSqueezeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSqueezes, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

@@ -6,7 +6,6 @@
 // The scaling is the destination's: no stretching mode is set, so whatever mode the caller
 // gave the surface decides how squeezed pixels merge. The last step of every part copies
 // 1:1, so the end picture does not depend on that mode.
-#include "core/progress.h"
 #include "effects/dispatch.h"
 #include "effects/quadrant.h"
 #include "effects/walks.h"
@@ -18,13 +17,15 @@
 #include <initializer_list>
 #include <iterator>
 
+namespace zefx::effects {
+
 namespace {
 
 // How a part grows: along the width or the height, from the near edge (left, top) or the far
 // one (right, bottom).
 struct Growth {
-    bool bRows;     // grows down or up the height; otherwise across the width
-    bool bFromFar;  // grows from the right or bottom edge toward the left or top
+    bool byRows;   // grows down or up the height; otherwise across the width
+    bool fromFar;  // grows from the right or bottom edge toward the left or top
 };
 
 // The whole-area members, 8000..8003.
@@ -43,8 +44,8 @@ enum StretchMode : int32_t {
     kDownward = 3,   // from its top edge
 };
 
-constexpr Growth GrowthOf(int32_t nMode) {
-    return {nMode == kUpward || nMode == kDownward, nMode == kLeftward || nMode == kUpward};
+constexpr Growth GrowthOf(int32_t mode) {
+    return {mode == kUpward || mode == kDownward, mode == kLeftward || mode == kUpward};
 }
 
 // A rectangle at offsets from the area's top-left corner.
@@ -55,105 +56,73 @@ struct Part {
 // The whole of `from` on the source, scaled into `to` on the destination, with the record's
 // raster operation. Every offset lies inside the area, whose far edges the entry keeps
 // within 32 bits, so the sums fit. An empty part draws nothing.
-void StretchPart(const EfxContext &ctx, const Part &to, const Part &from) {
+void StretchPart(const EffectContext &ctx, const Part &to, const Part &from) {
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
-    StretchBlt(ctx.hdcDst, static_cast<int32_t>(ctx.nDstX + to.x), static_cast<int32_t>(ctx.nDstY + to.y),
-               static_cast<int32_t>(to.w), static_cast<int32_t>(to.h), ctx.hdcSrc,
-               static_cast<int32_t>(ctx.nSrcX + from.x), static_cast<int32_t>(ctx.nSrcY + from.y),
-               static_cast<int32_t>(from.w), static_cast<int32_t>(from.h), ctx.dwRop);
+    StretchBlt(ctx.dst, static_cast<int32_t>(ctx.dstX + to.x), static_cast<int32_t>(ctx.dstY + to.y),
+               static_cast<int32_t>(to.w), static_cast<int32_t>(to.h), ctx.src, static_cast<int32_t>(ctx.srcX + from.x),
+               static_cast<int32_t>(ctx.srcY + from.y), static_cast<int32_t>(from.w), static_cast<int32_t>(from.h),
+               ctx.rop);
 }
 
 // The part of `whole` revealed once `n` pixels along the growth axis are shown.
 Part Revealed(const Part &whole, Growth g, int64_t n) {
     Part p = whole;
-    if (g.bRows) {
+    if (g.byRows) {
         p.h = n;
-        if (g.bFromFar) p.y = whole.y + whole.h - n;
+        if (g.fromFar) p.y = whole.y + whole.h - n;
     } else {
         p.w = n;
-        if (g.bFromFar) p.x = whole.x + whole.w - n;
+        if (g.fromFar) p.x = whole.x + whole.w - n;
     }
     return p;
 }
 
-// One quarter's growth: `nShown` pixels revealed so far along its axis.
+// One quarter's growth: `shown` pixels revealed so far along its axis.
 struct QuarterStretch {
     Part whole;
     Growth g;
-    bool bActive;
-    int64_t nShown;
-    int64_t Length() const { return g.bRows ? whole.h : whole.w; }
+    int64_t shown;
+    int64_t Length() const { return g.byRows ? whole.h : whole.w; }
 };
 
 }  // namespace
 
-int32_t EfxStretch(EfxContext *pContext) {
+int32_t Stretch(EffectContext *context) {
     // A negative step would never end the walk; the entry refuses it, and so does the routine
     // for a record that did not come through the entry.
-    if (!EfxDrawableRecord(pContext)) return EFX_ERR_PARAMETER;
-    const int64_t nMember = int64_t{pContext->nEffect} - EFX_RANGE_STRETCH_FIRST;
-    if (nMember < 0 || nMember >= static_cast<int64_t>(std::size(kWholeArea))) return EFX_ERR_PARAMETER;
-    const Growth g = kWholeArea[nMember];
-    const EfxContext &ctx = *pContext;
+    if (!DrawableRecord(context)) return EFX_ERR_PARAMETER;
+    const int64_t member = int64_t{context->code} - EFX_RANGE_STRETCH_FIRST;
+    if (member < 0 || member >= static_cast<int64_t>(std::size(kWholeArea))) return EFX_ERR_PARAMETER;
+    const Growth g = kWholeArea[member];
+    const EffectContext &ctx = *context;
 
-    EfxStepper walk(ctx);
+    Stepper walk(ctx);
     const Part whole{0, 0, walk.W, walk.H};
-    const int64_t nLength = g.bRows ? walk.H : walk.W;
-    if (!walk.Start(EfxCeilDiv(nLength, walk.S))) return walk.Result();
+    const int64_t length = g.byRows ? walk.H : walk.W;
+    if (!walk.Start(CeilDiv(length, walk.S))) return walk.Result();
     // The revealed part grows by a step each time (the last by what is left) and always
     // shows the whole source, squeezed along the growth axis; the last step is 1:1.
-    for (int64_t n = 0; n < nLength;) {
-        n += std::min(walk.S, nLength - n);
-        StretchPart(ctx, Revealed(whole, g, n), whole);
-        if (!walk.Step()) break;
-    }
+    walk.StepAlong(length, [&](int64_t shown, int64_t k) { StretchPart(ctx, Revealed(whole, g, shown + k), whole); });
     return walk.Result();
 }
 
-int32_t EfxStretchDigits(EfxContext *pContext, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
-    // The codes give modes 0..3 only; any other digit, or a record the entry would have
-    // refused, is not drawn.
-    if (!EfxDrawableRecord(pContext) || !EfxModesWithin(kLeftward, kDownward, d3, d2, d1, d0)) return EFX_ERR_PARAMETER;
-    const EfxContext &ctx = *pContext;
-    const int64_t s = ctx.nStep;
-
-    EfxQuadrant quadrants[4];
-    QuadrantSetup(pContext, d3, d2, d1, d0, quadrants);
-    QuarterStretch quarters[4];
-    int64_t nTotal = 0;
-    for (int i = 0; i < 4; i++) {
-        const EfxQuadrant &q = quadrants[i];
-        quarters[i] = {{q.nX, q.nY, q.nWidth, q.nHeight}, GrowthOf(q.nMode), true, 0};
-        nTotal += EfxCeilDiv(quarters[i].Length(), s);
-    }
-    const uint32_t nSteps = EfxStepCount(nTotal);
-
-    EfxProgress progress{};
-    int32_t nResult = EfxProgressStart(&progress, nSteps);
-    if (nResult != EFX_SUCCESS) return nResult;
-
-    // Cycles over the quarters in order, one step each; a quarter that has grown to its full
-    // size drops out at its next visit without a wait or a report. Here the wait comes
-    // before the report.
-    int64_t nTaken = 0;
-    for (bool bAnyActive = true; bAnyActive;) {
-        bAnyActive = false;
-        for (QuarterStretch &q : quarters) {
-            if (!q.bActive) continue;
-            const int64_t nLength = q.Length();
-            if (q.nShown >= nLength) {
-                q.bActive = false;
-                continue;
-            }
-            bAnyActive = true;
-            q.nShown += std::min(s, nLength - q.nShown);
-            StretchPart(ctx, Revealed(q.whole, q.g, q.nShown), q.whole);
-            EfxDelay(ctx.nDelay);
-            if (nTaken++ < nSteps) {
-                nResult = EfxProgressStep(&progress);
-                if (nResult != EFX_SUCCESS) return nResult;
-            }
-        }
-    }
-    return nResult;
+int32_t StretchDigits(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0) {
+    // The codes give modes 0..3 only. A quarter that has grown to its full size drops out
+    // without a wait or a report; here the wait comes before the report.
+    return DrawQuartersInTurn(
+        context, kLeftward, kDownward, {d3, d2, d1, d0},
+        [](const Quadrant &q) {
+            return QuarterStretch{{q.x, q.y, q.width, q.height}, GrowthOf(q.mode), 0};
+        },
+        [&](const QuarterStretch &q) { return CeilDiv(q.Length(), context->step); },
+        [&](QuarterStretch &q, core::StepPacer &pacer) {
+            const int64_t length = q.Length();
+            if (q.shown >= length) return QuarterVisit::Finished;
+            q.shown += std::min<int64_t>(context->step, length - q.shown);
+            StretchPart(*context, Revealed(q.whole, q.g, q.shown), q.whole);
+            pacer.Wait();
+            return pacer.Report() ? QuarterVisit::Stepped : QuarterVisit::Stopped;
+        });
 }
+
+}  // namespace zefx::effects

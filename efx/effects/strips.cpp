@@ -12,34 +12,32 @@
 
 #include <algorithm>
 
+namespace zefx::effects {
+
 namespace {
 
 enum class Edge { Bottom, Top, Right, Left };  // the edge the finished part grows from
 
-int32_t RepeatedStrips(EfxContext *pContext, Edge edge) {
-    const EfxContext &c = *pContext;
-    const bool bRows = edge == Edge::Bottom || edge == Edge::Top;
-    const bool bMirrored = edge == Edge::Top || edge == Edge::Left;
+int32_t RepeatedStrips(EffectContext *context, Edge edge) {
+    const EffectContext &c = *context;
+    const bool byRows = edge == Edge::Bottom || edge == Edge::Top;
+    const bool mirrored = edge == Edge::Top || edge == Edge::Left;
     // The entry guarantees both areas end at or below INT32_MAX; all sums stay in int64_t.
-    const int64_t L = bRows ? c.nHeight : c.nWidth;    // the extent walked
-    const int64_t B = bRows ? c.nWidth : c.nHeight;    // every tile spans the full breadth
-    const int64_t S = c.nStep;
+    const int64_t L = byRows ? c.height : c.width;  // the extent walked
+    const int64_t B = byRows ? c.width : c.height;  // every tile spans the full breadth
+    const int64_t S = c.step;
 
     // An empty extent announces zero steps: the start (0) is reported and nothing follows.
-    EfxProgress progress{};
-    int32_t nResult = EfxProgressStart(&progress, EfxStepCount(EfxCeilDiv(L, S)));
-    if (nResult != EFX_SUCCESS) return nResult;
+    core::StepPacer pacer(c.delay);
+    if (!pacer.Start(CeilDiv(L, S))) return pacer.Result();
 
     // A tile of height h at offset u along the axis, from source offset su.
     auto tile = [&](int64_t u, int64_t su, int64_t h) {
-        if (B <= 0) return;  // a zero breadth draws nothing, but the pacing stays
-        const int32_t len = static_cast<int32_t>(h), span = static_cast<int32_t>(B);
-        if (bRows)
-            BitBlt(c.hdcDst, c.nDstX, static_cast<int32_t>(c.nDstY + u), span, len, c.hdcSrc, c.nSrcX,
-                   static_cast<int32_t>(c.nSrcY + su), c.dwRop);
+        // A zero breadth draws nothing, but the pacing stays.
+        if (byRows)
+            CopyArea(c, 0, u, B, h, 0, su);
         else
-            BitBlt(c.hdcDst, static_cast<int32_t>(c.nDstX + u), c.nDstY, len, span, c.hdcSrc,
-                   static_cast<int32_t>(c.nSrcX + su), c.nSrcY, c.dwRop);
+            CopyArea(c, u, 0, h, B, su, 0);
     };
 
     for (int64_t r = L; r > 0;) {
@@ -49,14 +47,13 @@ int32_t RepeatedStrips(EfxContext *pContext, Edge edge) {
         // that the last one lands exactly on the strip being finished. Every tile copies the
         // source strip next to be finished: it ends at r (or, mirrored, starts at L - r).
         for (int64_t y = 0, h = k != 0 ? k : d; y < r; y += h, h = d) {
-            if (!bMirrored)
+            if (!mirrored)
                 tile(y, r - h, h);
             else
                 tile(L - y - h, L - r, h);
-            EfxDelay(c.nDelay);
+            pacer.Wait();
         }
-        nResult = EfxProgressStep(&progress);
-        if (nResult != EFX_SUCCESS) return nResult;
+        if (!pacer.Report()) return pacer.Result();
         r -= d;
     }
     return EFX_SUCCESS;
@@ -64,12 +61,14 @@ int32_t RepeatedStrips(EfxContext *pContext, Edge edge) {
 
 }  // namespace
 
-int32_t EfxRepeatedStrips(EfxContext *pContext) {
-    switch (pContext->nEffect) {
-        case 10000: return RepeatedStrips(pContext, Edge::Bottom);  // rows, finished part grows upward
-        case 10001: return RepeatedStrips(pContext, Edge::Top);     // rows, grows downward
-        case 10002: return RepeatedStrips(pContext, Edge::Right);   // columns, grows leftward
-        case 10003: return RepeatedStrips(pContext, Edge::Left);    // columns, grows rightward
-        default: return EfxPlainCopy(pContext);  // not a member: never reached through the table
+int32_t RepeatedStrips(EffectContext *context) {
+    switch (context->code) {
+        case 10000: return RepeatedStrips(context, Edge::Bottom);  // rows, finished part grows upward
+        case 10001: return RepeatedStrips(context, Edge::Top);     // rows, grows downward
+        case 10002: return RepeatedStrips(context, Edge::Right);   // columns, grows leftward
+        case 10003: return RepeatedStrips(context, Edge::Left);    // columns, grows rightward
+        default: return PlainCopy(context);                        // not a member: never reached through the table
     }
 }
+
+}  // namespace zefx::effects

@@ -1,18 +1,13 @@
 // The repeated strips (10000 to 10003) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kStrips[] = {
+const char *const kRepeatedStripsMotions[] = {
     "rows: the finished part grows up from the bottom, the next row smeared over the rest",
     "rows: the finished part grows down from the top, the next row smeared over the rest",
     "columns: the finished part grows left from the right edge, the next column smeared over the rest",
     "columns: the finished part grows right from the left edge, the next column smeared over the rest",
 };
 
-}  // namespace
-
-EfxMember EfxRepeatedStripsMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kStrips, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

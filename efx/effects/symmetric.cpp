@@ -6,15 +6,17 @@
 
 #include <zefx/efx.h>
 
+namespace zefx::effects {
+
 namespace {
 
 // ---- converging and diverging interlaced strips (2022..2025) ----
 
 // From both edges toward the centre: each step one strip on each side, then one skipped on
 // each side; pass 2 walks the strips left out the same way.
-int32_t Converge(EfxContext *pContext, bool bRows) {
-    EfxStepper walk(*pContext);
-    EfxAxis axis{walk, bRows};
+int32_t Converge(EffectContext *context, bool byRows) {
+    Stepper walk(*context);
+    Axis axis{walk, byRows};
     const int64_t L = axis.Length(), S = walk.S;
     auto pass = [&](int64_t lo, int64_t hi) {
         while (hi > lo) {
@@ -34,16 +36,16 @@ int32_t Converge(EfxContext *pContext, bool bRows) {
         }
         return true;
     };
-    if (!walk.Start((EfxCeilDiv(L, S) + 1) / 2)) return walk.Result();
+    if (!walk.Start((CeilDiv(L, S) + 1) / 2)) return walk.Result();
     if (pass(0, L)) pass(S, L - S);
     return walk.Result();
 }
 
 // From the centre toward both edges: the centre strip first, then a strip on each side
 // every step with one skipped between; pass 2 fills the strips left out.
-int32_t Diverge(EfxContext *pContext, bool bRows) {
-    EfxStepper walk(*pContext);
-    EfxAxis axis{walk, bRows};
+int32_t Diverge(EffectContext *context, bool byRows) {
+    Stepper walk(*context);
+    Axis axis{walk, byRows};
     const int64_t L = axis.Length(), S = walk.S;
     const int64_t m = std::max<int64_t>(L - S, 0) / 2;
     auto pass = [&](int64_t l, int64_t r) {
@@ -64,56 +66,56 @@ int32_t Diverge(EfxContext *pContext, bool bRows) {
         }
         return true;
     };
-    if (!walk.Start(EfxCeilDiv(L - m, S))) return walk.Result();
+    if (!walk.Start(CeilDiv(L - m, S))) return walk.Result();
     const int64_t l0 = std::min(S + m, L);
     if (pass(l0, m)) pass(l0 - std::min(l0, S), m + std::min(L - m, S));
     return walk.Result();
 }
 
-int32_t Wipe2022(EfxContext *p) { return Converge(p, false); }
-int32_t Wipe2023(EfxContext *p) { return Diverge(p, false); }
-int32_t Wipe2024(EfxContext *p) { return Converge(p, true); }
-int32_t Wipe2025(EfxContext *p) { return Diverge(p, true); }
+int32_t Wipe2022(EffectContext *p) { return Converge(p, false); }
+int32_t Wipe2023(EffectContext *p) { return Diverge(p, false); }
+int32_t Wipe2024(EffectContext *p) { return Converge(p, true); }
+int32_t Wipe2025(EffectContext *p) { return Diverge(p, true); }
 
 // ---- mirrored halves (2026..2029) ----
 
 // Walks strips in the first half [0, half) and copies each with its mirror in the second.
 // Toward the centre and back (2026, 2028), or from the centre out and back (2027, 2029).
-int32_t MirroredHalves(EfxContext *pContext, bool bRows, bool bFromCentre) {
-    EfxStepper walk(*pContext);
-    EfxAxis axis{walk, bRows};
+int32_t MirroredHalves(EffectContext *context, bool byRows, bool fromCentre) {
+    Stepper walk(*context);
+    Axis axis{walk, byRows};
     const int64_t L = axis.Length(), S = walk.S;
     const int64_t half = (L + 1) / 2;
     auto mirrored = [&](int64_t x, int64_t w) {
         axis.Strip(x, w);
         axis.Strip(L - w - x, w);
     };
-    if (!walk.Start((EfxCeilDiv(L, S) + 1) / 2)) return walk.Result();
+    if (!walk.Start((CeilDiv(L, S) + 1) / 2)) return walk.Result();
     if (half == 0) return walk.Result();
 
-    if (!bFromCentre) {
-        const EfxStripEnd last = EfxStripsForward(walk, 0, half, mirrored);
-        if (last.bStopped) return walk.Result();
+    if (!fromCentre) {
+        const StripEnd last = StripsForward(walk, 0, half, mirrored);
+        if (last.stopped) return walk.Result();
         // Back from the centre over the strips skipped. When pass 1 ended with a skip, the
         // first strip back starts one step beyond the skipped one's left edge, keeping the
         // walk on pass 1's grid; its extra width, past the centre, lies over the mirror side's
         // pixels already revealed or revealed by this same step.
         const int64_t e = last.x + last.w;
         const int64_t start = e >= half ? last.x : e + S;
-        EfxStripsBackward(walk, start, mirrored);
+        StripsBackward(walk, start, mirrored);
         return walk.Result();
     }
 
     // Pass 1: a half-width first strip at the centre, which with its mirror makes one strip
     // of about a step, then every other strip toward the edge.
     const int64_t f = std::min((S + 1) / 2, half);
-    EfxStripEnd last{false, true, half - f, f};
+    StripEnd last{false, true, half - f, f};
     mirrored(last.x, last.w);
     if (!walk.Step()) return walk.Result();
     if (last.x >= 1) {
-        const EfxStripEnd more = EfxStripsBackward(walk, last.x - std::min(S, last.x), mirrored);
-        if (more.bStopped) return walk.Result();
-        if (more.bAny) last = more;
+        const StripEnd more = StripsBackward(walk, last.x - std::min(S, last.x), mirrored);
+        if (more.stopped) return walk.Result();
+        if (more.any) last = more;
     }
     // Pass 2: from the edge back to the centre. A strip pass 1 skipped at the edge may be
     // narrower than a step: it goes first, with its own width.
@@ -122,14 +124,14 @@ int32_t MirroredHalves(EfxContext *pContext, bool bRows, bool bFromCentre) {
         mirrored(0, last.x);
         if (!walk.Step()) return walk.Result();
     }
-    EfxStripsForward(walk, x, half, mirrored);
+    StripsForward(walk, x, half, mirrored);
     return walk.Result();
 }
 
-int32_t Wipe2026(EfxContext *p) { return MirroredHalves(p, false, false); }
-int32_t Wipe2027(EfxContext *p) { return MirroredHalves(p, false, true); }
-int32_t Wipe2028(EfxContext *p) { return MirroredHalves(p, true, false); }
-int32_t Wipe2029(EfxContext *p) { return MirroredHalves(p, true, true); }
+int32_t Wipe2026(EffectContext *p) { return MirroredHalves(p, false, false); }
+int32_t Wipe2027(EffectContext *p) { return MirroredHalves(p, false, true); }
+int32_t Wipe2028(EffectContext *p) { return MirroredHalves(p, true, false); }
+int32_t Wipe2029(EffectContext *p) { return MirroredHalves(p, true, true); }
 
 // ---- double diagonals and chevrons (2030..2037) ----
 
@@ -143,7 +145,7 @@ enum class Pair {
     BothLeft,            // (xs, r) and (xs, H - rh - r)
 };
 
-void CopyPair(const EfxStepper &walk, Pair pair, int64_t xs, int64_t r, int64_t cw, int64_t rh) {
+void CopyPair(const Stepper &walk, Pair pair, int64_t xs, int64_t r, int64_t cw, int64_t rh) {
     const int64_t W = walk.W, H = walk.H;
     const int64_t left = xs, right = W - cw - xs, top = r, bottom = H - rh - r;
     switch (pair) {
@@ -157,97 +159,82 @@ void CopyPair(const EfxStepper &walk, Pair pair, int64_t xs, int64_t r, int64_t 
 }
 
 // The staircase over a w x h part of the area (the whole, or a half for the chevrons),
-// every block copied with its partner, diagonals d = 0, S, ... while d < end.
-int32_t PairedStaircase(EfxContext *pContext, int64_t w, int64_t h, int64_t end, Pair pair) {
-    EfxStepper walk(*pContext);
+// every block copied with its partner: diagonals d = 0, S, ... while d < end, the grid
+// anchored at the corner; or, backward, the same count of diagonals from end - S down,
+// each starting at its own column (the grid anchored at the diagonal `end`).
+int32_t PairedStaircase(EffectContext *context, int64_t w, int64_t h, int64_t end, bool backward, Pair pair) {
+    Stepper walk(*context);
     const int64_t S = walk.S;
-    if (!walk.Start(EfxCeilDiv(end, S))) return walk.Result();
-    for (int64_t d = 0; d < end; d += S) {
-        EfxStaircaseDiagonal(w, h, S, d, true, [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) {
-            CopyPair(walk, pair, xs, r, cw, rh);
-        });
+    if (!walk.Start(CeilDiv(end, S))) return walk.Result();
+    for (int64_t d = backward ? end - S : 0; backward ? d > -S : d < end; d += backward ? -S : S) {
+        StaircaseDiagonal(w, h, S, d, !backward,
+                          [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) { CopyPair(walk, pair, xs, r, cw, rh); });
         if (!walk.Step()) return walk.Result();
     }
     return walk.Result();
 }
 
 // From two opposite corners to the middle diagonal: the diagonals up to half of W + H.
-int32_t ToMiddleDiagonal(EfxContext *pContext, Pair pair) {
-    const int64_t W = pContext->nWidth, H = pContext->nHeight;
-    return PairedStaircase(pContext, W, H, (W + H + 1) / 2, pair);
+int32_t ToMiddleDiagonal(EffectContext *context, Pair pair) {
+    const int64_t W = context->width, H = context->height;
+    return PairedStaircase(context, W, H, (W + H + 1) / 2, false, pair);
 }
 
 // From the middle diagonal out to two opposite corners: the same diagonals in reverse
 // order, each starting at its own column (the grid is anchored at the middle diagonal).
-int32_t FromMiddleDiagonal(EfxContext *pContext, Pair pair) {
-    EfxStepper walk(*pContext);
-    const int64_t W = walk.W, H = walk.H, S = walk.S;
-    const int64_t D = (W + H + 1) / 2;
-    if (!walk.Start(EfxCeilDiv(D, S))) return walk.Result();
-    for (int64_t d = D - S; d > -S; d -= S) {
-        EfxStaircaseDiagonal(W, H, S, d, false, [&](int64_t xs, int64_t r, int64_t cw, int64_t rh) {
-            CopyPair(walk, pair, xs, r, cw, rh);
-        });
-        if (!walk.Step()) return walk.Result();
-    }
-    return walk.Result();
+int32_t FromMiddleDiagonal(EffectContext *context, Pair pair) {
+    const int64_t W = context->width, H = context->height;
+    return PairedStaircase(context, W, H, (W + H + 1) / 2, true, pair);
 }
 
 // Chevrons: the staircase confined to the left half (or top half), mirrored into the other.
-int32_t Chevron(EfxContext *pContext, Pair pair) {
-    const int64_t W = pContext->nWidth, H = pContext->nHeight;
+int32_t Chevron(EffectContext *context, Pair pair) {
+    const int64_t W = context->width, H = context->height;
     const int64_t half = (W + 1) / 2;
-    return PairedStaircase(pContext, half, H, H + half, pair);
+    return PairedStaircase(context, half, H, H + half, false, pair);
 }
-int32_t SidewaysChevron(EfxContext *pContext, Pair pair) {
-    const int64_t W = pContext->nWidth, H = pContext->nHeight;
+int32_t SidewaysChevron(EffectContext *context, Pair pair) {
+    const int64_t W = context->width, H = context->height;
     const int64_t halfH = (H + 1) / 2;
-    return PairedStaircase(pContext, W, halfH, W + halfH, pair);
+    return PairedStaircase(context, W, halfH, W + halfH, false, pair);
 }
 
-int32_t Wipe2030(EfxContext *p) { return ToMiddleDiagonal(p, Pair::TopLeftBottomRight); }
-int32_t Wipe2031(EfxContext *p) { return ToMiddleDiagonal(p, Pair::BottomLeftTopRight); }
-int32_t Wipe2032(EfxContext *p) { return FromMiddleDiagonal(p, Pair::TopLeftBottomRight); }
-int32_t Wipe2033(EfxContext *p) { return FromMiddleDiagonal(p, Pair::BottomLeftTopRight); }
-int32_t Wipe2034(EfxContext *p) { return Chevron(p, Pair::BothBottom); }       // up to the top centre
-int32_t Wipe2035(EfxContext *p) { return Chevron(p, Pair::BothTop); }          // down to the bottom centre
-int32_t Wipe2036(EfxContext *p) { return SidewaysChevron(p, Pair::BothRight); }  // to the left middle
-int32_t Wipe2037(EfxContext *p) { return SidewaysChevron(p, Pair::BothLeft); }   // to the right middle
+int32_t Wipe2030(EffectContext *p) { return ToMiddleDiagonal(p, Pair::TopLeftBottomRight); }
+int32_t Wipe2031(EffectContext *p) { return ToMiddleDiagonal(p, Pair::BottomLeftTopRight); }
+int32_t Wipe2032(EffectContext *p) { return FromMiddleDiagonal(p, Pair::TopLeftBottomRight); }
+int32_t Wipe2033(EffectContext *p) { return FromMiddleDiagonal(p, Pair::BottomLeftTopRight); }
+int32_t Wipe2034(EffectContext *p) { return Chevron(p, Pair::BothBottom); }         // up to the top centre
+int32_t Wipe2035(EffectContext *p) { return Chevron(p, Pair::BothTop); }            // down to the bottom centre
+int32_t Wipe2036(EffectContext *p) { return SidewaysChevron(p, Pair::BothRight); }  // to the left middle
+int32_t Wipe2037(EffectContext *p) { return SidewaysChevron(p, Pair::BothLeft); }   // to the right middle
 
 // ---- split wipes (2038, 2039) ----
 
 // The two halves wipe in opposite directions; with an odd size the second half is the
 // wider by one.
-int32_t Split(EfxContext *pContext, bool bRows) {
-    EfxStepper walk(*pContext);
-    EfxAxis axis{walk, bRows};
-    const int64_t L = axis.Length(), B = axis.Breadth(), S = walk.S;
-    if (!walk.Start(EfxCeilDiv(L, S))) return walk.Result();
-    for (int64_t u = 0; u < L;) {
-        const int64_t du = std::min(S, L - u);
+int32_t Split(EffectContext *context, bool byRows) {
+    return WalkAlongAxis(*context, byRows, [](const Axis &axis, int64_t u, int64_t du) {
+        const int64_t L = axis.Length(), B = axis.Breadth();
         axis.Copy(u, 0, du, B / 2);
         axis.Copy(L - du - u, B / 2, du, B - B / 2);
-        u += du;
-        if (!walk.Step()) return walk.Result();
-    }
-    return walk.Result();
+    });
 }
 
-int32_t Wipe2038(EfxContext *p) { return Split(p, true); }   // left half down, right half up
-int32_t Wipe2039(EfxContext *p) { return Split(p, false); }  // top half right, bottom half left
+int32_t Wipe2038(EffectContext *p) { return Split(p, true); }   // left half down, right half up
+int32_t Wipe2039(EffectContext *p) { return Split(p, false); }  // top half right, bottom half left
 
 // ---- cross openings (2040..2042) ----
 
 // A plus sign centred on the area that widens by a step on each of its four sides.
-int32_t Wipe2040(EfxContext *pContext) {
-    EfxStepper walk(*pContext);
+int32_t Wipe2040(EffectContext *context) {
+    Stepper walk(*context);
     const int64_t W = walk.W, H = walk.H, S = walk.S;
     const int64_t m = std::max<int64_t>(W - S, 0) / 2, n = std::max<int64_t>(H - S, 0) / 2;
     int64_t l = std::min(S + m, W), r = m, t = std::min(S + n, H), b = n;
     // One step per widening of the slowest of the four arms. (Half the strips across the
     // larger side undercounts: the arms grow from a centre strip that is not centred on the
     // grid, and e.g. W = 10, S = 3 takes 3 steps where that would count 2.)
-    const int64_t steps = std::max({EfxCeilDiv(l, S), EfxCeilDiv(W - r, S), EfxCeilDiv(t, S), EfxCeilDiv(H - b, S)});
+    const int64_t steps = std::max({CeilDiv(l, S), CeilDiv(W - r, S), CeilDiv(t, S), CeilDiv(H - b, S)});
     if (!walk.Start(steps)) return walk.Result();
     while (l >= 1 || r < W || t > 0 || b < H) {
         // The vertical arm: a column on each side, above and below the horizontal arm.
@@ -280,13 +267,13 @@ int64_t ThreeQuarters(int64_t H) { return H * 3 / 4; }
 
 // The middle band [H/4, 3H/4) opens from the centre column to both sides; then the parts
 // above and below grow outward from it.
-int32_t Wipe2041(EfxContext *pContext) {
-    EfxStepper walk(*pContext);
+int32_t Wipe2041(EffectContext *context) {
+    Stepper walk(*context);
     const int64_t W = walk.W, H = walk.H, S = walk.S;
     int64_t q = Quarter(H), q3 = ThreeQuarters(H);
     const int64_t m = std::max<int64_t>(W - S, 0) / 2;
     int64_t l = std::min(S + m, W), r = m;
-    if (!walk.Start(EfxCeilDiv(std::max(H - q3, q), S) + EfxCeilDiv(std::max(W - m, l), S))) return walk.Result();
+    if (!walk.Start(CeilDiv(std::max(H - q3, q), S) + CeilDiv(std::max(W - m, l), S))) return walk.Result();
     const int64_t band = q3 - q;
     while (l >= 1 || r < W) {
         const int64_t w1 = std::min(S, l);
@@ -311,12 +298,12 @@ int32_t Wipe2041(EfxContext *pContext) {
 
 // The top and bottom quarter bands close in from the edges; then the middle band closes
 // from both sides, a strip on each side per step.
-int32_t Wipe2042(EfxContext *pContext) {
-    EfxStepper walk(*pContext);
+int32_t Wipe2042(EffectContext *context) {
+    Stepper walk(*context);
     const int64_t W = walk.W, H = walk.H, S = walk.S;
     const int64_t q = Quarter(H), q3 = ThreeQuarters(H);
-    const int64_t middleSteps = q3 != q ? (EfxCeilDiv(W, S) + 1) / 2 : 0;
-    if (!walk.Start(EfxCeilDiv(std::max(H - q3, q), S) + middleSteps)) return walk.Result();
+    const int64_t middleSteps = q3 != q ? (CeilDiv(W, S) + 1) / 2 : 0;
+    if (!walk.Start(CeilDiv(std::max(H - q3, q), S) + middleSteps)) return walk.Result();
     for (int64_t t = 0, bt = H; t < q || bt > q3;) {
         const int64_t h = std::min(S, q - t);
         if (h != 0) {
@@ -347,29 +334,12 @@ int32_t Wipe2042(EfxContext *pContext) {
 
 }  // namespace
 
-int32_t EfxSymmetricWipe(EfxContext *pContext) {
-    switch (pContext->nEffect) {
-        case 2022: return Wipe2022(pContext);
-        case 2023: return Wipe2023(pContext);
-        case 2024: return Wipe2024(pContext);
-        case 2025: return Wipe2025(pContext);
-        case 2026: return Wipe2026(pContext);
-        case 2027: return Wipe2027(pContext);
-        case 2028: return Wipe2028(pContext);
-        case 2029: return Wipe2029(pContext);
-        case 2030: return Wipe2030(pContext);
-        case 2031: return Wipe2031(pContext);
-        case 2032: return Wipe2032(pContext);
-        case 2033: return Wipe2033(pContext);
-        case 2034: return Wipe2034(pContext);
-        case 2035: return Wipe2035(pContext);
-        case 2036: return Wipe2036(pContext);
-        case 2037: return Wipe2037(pContext);
-        case 2038: return Wipe2038(pContext);
-        case 2039: return Wipe2039(pContext);
-        case 2040: return Wipe2040(pContext);
-        case 2041: return Wipe2041(pContext);
-        case 2042: return Wipe2042(pContext);
-        default: return EfxPlainCopy(pContext);  // not a member: never reached through the table
-    }
+int32_t SymmetricWipe(EffectContext *context) {
+    // One routine per code, 2022 to 2042.
+    static constexpr Routine kMembers[] = {Wipe2022, Wipe2023, Wipe2024, Wipe2025, Wipe2026, Wipe2027, Wipe2028,
+                                           Wipe2029, Wipe2030, Wipe2031, Wipe2032, Wipe2033, Wipe2034, Wipe2035,
+                                           Wipe2036, Wipe2037, Wipe2038, Wipe2039, Wipe2040, Wipe2041, Wipe2042};
+    return RunMember(kMembers, 2022, context);
 }
+
+}  // namespace zefx::effects

@@ -1,10 +1,9 @@
 // The symmetric wipes (2022 to 2042) in words, in code order.
-#include "effects/dispatch.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kSymmetricWipes[] = {
+const char *const kSymmetricWipeMotions[] = {
     "every other column strip from both sides to the centre, then the rest the same way",
     "every other column strip from the centre out to both sides, then the rest the same way",
     "every other row strip from the top and bottom to the middle, then the rest the same way",
@@ -28,8 +27,4 @@ const char *const kSymmetricWipes[] = {
     "the top and bottom bands close in from the edges, then the middle band closes in from both sides",
 };
 
-}  // namespace
-
-EfxMember EfxSymmetricWipeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    return EfxMemberFromTexts(kSymmetricWipes, nEffect - entry.nFirst);
-}
+}  // namespace zefx::effects

@@ -1,10 +1,10 @@
 // The strip and block wipes (2000 to 2021) in words, in code order.
-#include "effects/dispatch.h"
+#include "effects/describe.h"
 #include "effects/members.h"
 
-namespace {
+namespace zefx::effects {
 
-const char *const kWipes[] = {
+const char *const kWipeMotions[] = {
     "wipe from the left edge to the right, the edge bar running ahead",
     "wipe from the right edge to the left, the edge bar running ahead",
     "wipe from the top edge down, the edge bar running ahead",
@@ -29,13 +29,17 @@ const char *const kWipes[] = {
     "rows from the top, each with its mirror row from the bottom, in alternating blocks",
 };
 
+namespace {
+
 // Only the four plain wipes from an edge draw the edge bar (EdgeBarWipe in wipes.cpp).
 constexpr int32_t kLastEdgeBarWipe = 2003;
 
 }  // namespace
 
-EfxMember EfxWipeMember(const EfxDispatchEntry &entry, int32_t nEffect) {
-    EfxMember member = EfxMemberFromTexts(kWipes, nEffect - entry.nFirst);
-    member.bEdgeBar = !member.motion.empty() && nEffect <= kLastEdgeBarWipe;
+Member WipeMember(const DispatchEntry &entry, int32_t code) {
+    Member member = MemberFromTexts(kWipeMotions, code - entry.first);
+    member.edgeBar = !member.motion.empty() && code <= kLastEdgeBarWipe;
     return member;
 }
+
+}  // namespace zefx::effects

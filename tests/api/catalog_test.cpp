@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 std::vector<zefx_effect_info> AllRecords() {
@@ -40,7 +42,7 @@ TEST(Catalog, CountsEveryDrawnCodeOnce) {
     // Every code of every range, less the shaped-reveal codes the routine refuses: 36 circles
     // and 36 ellipses are drawn of 15000 to 16999.
     int32_t drawn = 0;
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) drawn += e.nLast - e.nFirst + 1;
+    for (const DispatchEntry &e : DispatchTable()) drawn += e.last - e.first + 1;
     drawn -= (EFX_RANGE_SHAPED_LAST - EFX_RANGE_SHAPED_FIRST + 1) - 2 * 36;
     EXPECT_EQ(zefx_effect_count(), drawn);
     EXPECT_EQ(zefx_effect_count(), 2018);
@@ -92,8 +94,14 @@ TEST(Catalog, EveryRecordIsWordedAndItsSourceDefinesItsRoutine) {
         if (!sources.count(r.source)) sources[r.source] = ReadSource(r.source);
         const std::string &text = sources[r.source];
         ASSERT_FALSE(text.empty()) << r.code << ": " << r.source << " is not in the tree";
-        EXPECT_NE(text.find(std::string("int32_t ") + r.routine + "(EfxContext *"), std::string::npos)
-            << r.code << ": " << r.source << " does not define " << r.routine;
+        // The routines live in the effects' namespace and are defined inside its block.
+        const std::string routine = r.routine;
+        const std::string qualifier = "zefx::effects::";
+        ASSERT_EQ(routine.rfind(qualifier, 0), 0u) << r.code << ": " << routine;
+        const size_t opened = text.find("namespace zefx::effects {");
+        const size_t defined = text.find("int32_t " + routine.substr(qualifier.size()) + "(EffectContext *");
+        EXPECT_TRUE(opened != std::string::npos && defined != std::string::npos && opened < defined)
+            << r.code << ": " << r.source << " does not define " << routine;
     }
 }
 
@@ -117,43 +125,43 @@ TEST(Catalog, DigitsAreWhatTheParametricRoutineReceives) {
 // The routines dispatch.h declares, by name, from this side of the table.
 const std::map<std::string, const void *> &RoutinesByName() {
     static const std::map<std::string, const void *> routines = {
-        {"EfxPlainCopy", reinterpret_cast<const void *>(&EfxPlainCopy)},
-        {"EfxNothing", reinterpret_cast<const void *>(&EfxNothing)},
-        {"EfxWipe", reinterpret_cast<const void *>(&EfxWipe)},
-        {"EfxSymmetricWipe", reinterpret_cast<const void *>(&EfxSymmetricWipe)},
-        {"EfxQuarterWipe", reinterpret_cast<const void *>(&EfxQuarterWipe)},
-        {"EfxFrame", reinterpret_cast<const void *>(&EfxFrame)},
-        {"EfxRadialSweep", reinterpret_cast<const void *>(&EfxRadialSweep)},
-        {"EfxPush", reinterpret_cast<const void *>(&EfxPush)},
-        {"EfxPushDigits", reinterpret_cast<const void *>(&EfxPushDigits)},
-        {"EfxSlide", reinterpret_cast<const void *>(&EfxSlide)},
-        {"EfxSlideDigits", reinterpret_cast<const void *>(&EfxSlideDigits)},
-        {"EfxRoll", reinterpret_cast<const void *>(&EfxRoll)},
-        {"EfxRollDigits", reinterpret_cast<const void *>(&EfxRollDigits)},
-        {"EfxStretch", reinterpret_cast<const void *>(&EfxStretch)},
-        {"EfxStretchDigits", reinterpret_cast<const void *>(&EfxStretchDigits)},
-        {"EfxSqueeze", reinterpret_cast<const void *>(&EfxSqueeze)},
-        {"EfxRepeatedStrips", reinterpret_cast<const void *>(&EfxRepeatedStrips)},
-        {"EfxBlinds", reinterpret_cast<const void *>(&EfxBlinds)},
-        {"EfxDissolve", reinterpret_cast<const void *>(&EfxDissolve)},
-        {"EfxCheckerboard", reinterpret_cast<const void *>(&EfxCheckerboard)},
-        {"EfxSnake", reinterpret_cast<const void *>(&EfxSnake)},
-        {"EfxShapedReveal", reinterpret_cast<const void *>(&EfxShapedReveal)},
+        {"zefx::effects::PlainCopy", reinterpret_cast<const void *>(&PlainCopy)},
+        {"zefx::effects::Nothing", reinterpret_cast<const void *>(&Nothing)},
+        {"zefx::effects::Wipe", reinterpret_cast<const void *>(&Wipe)},
+        {"zefx::effects::SymmetricWipe", reinterpret_cast<const void *>(&SymmetricWipe)},
+        {"zefx::effects::QuarterWipe", reinterpret_cast<const void *>(&QuarterWipe)},
+        {"zefx::effects::Frame", reinterpret_cast<const void *>(&Frame)},
+        {"zefx::effects::RadialSweep", reinterpret_cast<const void *>(&RadialSweep)},
+        {"zefx::effects::Push", reinterpret_cast<const void *>(&Push)},
+        {"zefx::effects::PushDigits", reinterpret_cast<const void *>(&PushDigits)},
+        {"zefx::effects::Slide", reinterpret_cast<const void *>(&Slide)},
+        {"zefx::effects::SlideDigits", reinterpret_cast<const void *>(&SlideDigits)},
+        {"zefx::effects::Roll", reinterpret_cast<const void *>(&Roll)},
+        {"zefx::effects::RollDigits", reinterpret_cast<const void *>(&RollDigits)},
+        {"zefx::effects::Stretch", reinterpret_cast<const void *>(&Stretch)},
+        {"zefx::effects::StretchDigits", reinterpret_cast<const void *>(&StretchDigits)},
+        {"zefx::effects::Squeeze", reinterpret_cast<const void *>(&Squeeze)},
+        {"zefx::effects::RepeatedStrips", reinterpret_cast<const void *>(&RepeatedStrips)},
+        {"zefx::effects::Blinds", reinterpret_cast<const void *>(&Blinds)},
+        {"zefx::effects::Dissolve", reinterpret_cast<const void *>(&Dissolve)},
+        {"zefx::effects::Checkerboard", reinterpret_cast<const void *>(&Checkerboard)},
+        {"zefx::effects::Snake", reinterpret_cast<const void *>(&Snake)},
+        {"zefx::effects::ShapedReveal", reinterpret_cast<const void *>(&ShapedReveal)},
     };
     return routines;
 }
 
 TEST(Catalog, EveryCodeDispatchesToTheRoutineItNames) {
     for (const zefx_effect_info &r : AllRecords()) {
-        const EfxDispatchEntry *e = EfxFindEntry(r.code);
+        const DispatchEntry *e = FindEntry(r.code);
         ASSERT_NE(e, nullptr) << r.code;
-        const void *dispatched = e->pfnRoutine != nullptr ? reinterpret_cast<const void *>(e->pfnRoutine)
-                                                          : reinterpret_cast<const void *>(e->pfnDigits);
+        const void *dispatched = e->routine != nullptr ? reinterpret_cast<const void *>(e->routine)
+                                                          : reinterpret_cast<const void *>(e->digits);
         auto named = RoutinesByName().find(r.routine);
         ASSERT_NE(named, RoutinesByName().end()) << r.code << ": no routine is called " << r.routine;
         EXPECT_EQ(dispatched, named->second) << r.code << " does not run " << r.routine;
-        EXPECT_EQ(e->nFirst, r.first) << r.code;
-        EXPECT_EQ(e->nLast, r.last) << r.code;
+        EXPECT_EQ(e->first, r.first) << r.code;
+        EXPECT_EQ(e->last, r.last) << r.code;
     }
 }
 

@@ -433,11 +433,11 @@ TEST_F(ToolTest, ListOfOneCodeShowsItsRecord) {
     Outcome slide = Zefx("list 6297");
     ASSERT_EQ(slide.status, 0) << slide.err;
     for (const char *says : {"class     6000 slides", "family    6270-6525 slides, upper digits",
-                             "routine   EfxSlideDigits in efx/effects/slide.cpp", "digits    d3 4, d2 5, d1 6, d0 7",
+                             "routine   zefx::effects::SlideDigits in efx/effects/slide.cpp", "digits    d3 4, d2 5, d1 6, d0 7",
                              "edge bar  no"})
         EXPECT_NE(slide.out.find(says), std::string::npos) << says << " in\n" << slide.out;
     Outcome bar = Zefx("list --code 2000");
-    EXPECT_NE(bar.out.find("routine   EfxWipe in efx/effects/wipes.cpp"), std::string::npos) << bar.out;
+    EXPECT_NE(bar.out.find("routine   zefx::effects::Wipe in efx/effects/wipes.cpp"), std::string::npos) << bar.out;
     EXPECT_NE(bar.out.find("edge bar  yes"), std::string::npos) << bar.out;
     Outcome refused = Zefx("list 15500");
     EXPECT_EQ(refused.status, 1);

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::sweep;
@@ -230,8 +232,8 @@ TEST(Dissolve, CounterBytesBeyond32BitsAreRefused) {
     for (const HugeCase &c : {HugeCase{12000, 1, lines}, HugeCase{12001, 1, lines}, HugeCase{12002, lines, 1},
                               HugeCase{12003, lines, 1}}) {
         LeakGuard leaks;
-        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, c.w, c.h, 1, c.code);
-        EXPECT_EQ(EfxDissolve(&ctx), EFX_ERR_RESOURCE) << c.code;
+        EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, c.w, c.h, 1, c.code);
+        EXPECT_EQ(Dissolve(&ctx), EFX_ERR_RESOURCE) << c.code;
         EXPECT_EQ(dst.px(0, 0) & 0xFFFFFF, 0xFFFFFFu) << c.code;
     }
 }
@@ -240,8 +242,8 @@ TEST(Dissolve, CounterBytesBeyond32BitsAreRefused) {
 TEST(Dissolve, RefusesAStepBelowOne) {
     Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
     for (int32_t step : {0, -3}) {
-        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 4, 4, step, 12005);
-        EXPECT_EQ(EfxDissolve(&ctx), EFX_ERR_PARAMETER) << step;
+        EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 4, 4, step, 12005);
+        EXPECT_EQ(Dissolve(&ctx), EFX_ERR_PARAMETER) << step;
         EXPECT_EQ(dst.px(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     }
 }
@@ -256,9 +258,9 @@ namespace {
 TEST(Dissolve, EachPixelIsCopiedOnce) {
     for (int32_t code : {12000, 12001, 12002, 12003, 12005, 12006, 12007, 12008, 12009}) {
         Surface dst(16, 16), src(16, 16, RGB(0, 0, 255));
-        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 14, 14, 3, code);
-        ctx.dwRop = SRCINVERT;
-        EXPECT_EQ(EfxDissolve(&ctx), EFX_SUCCESS);
+        EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 14, 14, 3, code);
+        ctx.rop = SRCINVERT;
+        EXPECT_EQ(Dissolve(&ctx), EFX_SUCCESS);
         int wrong = 0;
         for (int y = 0; y < 14; y++)
             for (int x = 0; x < 14; x++) wrong += (dst.px(x, y) & 0xFFFFFF) != 0xFFFF00u;

@@ -8,6 +8,8 @@
 
 #include <random>
 
+using namespace zefx::effects;
+
 namespace {
 
 TEST(EllipseCover, EveryRectangleSaidToBeHeldIsInsideTheRegion) {
@@ -21,7 +23,7 @@ TEST(EllipseCover, EveryRectangleSaidToBeHeldIsInsideTheRegion) {
         if (rng() % 4 == 0) std::swap(box.left, box.right);  // given either way round
         const int aw = 1 + static_cast<int>(rng() % 200), ah = 1 + static_cast<int>(rng() % 200);
         const int ax = l + static_cast<int>(rng() % (w + 1)) - aw / 2, ay = t + static_cast<int>(rng() % (h + 1)) - ah / 2;
-        if (!EfxEllipseHoldsRect(box, ax, ay, ax + aw, ay + ah)) continue;
+        if (!EllipseHoldsRect(box, ax, ay, ax + aw, ay + ah)) continue;
         held++;
         HRGN ellipse = CreateEllipticRgn(box.left, box.top, box.right, box.bottom);
         HRGN outside = CreateRectRgn(ax, ay, ax + aw, ay + ah);
@@ -33,8 +35,8 @@ TEST(EllipseCover, EveryRectangleSaidToBeHeldIsInsideTheRegion) {
         DeleteObject(outside);
     }
     EXPECT_GT(held, 200);  // the answers are not all cautious
-    EXPECT_FALSE(EfxEllipseHoldsRect(RECT{0, 0, 100, 100}, 0, 0, 100, 100));
-    EXPECT_TRUE(EfxEllipseHoldsRect(RECT{-100, -100, 200, 200}, 40, 40, 60, 60));
+    EXPECT_FALSE(EllipseHoldsRect(RECT{0, 0, 100, 100}, 0, 0, 100, 100));
+    EXPECT_TRUE(EllipseHoldsRect(RECT{-100, -100, 200, 200}, 40, 40, 60, 60));
 }
 
 // A step millions of pixels long over a small area: the first ellipse already holds the area,

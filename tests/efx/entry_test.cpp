@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
@@ -252,8 +254,8 @@ TEST(PassBrush, BytesOfTheStipple) {
 }
 
 TEST(PassBrush, ThePassesOfAnyCountSetEveryCellOnce) {
-    EXPECT_EQ(kEfxPassThresholds[8], 48u);
-    EXPECT_EQ(kEfxPassThresholds[56], 63u);
+    EXPECT_EQ(kPassThresholds[8], 48u);
+    EXPECT_EQ(kPassThresholds[56], 63u);
     for (uint32_t n : {1u, 2u, 3u, 4u, 7u, 63u, 64u, 65u, 100u, 1000u, 100000000u}) {
         int count[64] = {};
         // With very many passes only those around each threshold's own are walked.
@@ -386,29 +388,29 @@ TEST(EffectBlt, CallsOnDifferentSurfacesRunAtOnceAndReportToTheirOwnCallers) {
 }
 
 TEST(Dispatch, EveryRangeFindsItsLineAndItsDigits) {
-    EXPECT_EQ(EfxFindEntry(999), nullptr);
-    EXPECT_EQ(EfxFindEntry(2555), nullptr);
-    EXPECT_EQ(EfxFindEntry(17000), nullptr);
-    EXPECT_EQ(EfxFindEntry(EFX_CODE_NOTHING)->pfnRoutine, &EfxNothing);
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) {
-        EXPECT_FALSE(e.pfnRoutine != nullptr && e.pfnDigits != nullptr) << e.pszName << ": one routine a line";
-        if (e.pfnDigits != nullptr) {
-            EXPECT_LE(e.nLast - e.nFirst, 255) << e.pszName << ": digits decode 0..255";
+    EXPECT_EQ(FindEntry(999), nullptr);
+    EXPECT_EQ(FindEntry(2555), nullptr);
+    EXPECT_EQ(FindEntry(17000), nullptr);
+    EXPECT_EQ(FindEntry(EFX_CODE_NOTHING)->routine, &Nothing);
+    for (const DispatchEntry &e : DispatchTable()) {
+        EXPECT_FALSE(e.routine != nullptr && e.digits != nullptr) << e.family << ": one routine a line";
+        if (e.digits != nullptr) {
+            EXPECT_LE(e.last - e.first, 255) << e.family << ": digits decode 0..255";
         }
-        EXPECT_EQ(EfxFindEntry(e.nFirst), &e) << e.pszName;
-        EXPECT_EQ(EfxFindEntry(e.nLast), &e) << e.pszName;
+        EXPECT_EQ(FindEntry(e.first), &e) << e.family;
+        EXPECT_EQ(FindEntry(e.last), &e) << e.family;
     }
     struct Case {
         int32_t code;
-        EfxDigits want;
+        Digits want;
     } cases[] = {
         {2043, {0, 0, 0, 0}}, {2044, {0, 0, 0, 1}}, {2298, {3, 3, 3, 3}}, {2299, {4, 4, 4, 4}},
         {2554, {7, 7, 7, 7}}, {5008 + 0x9C, {2, 1, 3, 0}}, {6270 + 27, {4, 5, 6, 7}}, {8259, {3, 3, 3, 3}},
     };
     for (const Case &c : cases) {
-        const EfxDispatchEntry *e = EfxFindEntry(c.code);
+        const DispatchEntry *e = FindEntry(c.code);
         ASSERT_NE(e, nullptr) << c.code;
-        EfxDigits d = EfxDecodeDigits(c.code - e->nFirst, e->nDigitBias);
+        Digits d = DecodeDigits(c.code - e->first, e->digitBias);
         EXPECT_EQ(d.d3, c.want.d3) << c.code;
         EXPECT_EQ(d.d2, c.want.d2) << c.code;
         EXPECT_EQ(d.d1, c.want.d1) << c.code;

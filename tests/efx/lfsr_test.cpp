@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 bool Exhaustive() {
@@ -19,11 +21,11 @@ bool Exhaustive() {
 // 2^n - 1 steps without leaving 1 .. 2^n - 1. The values of one cycle are all different, so
 // a cycle that long holds every one of them exactly once.
 bool FullPeriod(uint32_t n) {
-    const uint32_t mask = kEfxLfsrTaps[n];
+    const uint32_t mask = kLfsrTaps[n];
     const uint64_t period = (uint64_t{1} << n) - 1;
     uint32_t v = 1;
     for (uint64_t i = 1; i <= period; i++) {
-        v = EfxLfsrNext(v, mask);
+        v = LfsrNext(v, mask);
         if (v == 0 || v > period) return false;
         if (v == 1) return i == period;
     }
@@ -32,21 +34,21 @@ bool FullPeriod(uint32_t n) {
 
 // The same with a record of every value met, for the widths small enough to keep one.
 bool VisitsEachValueOnce(uint32_t n) {
-    const uint32_t mask = kEfxLfsrTaps[n];
+    const uint32_t mask = kLfsrTaps[n];
     const uint64_t period = (uint64_t{1} << n) - 1;
     std::vector<bool> seen(static_cast<size_t>(period) + 1, false);
     uint32_t v = 1;
     for (uint64_t i = 0; i < period; i++) {
         if (v == 0 || v > period || seen[v]) return false;
         seen[v] = true;
-        v = EfxLfsrNext(v, mask);
+        v = LfsrNext(v, mask);
     }
     return v == 1;
 }
 
 TEST(Lfsr, EveryWidthUpTo22HasItsFullPeriod) {
-    EXPECT_EQ(kEfxLfsrTaps[0], 1u);
-    EXPECT_EQ(kEfxLfsrTaps[1], 1u);
+    EXPECT_EQ(kLfsrTaps[0], 1u);
+    EXPECT_EQ(kLfsrTaps[1], 1u);
     for (uint32_t n = 1; n <= 22; n++) EXPECT_TRUE(VisitsEachValueOnce(n)) << "width " << n;
 }
 
@@ -63,7 +65,7 @@ TEST(Lfsr, WidthIsTheSignificantBits) {
     };
     for (const Case &c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{4, 3}, Case{5, 3}, Case{0x400000, 23},
                           Case{0x7FFFFF, 23}, Case{0xFFFFFFFF, 32}})
-        EXPECT_EQ(EfxLfsrWidth(c.v), c.n) << c.v;
+        EXPECT_EQ(LfsrWidth(c.v), c.n) << c.v;
 }
 
 TEST(Lfsr, WalkHandsOutEveryUnitOnce) {
@@ -71,7 +73,7 @@ TEST(Lfsr, WalkHandsOutEveryUnitOnce) {
                        (1ull << 22) + 1}) {
         std::vector<int> hits(static_cast<size_t>(n) + 1, 0);
         uint64_t calls = 0;
-        EXPECT_TRUE(EfxLfsrWalk(n, [&](uint32_t v) {
+        EXPECT_TRUE(LfsrWalk(n, [&](uint32_t v) {
             if (v < n) hits[v]++;
             calls++;
             return true;
@@ -86,7 +88,7 @@ TEST(Lfsr, WalkHandsOutEveryUnitOnce) {
 
 TEST(Lfsr, WalkOrderOfSixUnits) {
     std::vector<uint32_t> order;
-    EfxLfsrWalk(6, [&](uint32_t v) {
+    LfsrWalk(6, [&](uint32_t v) {
         order.push_back(v);
         return true;
     });
@@ -95,7 +97,7 @@ TEST(Lfsr, WalkOrderOfSixUnits) {
 
 TEST(Lfsr, WalkStopsWhenAsked) {
     int calls = 0;
-    EXPECT_FALSE(EfxLfsrWalk(100, [&](uint32_t) { return ++calls < 3; }));
+    EXPECT_FALSE(LfsrWalk(100, [&](uint32_t) { return ++calls < 3; }));
     EXPECT_EQ(calls, 3);
 }
 

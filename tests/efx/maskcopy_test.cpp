@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace zefx::core;
+
 namespace {
 
 using namespace zefx::test;

@@ -48,7 +48,7 @@ TEST(Pacing, NtWaitsInMultiplesOfFiveMilliseconds) {
                    Case{12, 10}, Case{1003, 1000}}) {
         tlsTick = 1000;
         tlsTickReads = 0;
-        EfxDelay(c.delay);
+        zefx::pacing::Delay(c.delay);
         // The start reading, then readings until the difference reaches the rounded wait.
         uint32_t expectedReads = c.waited == 0 ? 0 : c.waited + 1;
         EXPECT_EQ(tlsTickReads, expectedReads) << c.delay;
@@ -60,7 +60,7 @@ TEST(Pacing, NtWaitSurvivesTheTickWrap) {
     ScopedSources sources(Sources{NtVersion, SteppingTick, nullptr});
     tlsTick = 0xFFFFFFFDu;
     tlsTickReads = 0;
-    EfxDelay(5);
+    zefx::pacing::Delay(5);
     EXPECT_EQ(tlsTickReads, 6u);
     EXPECT_EQ(tlsTick, 3u);
 }
@@ -69,12 +69,12 @@ TEST(Pacing, RealSevenMillisecondWaitTakesAboutFive) {
     // The platform's own clock: no sources replaced. The layer reports the NT family.
     ASSERT_LT(GetVersion(), 0x80000000u);
     auto t0 = std::chrono::steady_clock::now();
-    EfxDelay(7);
+    zefx::pacing::Delay(7);
     auto waited = std::chrono::steady_clock::now() - t0;
     EXPECT_GE(waited, std::chrono::milliseconds(4));
     EXPECT_LT(waited, std::chrono::milliseconds(500));
     t0 = std::chrono::steady_clock::now();
-    EfxDelay(4);
+    zefx::pacing::Delay(4);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(3));
 }
 
@@ -117,7 +117,7 @@ TEST(Pacing, NtWaitSleepsMostOfTheWaitAndPollsTheRest) {
         tlsSleepExtra = c.extra;
         tlsSleeps.clear();
         tlsReadsAtLastSleep = 0;
-        EfxDelay(c.delay);
+        zefx::pacing::Delay(c.delay);
         SCOPED_TRACE(c.delay);
         EXPECT_EQ(!tlsSleeps.empty(), c.sleeps);
         if (c.endsAfter == 0) {
@@ -148,7 +148,7 @@ TEST(Pacing, SimulatedTickWithoutItsOwnSleepIsPolledThroughout) {
     ScopedSources sources(Sources{NtVersion, SteppingTick, nullptr});
     tlsTick = 0;
     auto t0 = std::chrono::steady_clock::now();
-    EfxDelay(1000);
+    zefx::pacing::Delay(1000);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(200));
     EXPECT_EQ(tlsTick, 1001u);
 }
@@ -296,7 +296,7 @@ TEST(Pacing, TimerWaitCountsExactMilliseconds) {
         t.step = c.step;
         TimerScope scope(t);
         uint32_t probeReads = c.step == 2 ? 100 : (c.start & 1) + 1;
-        EfxDelay(c.delay);
+        zefx::pacing::Delay(c.delay);
         // reads = probe + first + one per count step until the target.
         uint64_t afterProbe = static_cast<uint64_t>(t.reads - probeReads - 1) * c.step;
         EXPECT_EQ(afterProbe, c.counts) << std::hex << c.start << " " << c.delay;
@@ -309,7 +309,7 @@ TEST(Pacing, TimerWrapWithTargetInTheLapStops) {
     SimulatedTimer t;
     t.script = {0x0010, 0x0020, 0x0030, 0x0010, 0x0040};
     TimerScope scope(t);
-    EfxDelay(1);
+    zefx::pacing::Delay(1);
     EXPECT_EQ(t.reads, 4u);
 }
 
@@ -318,7 +318,7 @@ TEST(Pacing, TimerWrapWithTargetBeyondTheLapGoesOn) {
     SimulatedTimer t;
     t.script = {0x0010, 0xFF00, 0xFFF0, 0x0100, 0x03A8, 0x03A9, 0x0500};
     TimerScope scope(t);
-    EfxDelay(1);
+    zefx::pacing::Delay(1);
     EXPECT_EQ(t.reads, 6u);
 }
 
@@ -328,7 +328,7 @@ TEST(Pacing, TimerWaitTooLongForOneTargetIsCountedInFull) {
     SimulatedTimer t;
     t.step = 0x8000;
     TimerScope scope(t);
-    EfxDelay(4000000);
+    zefx::pacing::Delay(4000000);
     EXPECT_GE(t.total, uint64_t{1193} * 4000000);
     // Each of the four parts adds a probe reading, a first reading and one overshoot at most.
     EXPECT_LT(t.total, uint64_t{1193} * 4000000 + 4 * 4 * 0x8000);
@@ -337,7 +337,7 @@ TEST(Pacing, TimerWaitTooLongForOneTargetIsCountedInFull) {
 TEST(Pacing, TimerZeroDelayReadsNothing) {
     SimulatedTimer t;
     TimerScope scope(t);
-    EfxDelay(0);
+    zefx::pacing::Delay(0);
     EXPECT_EQ(t.reads, 0u);
 }
 
@@ -346,7 +346,7 @@ TEST(Pacing, TimerModelOnTheMonotonicClock) {
     ScopedSources sources(Sources{OlderVersion, nullptr, nullptr});
     EXPECT_EQ(zefx::pacing::ProbeTimerRate(), 1193u);
     auto t0 = std::chrono::steady_clock::now();
-    EfxDelay(3);
+    zefx::pacing::Delay(3);
     auto waited = std::chrono::steady_clock::now() - t0;
     EXPECT_GE(waited, std::chrono::microseconds(2900));
     EXPECT_LT(waited, std::chrono::milliseconds(500));
@@ -356,12 +356,12 @@ TEST(Pacing, SourcesAreRestoredAndPerThread) {
     {
         ScopedSources sources(Sources{OlderVersion, SteppingTick, nullptr});
         // Another thread still waits on the platform's own clock.
-        std::thread([] { EXPECT_EQ(zefx::pacing::SetSources(Sources{}).pfnVersion, nullptr); }).join();
+        std::thread([] { EXPECT_EQ(zefx::pacing::SetSources(Sources{}).version, nullptr); }).join();
         Sources inside = zefx::pacing::SetSources(Sources{OlderVersion, SteppingTick, nullptr});
-        EXPECT_EQ(inside.pfnVersion, OlderVersion);
-        EXPECT_EQ(inside.pfnTick, SteppingTick);
+        EXPECT_EQ(inside.version, OlderVersion);
+        EXPECT_EQ(inside.tick, SteppingTick);
     }
-    EXPECT_EQ(zefx::pacing::SetSources(Sources{}).pfnVersion, nullptr);
+    EXPECT_EQ(zefx::pacing::SetSources(Sources{}).version, nullptr);
 }
 
 }  // namespace

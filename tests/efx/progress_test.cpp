@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace zefx::core;
+
 namespace {
 
 // What a callback saw: (step after which it came, percent), and the user data.
@@ -35,9 +37,9 @@ struct CallbackScope {
 
 // Runs `steps` steps (or until a stop) and returns the last answer.
 int32_t RunSteps(Recorder &r, uint32_t steps, uint32_t stepsTaken) {
-    EfxProgress p{};
-    int32_t result = EfxProgressStart(&p, steps);
-    for (r.step = 1; result == 1 && r.step <= stepsTaken; ++r.step) result = EfxProgressStep(&p);
+    Progress p{};
+    int32_t result = ProgressStart(&p, steps);
+    for (r.step = 1; result == 1 && r.step <= stepsTaken; ++r.step) result = ProgressStep(&p);
     return result;
 }
 
@@ -88,10 +90,10 @@ TEST(Progress, StopAtTheStartReportsNothingMore) {
     r.stopAt = 0;
     r.stopValue = 0;
     CallbackScope scope(Record, &r);
-    EfxProgress p{};
-    EXPECT_EQ(EfxProgressStart(&p, 4), 0);
+    Progress p{};
+    EXPECT_EQ(ProgressStart(&p, 4), 0);
     // A routine that stepped on anyway would not reach the callback again.
-    EXPECT_EQ(EfxProgressStep(&p), 0);
+    EXPECT_EQ(ProgressStep(&p), 0);
     EXPECT_EQ(r.reports.size(), 1u);
 }
 
@@ -100,47 +102,47 @@ TEST(Progress, StopValueAtFiftyPercentIsReturnedAndStands) {
     r.stopAt = 50;
     r.stopValue = 5;
     CallbackScope scope(Record, &r);
-    EfxProgress p{};
-    ASSERT_EQ(EfxProgressStart(&p, 4), 1);
-    EXPECT_EQ(EfxProgressStep(&p), 1);
-    EXPECT_EQ(EfxProgressStep(&p), 5);
-    EXPECT_EQ(p.nResult, 5);
-    EXPECT_EQ(EfxProgressStep(&p), 5);
+    Progress p{};
+    ASSERT_EQ(ProgressStart(&p, 4), 1);
+    EXPECT_EQ(ProgressStep(&p), 1);
+    EXPECT_EQ(ProgressStep(&p), 5);
+    EXPECT_EQ(p.result, 5);
+    EXPECT_EQ(ProgressStep(&p), 5);
     EXPECT_EQ(r.reports, (std::vector<std::pair<uint32_t, int32_t>>{{0, 0}, {0, 25}, {0, 50}}));
 }
 
 TEST(Progress, NoCallbackNoReports) {
     Z_KrnSetStatusCallback(nullptr, nullptr);
-    EfxProgress p{};
-    EXPECT_EQ(EfxProgressStart(&p, 3), 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(EfxProgressStep(&p), 1);
-    EXPECT_EQ(p.pfnCallback, nullptr);
+    Progress p{};
+    EXPECT_EQ(ProgressStart(&p, 3), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ProgressStep(&p), 1);
+    EXPECT_EQ(p.callback, nullptr);
 }
 
 TEST(Progress, ZeroStepsReportsOnlyTheStart) {
     Recorder r;
     CallbackScope scope(Record, &r);
-    EfxProgress p{};
-    EXPECT_EQ(EfxProgressStart(&p, 0), 1);
-    EXPECT_EQ(EfxProgressStep(&p), 1);
+    Progress p{};
+    EXPECT_EQ(ProgressStart(&p, 0), 1);
+    EXPECT_EQ(ProgressStep(&p), 1);
     EXPECT_EQ(r.reports, (std::vector<std::pair<uint32_t, int32_t>>{{0, 0}}));
 }
 
 TEST(Progress, CallbackIsLookedUpOnceAtTheStart) {
     Recorder first, second;
     CallbackScope scope(Record, &first);
-    EfxProgress p{};
-    EfxProgressStart(&p, 2);
+    Progress p{};
+    ProgressStart(&p, 2);
     Z_KrnSetStatusCallback(Record, &second);
-    EfxProgressStep(&p);
-    EfxProgressStep(&p);
+    ProgressStep(&p);
+    ProgressStep(&p);
     EXPECT_EQ(first.reports.size(), 3u);
     EXPECT_TRUE(second.reports.empty());
 }
 
 TEST(Progress, NullRecordIsRefused) {
-    EXPECT_EQ(EfxProgressStart(nullptr, 3), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxProgressStep(nullptr), EFX_ERR_PARAMETER);
+    EXPECT_EQ(ProgressStart(nullptr, 3), EFX_ERR_PARAMETER);
+    EXPECT_EQ(ProgressStep(nullptr), EFX_ERR_PARAMETER);
 }
 
 TEST(Progress, EachThreadReportsToItsOwnCallback) {

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
@@ -312,18 +314,18 @@ TEST(Push, AFailedPassBrushDrawsNothing) {
 // themselves, drawing nothing: a step below 1 would never end the walks.
 TEST(Push, RecordsTheEntryWouldRefuse) {
     Surface dst(8, 8, RGB(255, 255, 255)), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 6, 6, 0, 5000);
+    EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 6, 6, 0, 5000);
     for (int32_t step : {0, -1, INT32_MIN}) {
-        ctx.nStep = step;
-        EXPECT_EQ(EfxPush(&ctx), EFX_ERR_PARAMETER) << step;
-        EXPECT_EQ(EfxPushDigits(&ctx, 0, 1, 2, 3), EFX_ERR_PARAMETER) << step;
+        ctx.step = step;
+        EXPECT_EQ(Push(&ctx), EFX_ERR_PARAMETER) << step;
+        EXPECT_EQ(PushDigits(&ctx, 0, 1, 2, 3), EFX_ERR_PARAMETER) << step;
     }
-    ctx.nStep = 2;
-    EXPECT_EQ(EfxPushDigits(&ctx, 0, 4, 2, 3), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxPushDigits(&ctx, -1, 0, 0, 0), EFX_ERR_PARAMETER);
-    ctx.nEffect = 5008;  // not one of the eight whole-area and half pushes
-    EXPECT_EQ(EfxPush(&ctx), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxPush(nullptr), EFX_ERR_PARAMETER);
+    ctx.step = 2;
+    EXPECT_EQ(PushDigits(&ctx, 0, 4, 2, 3), EFX_ERR_PARAMETER);
+    EXPECT_EQ(PushDigits(&ctx, -1, 0, 0, 0), EFX_ERR_PARAMETER);
+    ctx.code = 5008;  // not one of the eight whole-area and half pushes
+    EXPECT_EQ(Push(&ctx), EFX_ERR_PARAMETER);
+    EXPECT_EQ(Push(nullptr), EFX_ERR_PARAMETER);
     int changed = 0;
     for (int y = 0; y < 8; y++)
         for (int x = 0; x < 8; x++) changed += dst.px(x, y) != 0xFFFFFFu;

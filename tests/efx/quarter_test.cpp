@@ -19,10 +19,13 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
 using namespace zefx::watch;
+using Frame = zefx::watch::Frame;
 
 // The step at which a pixel arrived: 1..9, then a..z, then A..Z; '.' for never.
 char StepChar(int nStep) {
@@ -85,7 +88,7 @@ std::string Cells(const std::string &map, int w, int h, int cell) {
 TEST(QuadrantSetup, TheQuartersTileTheAreaWithTheExtraColumnAndRowOnTheFarSide) {
     struct Case {
         int32_t w, h;
-        EfxQuadrant want[4];
+        Quadrant want[4];
     } cases[] = {
         {100, 60, {{0, 0, 50, 30, 7}, {50, 0, 50, 30, 5}, {0, 30, 50, 30, 3}, {50, 30, 50, 30, 1}}},
         {9, 7, {{0, 0, 4, 3, 7}, {4, 0, 5, 3, 5}, {0, 3, 4, 4, 3}, {4, 3, 5, 4, 1}}},
@@ -98,17 +101,17 @@ TEST(QuadrantSetup, TheQuartersTileTheAreaWithTheExtraColumnAndRowOnTheFarSide) 
           {0x3FFFFFFF, 0x3FFFFFFF, 0x40000000, 0x40000000, 1}}},
     };
     for (const Case &c : cases) {
-        EfxContext context{};
-        context.nWidth = c.w;
-        context.nHeight = c.h;
-        EfxQuadrant got[4];
+        EffectContext context{};
+        context.width = c.w;
+        context.height = c.h;
+        Quadrant got[4];
         QuadrantSetup(&context, 7, 5, 3, 1, got);
         for (int q = 0; q < 4; q++) {
-            const EfxQuadrant &g = got[q], &e = c.want[q];
-            EXPECT_TRUE(g.nX == e.nX && g.nY == e.nY && g.nWidth == e.nWidth && g.nHeight == e.nHeight &&
-                        g.nMode == e.nMode)
-                << c.w << "x" << c.h << " quarter " << q << ": " << g.nX << "," << g.nY << " " << g.nWidth << "x"
-                << g.nHeight << " mode " << g.nMode;
+            const Quadrant &g = got[q], &e = c.want[q];
+            EXPECT_TRUE(g.x == e.x && g.y == e.y && g.width == e.width && g.height == e.height &&
+                        g.mode == e.mode)
+                << c.w << "x" << c.h << " quarter " << q << ": " << g.x << "," << g.y << " " << g.width << "x"
+                << g.height << " mode " << g.mode;
         }
     }
 }
@@ -220,7 +223,7 @@ TEST(QuarterWipe, AStopEndsTheWipeAtOnceAndKeepsWhatWasCopied) {
 TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     // The routine reads no code from the record.
-    ExpectDigitsRefused(EfxQuarterWipe, dst, src, 0,
+    ExpectDigitsRefused(QuarterWipe, dst, src, 0,
                         {
                             {"a mode past the staircases", 8, 6, 1, {8, 8, 8, 8}},
                             {"a negative mode", 8, 6, 1, {-1, 0, 0, 0}},
@@ -232,8 +235,8 @@ TEST(QuarterWipe, UnknownModesAndImpossibleRecordsAreRefused) {
 
     // No code mixes straight and diagonal modes, but the quarters are independent: a mix
     // called directly wipes each quarter its own way.
-    EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 0);
-    EXPECT_EQ(EfxQuarterWipe(&context, 0, 4, 3, 7), EFX_SUCCESS);
+    EffectContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 0);
+    EXPECT_EQ(QuarterWipe(&context, 0, 4, 3, 7), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::sweep;
@@ -69,7 +71,7 @@ TEST(RadialBlockLine, CopiesOneBlockPerStepAlongTheMajorAxis) {
         SCOPED_TRACE(::testing::Message() << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2);
         LeakGuard guard;
         Surface dst(c.w, c.h), src(c.w, c.h, RGB(0, 0, 255));
-        EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, c.w, c.h, c.s, 0);
+        EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, c.w, c.h, c.s, 0);
         EXPECT_EQ(DrawBlockLine(&ctx, c.x1, c.y1, c.x2, c.y2), EFX_SUCCESS);
         EXPECT_EQ(Revealed(dst), Union(c.w, c.h, c.s, c.blocks));
     }
@@ -192,8 +194,8 @@ TEST(RadialSweeps, AStopKeepsWhatWasDrawnAndEndsAtOnce) {
 TEST(RadialSweeps, ANegativeStepIsRefusedByTheRoutine) {
     LeakGuard guard;
     Surface dst(8, 8), src(8, 8, RGB(0, 0, 255));
-    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 8, 8, -2, 4000);
-    EXPECT_EQ(EfxRadialSweep(&ctx), EFX_ERR_PARAMETER);
+    EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, 8, 8, -2, 4000);
+    EXPECT_EQ(RadialSweep(&ctx), EFX_ERR_PARAMETER);
     EXPECT_EQ(dst.px(0, 0), 0xFFFFFFu);
 }
 
@@ -215,11 +217,11 @@ std::vector<std::vector<uint32_t>> FramesWith(int32_t code, int w, int h, int s,
     Surface dst(w, h, RGB(0, 0, 0)), src(w, h);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) src.bits[y * w + x] = zefx::sweep::SourcePixel(x, y);
-    EfxContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, w, h, s, code);
-    ctx.dwRop = rop;
+    EffectContext ctx = zefx::test::EffectRecord(dst.dc, src.dc, w, h, s, code);
+    ctx.rop = rop;
     FrameLog log{&dst, {}};
     Z_KrnSetStatusCallback(&FrameLog::Callback, &log);
-    EXPECT_EQ(EfxRadialSweep(&ctx), EFX_SUCCESS);
+    EXPECT_EQ(RadialSweep(&ctx), EFX_SUCCESS);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     log.frames.emplace_back(dst.bits, dst.bits + w * h);
     return log.frames;

@@ -23,10 +23,13 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
 using namespace zefx::watch;
+using Frame = zefx::watch::Frame;
 using zefx::sweep::PercentWalk;
 
 struct Step {
@@ -346,7 +349,7 @@ TEST(Roll, MakesNoObjectSoNoCreationCanFailIt) {
 TEST(Roll, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();
-    ExpectDigitsRefused(EfxRollDigits, dst, src, 7008,
+    ExpectDigitsRefused(RollDigits, dst, src, 7008,
                         {
                             {"a mode past the sides", 8, 6, 1, {4, 0, 0, 0}},
                             {"a negative mode", 8, 6, 1, {0, 1, 2, -1}},
@@ -356,11 +359,11 @@ TEST(Roll, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
                             {"a negative step", 8, 6, -2, {1, 1, 1, 1}},
                         });
     for (int32_t code : {7000, 7003, 7004, 7007}) {
-        EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
-        EXPECT_EQ(EfxRoll(&context), EFX_ERR_PARAMETER) << code;
+        EffectContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
+        EXPECT_EQ(Roll(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
-    EXPECT_EQ(EfxRoll(nullptr), EFX_ERR_PARAMETER);
+    EXPECT_EQ(Roll(nullptr), EFX_ERR_PARAMETER);
     // Through the entry a negative step is refused before anything is drawn.
     EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, 8, 6, src.dc, 0, 0, 7000, -1, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY),
               EFX_ERR_PARAMETER);

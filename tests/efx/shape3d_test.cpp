@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
@@ -187,7 +189,7 @@ TEST(Draw3dShape, OpenFillShowsTheBackground) {
                 int sx = 3 + x, sy = 2 + y;
                 // The pass brush of the first of two passes: thresholds below 32, from the
                 // work surface's origin.
-                bool half = kEfxPassThresholds[(y % 8) * 8 + x % 8] < 32;
+                bool half = kPassThresholds[(y % 8) * 8 + x % 8] < 32;
                 // Tiles start at the work surface's origin: no shadow to the left or top,
                 // no bevel and no border.
                 uint32_t tile = picture.px(x % 3, y % 2);
@@ -596,7 +598,7 @@ TEST(TilePicture, SmallTilesOverALargeArea) {
             for (int x = 0; x < s.w; x++) {
                 uint32_t expected = old.px(x, y);
                 bool inside = x >= dst.left && x < dst.right && y >= dst.top && y < dst.bottom;
-                bool brush = c.rop == SRCCOPY || kEfxPassThresholds[(y % 8) * 8 + x % 8] < 32;
+                bool brush = c.rop == SRCCOPY || kPassThresholds[(y % 8) * 8 + x % 8] < 32;
                 if (inside && brush)
                     expected = picture.px(c.src.left + (x - dst.left) % tw, c.src.top + (y - dst.top) % th);
                 ASSERT_EQ(s.px(x, y), expected) << x << "," << y;

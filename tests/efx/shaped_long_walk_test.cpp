@@ -9,6 +9,8 @@
 
 #include <chrono>
 
+using namespace zefx::effects;
+
 namespace {
 
 using zefx::test::LeakGuard;
@@ -36,12 +38,12 @@ TEST(ShapedLongWalk, AStopAtTheFirstReportEndsAtOnceWithTheWholeSource) {
         zefx::test::ReportLog log;
         log.stopAt = 0, log.stopWith = 0;
         Z_KrnSetStatusCallback(&zefx::test::LogReport, &log);
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc, ctx.nDstX = w.nDstX, ctx.nDstY = 0, ctx.nWidth = w.nWidth, ctx.nHeight = w.nHeight;
-        ctx.hdcSrc = src.dc, ctx.nSrcX = w.nDstX, ctx.nSrcY = 0, ctx.nEffect = w.nEffect, ctx.nStep = w.nStep;
-        ctx.dwRop = SRCCOPY;
+        EffectContext ctx{};
+        ctx.dst = dst.dc, ctx.dstX = w.nDstX, ctx.dstY = 0, ctx.width = w.nWidth, ctx.height = w.nHeight;
+        ctx.src = src.dc, ctx.srcX = w.nDstX, ctx.srcY = 0, ctx.code = w.nEffect, ctx.step = w.nStep;
+        ctx.rop = SRCCOPY;
         const auto start = std::chrono::steady_clock::now();
-        const int32_t result = EfxShapedReveal(&ctx);
+        const int32_t result = ShapedReveal(&ctx);
         const auto spent = std::chrono::steady_clock::now() - start;
         Z_KrnSetStatusCallback(nullptr, nullptr);
         EXPECT_EQ(result, 0);

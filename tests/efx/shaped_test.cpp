@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::sweep;
@@ -26,11 +28,11 @@ zefx::sweep::WipeRun RunShaped(const WipeCall &c) {
     const auto dstState = zefx::test::Snapshot(dst.dc), srcState = zefx::test::Snapshot(src.dc);
     zefx::sweep::WipeWatch watch{&dst, &run, c.nStopAt};
     Z_KrnSetStatusCallback(&zefx::sweep::WipeWatch::Callback, &watch);
-    EfxContext ctx{};
-    ctx.hdcDst = dst.dc, ctx.nDstX = 1, ctx.nDstY = 1, ctx.nWidth = c.nWidth, ctx.nHeight = c.nHeight;
-    ctx.hdcSrc = src.dc, ctx.nSrcX = 1, ctx.nSrcY = 1, ctx.nEffect = c.nEffect, ctx.nStep = c.nStep;
-    ctx.dwRop = SRCCOPY;
-    run.nResult = EfxShapedReveal(&ctx);
+    EffectContext ctx{};
+    ctx.dst = dst.dc, ctx.dstX = 1, ctx.dstY = 1, ctx.width = c.nWidth, ctx.height = c.nHeight;
+    ctx.src = src.dc, ctx.srcX = 1, ctx.srcY = 1, ctx.code = c.nEffect, ctx.step = c.nStep;
+    ctx.rop = SRCCOPY;
+    run.nResult = ShapedReveal(&ctx);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     watch.Note('+');
     run.end = zefx::sweep::WipeFrame(dst);
@@ -125,11 +127,11 @@ TEST(ShapedReveal, FailedRegionsOpenNothingAndLeakNothing) {
         zefx::test::Surface dst(32, 22), src(32, 22, RGB(0, 0, 255));
         LeakGuard guard;
         faults::FailNthCreation(n);
-        EfxContext ctx{};
-        ctx.hdcDst = dst.dc, ctx.nDstX = 1, ctx.nDstY = 1, ctx.nWidth = 30, ctx.nHeight = 20;
-        ctx.hdcSrc = src.dc, ctx.nSrcX = 1, ctx.nSrcY = 1, ctx.nEffect = 16003, ctx.nStep = 6;
-        ctx.dwRop = SRCCOPY;
-        const int32_t r = EfxShapedReveal(&ctx);
+        EffectContext ctx{};
+        ctx.dst = dst.dc, ctx.dstX = 1, ctx.dstY = 1, ctx.width = 30, ctx.height = 20;
+        ctx.src = src.dc, ctx.srcX = 1, ctx.srcY = 1, ctx.code = 16003, ctx.step = 6;
+        ctx.rop = SRCCOPY;
+        const int32_t r = ShapedReveal(&ctx);
         faults::FailNthCreation(0);
         EXPECT_EQ(r, EFX_SUCCESS) << n;
         EXPECT_EQ(zefx::sweep::WipeFrame(dst), AllSource(30, 20)) << n;

@@ -26,10 +26,13 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
 using namespace zefx::watch;
+using Frame = zefx::watch::Frame;
 using zefx::sweep::PercentWalk;
 
 using Step = std::vector<Copy>;
@@ -192,7 +195,7 @@ TEST(Slide, TheLargestStepBringsEverythingInAtOnce) {
 TEST(Slide, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
     Surface dst(8, 6), src(8, 6, RGB(0, 0, 255));
     const std::string blank = Surface(8, 6).ascii();
-    ExpectDigitsRefused(EfxSlideDigits, dst, src, 6014,
+    ExpectDigitsRefused(SlideDigits, dst, src, 6014,
                         {
                             {"a mode past the corners", 8, 6, 1, {8, 0, 0, 0}},
                             {"a negative mode", 8, 6, 1, {4, 4, 4, -1}},
@@ -202,16 +205,16 @@ TEST(Slide, RecordsTheEntryWouldRefuseAndUnknownModesAreNotDrawn) {
                             {"a negative step", 8, 6, -2, {4, 4, 4, 4}},
                         });
     for (int32_t code : {6000, 6004, 6008, 6010}) {
-        EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
-        EXPECT_EQ(EfxSlide(&context), EFX_ERR_PARAMETER) << code;
+        EffectContext context = EffectRecord(dst.dc, src.dc, 8, 6, -3, code);
+        EXPECT_EQ(Slide(&context), EFX_ERR_PARAMETER) << code;
         EXPECT_EQ(dst.ascii(), blank) << code;
     }
-    EXPECT_EQ(EfxSlide(nullptr), EFX_ERR_PARAMETER);
+    EXPECT_EQ(Slide(nullptr), EFX_ERR_PARAMETER);
 
     // No code mixes side and corner modes, but the quarters are independent: a mix called
     // directly slides each quarter its own way.
-    EfxContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 6014);
-    EXPECT_EQ(EfxSlideDigits(&context, 0, 5, 3, 6), EFX_SUCCESS);
+    EffectContext context = EffectRecord(dst.dc, src.dc, 8, 6, 2, 6014);
+    EXPECT_EQ(SlideDigits(&context, 0, 5, 3, 6), EFX_SUCCESS);
     EXPECT_EQ(dst.ascii(), src.ascii());
 }
 
@@ -241,7 +244,7 @@ TEST(SlideCornerOffsets, BothOffsetsArriveTogetherAtTheLongSidesLastStep) {
     for (int64_t w = 1; w <= 20; w++)
         for (int64_t h = 1; h <= 20; h++)
             for (int64_t s = 1; s <= 25; s++) {
-                EfxCornerOffsets o(w, h, s);
+                CornerOffsets o(w, h, s);
                 const int64_t lng = w < h ? h : w, shrt = w < h ? w : h;
                 const int64_t want = (lng + s - 1) / s;
                 int64_t n = 0;
@@ -267,7 +270,7 @@ TEST(SlideCornerOffsets, NearTheThirtyTwoBitLimitsTheShareStillCarriesExactly) {
     } cases[] = {{INT32_MAX, INT32_MAX - 1, 2}, {INT32_MAX - 2, INT32_MAX, 3},
                  {INT32_MAX, 1000003, 65536}, {1 << 30, (1 << 30) - 1, 3}};
     for (const Case &c : cases) {
-        EfxCornerOffsets o(c.w, c.h, c.s);
+        CornerOffsets o(c.w, c.h, c.s);
         const int64_t lng = c.w < c.h ? c.h : c.w, shrt = c.w < c.h ? c.w : c.h;
         for (int64_t n = 1; n <= 6; n++) {
             o.Advance();
@@ -277,9 +280,9 @@ TEST(SlideCornerOffsets, NearTheThirtyTwoBitLimitsTheShareStillCarriesExactly) {
         }
     }
     // An empty area: nothing to divide by, nothing moves along the short side.
-    EfxCornerOffsets empty(0, 0, 5);
+    CornerOffsets empty(0, 0, 5);
     EXPECT_FALSE(empty.AnyOutside());
-    EfxCornerOffsets line(0, 7, 5);
+    CornerOffsets line(0, 7, 5);
     line.Advance();
     EXPECT_EQ(line.X(), 0);
     EXPECT_EQ(line.Y(), -2);

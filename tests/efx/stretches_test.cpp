@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::test;
@@ -272,24 +274,24 @@ TEST(Stretches, WaitsAndReportsComeInTheirMembersOrder) {
 TEST(Stretches, RecordsTheEntryWouldRefuseAreNotDrawn) {
     LeakGuard guard;
     Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
-    const EfxContext good{dst.dc, 0, 0, 4, 4, src.dc, 0, 0, 8000, 1, SRCCOPY, 0, 0, 0, nullptr, nullptr, nullptr};
-    EXPECT_EQ(EfxStretch(nullptr), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxStretchDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
+    const EffectContext good{dst.dc, 0, 0, 4, 4, src.dc, 0, 0, 8000, 1, SRCCOPY, 0, 0, 0, nullptr, nullptr, nullptr};
+    EXPECT_EQ(Stretch(nullptr), EFX_ERR_PARAMETER);
+    EXPECT_EQ(StretchDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
     for (int32_t s : {0, -1, INT32_MIN}) {
-        EfxContext c = good;
-        c.nStep = s;
-        EXPECT_EQ(EfxStretch(&c), EFX_ERR_PARAMETER) << s;
-        EXPECT_EQ(EfxStretchDigits(&c, 0, 1, 2, 3), EFX_ERR_PARAMETER) << s;
+        EffectContext c = good;
+        c.step = s;
+        EXPECT_EQ(Stretch(&c), EFX_ERR_PARAMETER) << s;
+        EXPECT_EQ(StretchDigits(&c, 0, 1, 2, 3), EFX_ERR_PARAMETER) << s;
     }
-    EfxContext negative = good;
-    negative.nWidth = -1;
-    EXPECT_EQ(EfxStretch(&negative), EFX_ERR_PARAMETER);
-    EfxContext other = good;
-    other.nEffect = 8004;
-    EXPECT_EQ(EfxStretch(&other), EFX_ERR_PARAMETER);
-    EfxContext quarters = good;
-    EXPECT_EQ(EfxStretchDigits(&quarters, 0, 4, 0, 0), EFX_ERR_PARAMETER);
-    EXPECT_EQ(EfxStretchDigits(&quarters, -1, 0, 0, 0), EFX_ERR_PARAMETER);
+    EffectContext negative = good;
+    negative.width = -1;
+    EXPECT_EQ(Stretch(&negative), EFX_ERR_PARAMETER);
+    EffectContext other = good;
+    other.code = 8004;
+    EXPECT_EQ(Stretch(&other), EFX_ERR_PARAMETER);
+    EffectContext quarters = good;
+    EXPECT_EQ(StretchDigits(&quarters, 0, 4, 0, 0), EFX_ERR_PARAMETER);
+    EXPECT_EQ(StretchDigits(&quarters, -1, 0, 0, 0), EFX_ERR_PARAMETER);
     EXPECT_EQ(dst.ascii(), zefx::test::Art({"....", "....", "....", "...."}));
     EXPECT_EQ(Z_EfxEffectBlt(dst.dc, 0, 0, 4, 4, src.dc, 0, 0, 8000, -4, 0, 1, 1, FALSE, 0, 0, 0, SRCCOPY),
               EFX_ERR_PARAMETER);

@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <set>
 
+using namespace zefx::effects;
+
 namespace {
 
 using namespace zefx::sweep;
@@ -79,7 +81,7 @@ const FamilyLine *LineOfFamily(int32_t nFirst) {
 
 const Expectation &ExpectationFor(int32_t nEffect) {
     zefx_effect_info info;
-    if (zefx_effect_find(nEffect, &info) != EFX_SUCCESS) return EfxFindEntry(nEffect) != nullptr ? kRefused : kPlainCopy;
+    if (zefx_effect_find(nEffect, &info) != EFX_SUCCESS) return FindEntry(nEffect) != nullptr ? kRefused : kPlainCopy;
     const FamilyLine *line = LineOfFamily(info.first);
     return line != nullptr ? line->promise : kPlainCopy;
 }
@@ -88,7 +90,7 @@ const Expectation &ExpectationFor(int32_t nEffect) {
 std::string FamilyOf(int32_t nEffect) {
     zefx_effect_info info;
     if (zefx_effect_find(nEffect, &info) == EFX_SUCCESS) return info.family;
-    return EfxFindEntry(nEffect) != nullptr ? "refused" : "no family: the plain copy";
+    return FindEntry(nEffect) != nullptr ? "refused" : "no family: the plain copy";
 }
 
 bool FullSweep() {
@@ -127,7 +129,7 @@ Case RotatingSetUp(int32_t code) {
 // the entry treats specially and a few no range holds.
 std::set<int32_t> HeadCodes() {
     std::set<int32_t> out{0, 1000, 1001, 1500, 2555, 17000};
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) out.insert(e.nFirst);
+    for (const DispatchEntry &e : DispatchTable()) out.insert(e.first);
     return out;
 }
 
@@ -135,8 +137,8 @@ std::set<int32_t> HeadCodes() {
 // gaps between them, and the middles.
 std::set<int32_t> EdgeCodes() {
     std::set<int32_t> out{1, 999, 1002, 1999, 9999, 16999};
-    for (const EfxDispatchEntry &e : EfxDispatchTable())
-        for (int32_t c : {e.nFirst - 1, e.nFirst + 1, (e.nFirst + e.nLast) / 2, e.nLast, e.nLast + 1})
+    for (const DispatchEntry &e : DispatchTable())
+        for (int32_t c : {e.first - 1, e.first + 1, (e.first + e.last) / 2, e.last, e.last + 1})
             if (c >= 0 && c <= 17000) out.insert(c);
     return out;
 }
@@ -177,10 +179,10 @@ TEST(Sweep, EveryFamilyOfTheCatalogHasItsLine) {
 
 TEST(Sweep, ParametricRangesWhole) {
     std::vector<Case> cases;
-    for (const EfxDispatchEntry &e : EfxDispatchTable()) {
-        if (e.nLast - e.nFirst + 1 < 256) continue;  // the digit ranges
-        if (e.nFirst > 17000) continue;
-        for (int32_t code = e.nFirst; code <= e.nLast; code++) {
+    for (const DispatchEntry &e : DispatchTable()) {
+        if (e.last - e.first + 1 < 256) continue;  // the digit ranges
+        if (e.first > 17000) continue;
+        for (int32_t code = e.first; code <= e.last; code++) {
             if (FullSweep()) {
                 for (const Case &c : EverySetUp(code)) cases.push_back(c);
             } else {
@@ -196,8 +198,8 @@ TEST(Sweep, EveryOtherCode) {
     std::vector<Case> cases;
     if (FullSweep()) {
         for (int32_t code = 0; code <= 17000; code++) {
-            const EfxDispatchEntry *e = EfxFindEntry(code);
-            if (e != nullptr && e->nLast - e->nFirst + 1 >= 256 && e->nFirst < 15000) continue;  // swept above
+            const DispatchEntry *e = FindEntry(code);
+            if (e != nullptr && e->last - e->first + 1 >= 256 && e->first < 15000) continue;  // swept above
             for (const Case &c : EverySetUp(code)) cases.push_back(c);
         }
     } else {

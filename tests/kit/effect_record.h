@@ -18,15 +18,16 @@
 
 namespace zefx::test {
 
-inline EfxContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep, int32_t nEffect) {
-    EfxContext c{};
-    c.hdcDst = dst;
-    c.hdcSrc = src;
-    c.nWidth = nWidth;
-    c.nHeight = nHeight;
-    c.nStep = nStep;
-    c.nEffect = nEffect;
-    c.dwRop = SRCCOPY;
+inline effects::EffectContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep,
+                                           int32_t nEffect) {
+    effects::EffectContext c{};
+    c.dst = dst;
+    c.src = src;
+    c.width = nWidth;
+    c.height = nHeight;
+    c.step = nStep;
+    c.code = nEffect;
+    c.rop = SRCCOPY;
     return c;
 }
 
@@ -36,14 +37,14 @@ struct RefusedDigits {
     int32_t nWidth, nHeight, nStep;
     int32_t d[4];
 };
-using DigitsRoutine = int32_t (*)(EfxContext *pContext, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
+using DigitsRoutine = int32_t (*)(effects::EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
 
 // Each case is refused by `routine` and draws nothing on `dst`; so is a missing record.
 inline void ExpectDigitsRefused(DigitsRoutine routine, const Surface &dst, const Surface &src, int32_t nEffect,
                                 std::initializer_list<RefusedDigits> cases) {
     const std::string blank = Surface(dst.w, dst.h).ascii();
     for (const RefusedDigits &c : cases) {
-        EfxContext context = EffectRecord(dst.dc, src.dc, c.nWidth, c.nHeight, c.nStep, nEffect);
+        effects::EffectContext context = EffectRecord(dst.dc, src.dc, c.nWidth, c.nHeight, c.nStep, nEffect);
         EXPECT_EQ(routine(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
         EXPECT_EQ(dst.ascii(), blank) << c.name;
     }

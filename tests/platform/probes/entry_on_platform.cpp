@@ -12,6 +12,8 @@
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
 
+using namespace zefx::core;
+
 static int32_t WINAPI Print(int32_t nPercent, void *) {
     printf(" %d", nPercent);
     return 1;

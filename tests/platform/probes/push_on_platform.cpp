@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 
+using namespace zefx::effects;
+
 // Area at (1, 1) on both surfaces with a one-pixel margin: old RGB(x, y, 0x20), source
 // RGB(x, y, 0x10), margin black on the destination.
 struct Watch {
@@ -66,16 +68,16 @@ static void Run(int code, int w, int h, int step, bool rows, bool letters) {
     GdiFlush();
     Watch watch{&dst, w, h, rows, letters};
     Z_KrnSetStatusCallback(Note, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nDstX = c.nDstY = c.nSrcX = c.nSrcY = 1;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
-    int32_t r = code < 5008 ? EfxPush(&c) : EfxPushDigits(&c, (code - 5008) / 64 % 4, (code - 5008) / 16 % 4,
+    EffectContext c{};
+    c.dst = dst.dc;
+    c.src = src.dc;
+    c.dstX = c.dstY = c.srcX = c.srcY = 1;
+    c.width = w;
+    c.height = h;
+    c.code = code;
+    c.step = step;
+    c.rop = SRCCOPY;
+    int32_t r = code < 5008 ? Push(&c) : PushDigits(&c, (code - 5008) / 64 % 4, (code - 5008) / 16 % 4,
                                                              (code - 5008) / 4 % 4, (code - 5008) % 4);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     bool margin = true;
@@ -96,15 +98,15 @@ static void FirstPass(int code) {
     DeleteObject(fill);
     HBRUSH pass = CreatePassBrush(0, 1);
     HGDIOBJ old = SelectObject(dst.dc, pass);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nDstX = c.nDstY = c.nSrcX = c.nSrcY = 8;
-    c.nWidth = c.nHeight = 16;
-    c.nEffect = code;
-    c.nStep = 8;
-    c.dwRop = 0xCA0749;
-    int32_t r = code < 5008 ? EfxPush(&c) : EfxPushDigits(&c, (code - 5008) / 64 % 4, (code - 5008) / 16 % 4,
+    EffectContext c{};
+    c.dst = dst.dc;
+    c.src = src.dc;
+    c.dstX = c.dstY = c.srcX = c.srcY = 8;
+    c.width = c.height = 16;
+    c.code = code;
+    c.step = 8;
+    c.rop = 0xCA0749;
+    int32_t r = code < 5008 ? Push(&c) : PushDigits(&c, (code - 5008) / 64 % 4, (code - 5008) / 16 % 4,
                                                              (code - 5008) / 4 % 4, (code - 5008) % 4);
     DeleteObject(SelectObject(dst.dc, old));
     printf("%d, pass 1 of 2, step 8: result %d\n", code, r);

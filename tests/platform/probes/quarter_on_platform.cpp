@@ -15,6 +15,8 @@
 
 #include <vector>
 
+using namespace zefx::effects;
+
 // What px() reads back for the source pixel RGB(x, y, 0x10).
 static unsigned SourceColour(int x, int y) { return unsigned(x) << 16 | unsigned(y) << 8 | 0x10u; }
 
@@ -41,15 +43,15 @@ static void Run(int code, int d3, int d2, int d1, int d0, int w, int h, int step
     GdiFlush();
     Watch watch{&dst, w, h, 0, std::vector<int>(w * h, 0)};
     Z_KrnSetStatusCallback(Note, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
-    int32_t r = EfxQuarterWipe(&c, d3, d2, d1, d0);
+    EffectContext c{};
+    c.dst = dst.dc;
+    c.src = src.dc;
+    c.width = w;
+    c.height = h;
+    c.code = code;
+    c.step = step;
+    c.rop = SRCCOPY;
+    int32_t r = QuarterWipe(&c, d3, d2, d1, d0);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("%d on %dx%d, step %d: result %d, %d reports\n", code, w, h, step, r, watch.reports);
     for (int y = 0; y < h; y++) {

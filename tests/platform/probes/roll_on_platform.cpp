@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+using namespace zefx::effects;
+
 struct Watch {
     Surface *dst;
     int w, h, reports = 0;
@@ -44,22 +46,22 @@ static void Run(int code, int w, int h, int step, int bar) {
     GdiFlush();
     Watch watch{&dst, w, h};
     Z_KrnSetStatusCallback(Print, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.nBarWidth = bar;
-    c.dwRop = SRCCOPY;
+    EffectContext c{};
+    c.dst = dst.dc;
+    c.src = src.dc;
+    c.width = w;
+    c.height = h;
+    c.code = code;
+    c.step = step;
+    c.barWidth = bar;
+    c.rop = SRCCOPY;
     printf("== %d on %dx%d, step %d, roll size %d\n", code, w, h, step, bar);
     int32_t r;
     if (code <= 7007) {
-        r = EfxRoll(&c);
+        r = Roll(&c);
     } else {
         const int k = code - 7008;
-        r = EfxRollDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
+        r = RollDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
     }
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("result %d, %d reports\n", r, watch.reports);

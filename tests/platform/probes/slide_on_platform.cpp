@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+using namespace zefx::effects;
+
 struct Watch {
     Surface *dst;
     int w, h, reports = 0;
@@ -44,21 +46,21 @@ static void Run(int code, int w, int h, int step) {
     GdiFlush();
     Watch watch{&dst, w, h};
     Z_KrnSetStatusCallback(Print, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
+    EffectContext c{};
+    c.dst = dst.dc;
+    c.src = src.dc;
+    c.width = w;
+    c.height = h;
+    c.code = code;
+    c.step = step;
+    c.rop = SRCCOPY;
     printf("== %d on %dx%d, step %d\n", code, w, h, step);
     int32_t r;
     if (code <= 6013) {
-        r = EfxSlide(&c);
+        r = Slide(&c);
     } else {
         const int k = code >= 6270 ? code - 6270 : code - 6014, bias = code >= 6270 ? 4 : 0;
-        r = EfxSlideDigits(&c, k / 64 % 4 + bias, k / 16 % 4 + bias, k / 4 % 4 + bias, k % 4 + bias);
+        r = SlideDigits(&c, k / 64 % 4 + bias, k / 16 % 4 + bias, k / 4 % 4 + bias, k % 4 + bias);
     }
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("result %d, %d reports\n", r, watch.reports);

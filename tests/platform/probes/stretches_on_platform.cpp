@@ -16,6 +16,8 @@
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
 
+using namespace zefx::effects;
+
 static char Digit(int v) { return v < 10 ? char('0' + v) : char('a' + v - 10); }
 
 struct Watch {
@@ -53,16 +55,16 @@ static void Run(int code, int w, int h, int step) {
     printf("== %d on %dx%d, step %d (COLORONCOLOR)\n", code, w, h, step);
     Watch watch{&dst};
     Z_KrnSetStatusCallback(Print, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
+    EffectContext c{};
+    c.dst = dst.dc;
+    c.src = src.dc;
+    c.width = w;
+    c.height = h;
+    c.code = code;
+    c.step = step;
+    c.rop = SRCCOPY;
     int k = code - 8004;
-    int32_t r = code <= 8003 ? EfxStretch(&c) : EfxStretchDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
+    int32_t r = code <= 8003 ? Stretch(&c) : StretchDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("result %d\n", r);
 }
@@ -79,17 +81,17 @@ int main() {
         SetPixel(src.dc, 2, 0, RGB(0, 0, 0));
         GdiFlush();
         SetStretchBltMode(dst.dc, mode);
-        EfxContext c{};
-        c.hdcDst = dst.dc;
-        c.hdcSrc = src.dc;
-        c.nWidth = 4;
-        c.nHeight = 1;
-        c.nEffect = 8000;
-        c.nStep = 2;
-        c.dwRop = SRCCOPY;
+        EffectContext c{};
+        c.dst = dst.dc;
+        c.src = src.dc;
+        c.width = 4;
+        c.height = 1;
+        c.code = 8000;
+        c.step = 2;
+        c.rop = SRCCOPY;
         // Only the first step: stop at its report.
         Z_KrnSetStatusCallback(StopAfterFirstStep, nullptr);
-        int32_t r = EfxStretch(&c);
+        int32_t r = Stretch(&c);
         Z_KrnSetStatusCallback(nullptr, nullptr);
         int after = GetStretchBltMode(dst.dc);
         printf("mode %d: result %d, mode after %d, pixels %06X %06X %06X %06X\n", mode, r, after, dst.px(0, 0),

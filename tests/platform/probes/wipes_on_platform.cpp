@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace zefx::effects;
+
 namespace {
 
 constexpr COLORREF kSource = RGB(0, 0, 255), kBar = RGB(255, 0, 0);
@@ -63,8 +65,8 @@ void Run(int code, int W, int H, int S, int bar) {
     w.arrival.assign(dst.w * dst.h, '.');
     g_watch = &w;
     Z_KrnSetStatusCallback(&Note, nullptr);
-    EfxContext c{dst.dc, 1, 1, W, H, src.dc, 1, 1, code, S, SRCCOPY, 0, bar, kBar, nullptr, nullptr, nullptr};
-    int32_t r = code < 2022 ? EfxWipe(&c) : EfxSymmetricWipe(&c);
+    EffectContext c{dst.dc, 1, 1, W, H, src.dc, 1, 1, code, S, SRCCOPY, 0, bar, kBar, nullptr, nullptr, nullptr};
+    int32_t r = code < 2022 ? Wipe(&c) : SymmetricWipe(&c);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     for (int i = 0; i < dst.w * dst.h; i++)
         if (w.arrival[i] == '.' && dst.px(i % dst.w, i / dst.w) == 0x0000FF) w.arrival[i] = '+';
