@@ -1,6 +1,6 @@
 // Transfers between one-bit and colour surfaces, a pattern operation with a hatch brush,
 // and an overlapping copy on one surface.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void dumpMono(HDC m, int w, int h) {
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) putchar(GetPixel(m, x, y) ? '.' : '#');

@@ -1,6 +1,6 @@
 // Brushes drawn on a one-bit surface: solid greys, a colour pattern, a one-bit pattern with
 // other text and background colours set.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void dump(HDC m, int w, int h) {
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) putchar(GetPixel(m, x, y) ? '.' : '#');

@@ -1,6 +1,6 @@
 // Clipping on surfaces: result types, the clip box of fresh, memory and display surfaces,
 // combining with no clip, rectangles, offsets, and bad handles.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 static HDC g;
 static void cb(const char *n, HDC dc) {

@@ -1,6 +1,6 @@
 // How the platform draws what the masked copy, the colour-keyed copy and the multi-pass
 // stipple are built from: the call sequences run here with the real API.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void MaskedCopySeq(HDC dst, int x, int y, int cx, int cy, HDC src, int sx, int sy, HDC mask, int mx, int my,
                           DWORD rop) {
@@ -147,7 +147,7 @@ int main() {
         Surface s(2, 2);
         HBITMAP z = CreateCompatibleBitmap(s.dc, 0, 0);
         BITMAP bm{};
-        GetObject(z, sizeof bm, &bm);
+        GetObjectA(z, sizeof bm, &bm);
         printf("CreateCompatibleBitmap 0x0: %s, %ldx%ld %d bpp\n", z ? "made" : "null", bm.bmWidth, bm.bmHeight,
                bm.bmBitsPixel);
         DeleteObject(z);

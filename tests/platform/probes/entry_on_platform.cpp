@@ -5,7 +5,7 @@
 //     tests/platform/probes/entry_on_platform.cpp efx/core/maskcopy.cpp efx/core/progress.cpp efx/kernel/status.cpp \
 //     efx/effects/entry.cpp efx/effects/dispatch.cpp efx/effects/passbrush.cpp efx/effects/plaincopy.cpp \
 //     -lgdi32 -luser32 -o entry.exe && wine entry.exe
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "core/maskcopy.h"
 

@@ -2,7 +2,7 @@
 // inside the next band's ellipse. This runs the library's fill sources on the platform
 // (CPLUS_INCLUDE_PATH=/work/main/include:/work/main) and compares, pixel for pixel, with
 // every band painted whole over the one before; it prints the pixels that differ.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "fills/draw.cpp"
 #include "fills/gradient_boxes.cpp"

@@ -4,7 +4,7 @@
 //   CPLUS_INCLUDE_PATH=/work/main/include:/work/main platform-probe fill_gradients.cpp
 // Each picture prints one character a pixel: '.' untouched (white), otherwise the band's
 // place in the colour ramp (0 = the first colour), with red = 10 + 10 * place.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "fills/draw.cpp"
 #include "fills/frame.cpp"

@@ -1,6 +1,6 @@
 // The six hatch patterns, the gap rule in OPAQUE and TRANSPARENT modes, the brush origin,
 // and a one-bit pattern brush drawn on colour (0 takes the text colour, 1 the background).
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     for (int hs = 0; hs < 6; hs++) {
         Surface s(8, 8);

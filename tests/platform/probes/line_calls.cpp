@@ -1,6 +1,6 @@
 // The line calls: results and last errors for bad input, the current position, XOR mix mode
 // at joints and crossings, huge coordinates, one-bit surfaces and palette-index colours.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     Surface s(20, 12);

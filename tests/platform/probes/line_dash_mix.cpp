@@ -1,6 +1,6 @@
 // Dashes under a mix mode: whether the background-coloured gaps of an OPAQUE dashed line go
 // through the mix mode as the dashes do, on a coloured ground.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     int modes[] = {R2_COPYPEN, R2_XORPEN, R2_NOT, R2_MERGEPEN};

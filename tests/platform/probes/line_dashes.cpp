@@ -1,7 +1,7 @@
 // Cosmetic dash patterns: pattern lengths of each style, OPAQUE gaps, how the pattern runs
 // along diagonal lines, across the segments of one Polyline, across separate LineTo calls and
 // MoveToEx, and whether width 1 is dashed like width 0. '#' pen, 'r' background gap, '.' untouched.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static char at(const Surface &s, int x, int y) {
     unsigned v = s.px(x, y);

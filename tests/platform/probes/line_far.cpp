@@ -1,7 +1,7 @@
 // Lines that start and end far outside the surface, solid and dashed, each on its own surface
 // (printed as rows), and an XOR dashed OPAQUE polyline that crosses itself, dash over gap.
 // The platform's lines go wrong where its clipping overflows 32 bits (dx * dy beyond 2^31).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     const int lines[][4] = {{-100000, -30000, 100000, 30011}, {-1000000, 47, 1000000, -3},

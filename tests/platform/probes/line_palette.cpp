@@ -1,6 +1,6 @@
 // Palette-index pen colours with a palette selected into the surface: which entry each index
 // draws, an index past the end, and the background colour of dashes as an index.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     Surface s(16, 4);

@@ -3,7 +3,7 @@
 // destination, a hash of the destination at every report, the clip box left behind and
 // the reports. The two printouts must be the same; paint_shorthand_test.cpp records what
 // they showed (the off-screen black past the bitmap's edge, the clip put back).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>

@@ -1,6 +1,6 @@
 // Pen colours on a one-bit surface: which colours draw white, and whether the background
 // colour plays a part (as it does for one-bit brushes).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     HDC m = CreateCompatibleDC(nullptr);

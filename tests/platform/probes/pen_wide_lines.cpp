@@ -1,6 +1,6 @@
 // Lines with wide pens through LineTo and Polyline: solid, dashed and inside-frame styles,
 // and XOR over a polyline whose wide segments overlap at the joints.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     Surface s(40, 24);

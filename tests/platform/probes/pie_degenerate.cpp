@@ -1,5 +1,5 @@
 // Radials through the box's middle pixel, the same radial twice, and very short sweeps.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void dump(const Surface &s, const char *tag) {
   printf("%s\n", tag);
   for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }

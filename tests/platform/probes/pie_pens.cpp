@@ -1,5 +1,6 @@
 // Random pies, chords and arcs drawn with wide and inside-frame pens, and dashed pens.
-#include "probe-kit.h"
+// scripts/probe runs it with: 12 12345 0 8
+#include "probe_kit.h"
 #include <cstdlib>
 static unsigned long long st = 12345;
 static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }

@@ -1,5 +1,5 @@
 // Random pies, chords and arcs: boxes 2..40 pixels a side, radial points anywhere near.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cstdlib>
 static unsigned long long st = 12345;
 static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }

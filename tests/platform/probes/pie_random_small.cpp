@@ -1,5 +1,6 @@
 // Random pies, chords and arcs of tiny boxes (sides from the third to the fourth argument).
-#include "probe-kit.h"
+// scripts/probe runs it with: 40 4242 1 6
+#include "probe_kit.h"
 #include <cstdlib>
 static unsigned long long st = 12345;
 static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }

@@ -1,5 +1,6 @@
 // Arcs of a few ellipses whose start radial sweeps round in small steps (end radial 90 degrees on).
-#include "probe-kit.h"
+// scripts/probe runs it with: 1 16
+#include "probe_kit.h"
 #include <cmath>
 #include <cstdlib>
 static void dump(const Surface &s, const char *tag) {

@@ -1,5 +1,6 @@
 // Radials running exactly through the whole-pixel offset an edge pixel stands at (arguments: count, seed, 0 for the start radial or 1 for the end radial).
-#include "probe-kit.h"
+// scripts/probe runs it with: 20 777 0
+#include "probe_kit.h"
 #include <cstdlib>
 #include <vector>
 static unsigned long long st = 777;

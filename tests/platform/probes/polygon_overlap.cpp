@@ -1,6 +1,6 @@
 // Does a figure's fill overlap its outline? Drawn with R2_NOT (an overlap cancels out), for
 // Polygon with cosmetic and wide pens and Rectangle with wide, inside-frame and dashed pens.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void poly(const char *what, int style, int width, int rop, bool rect, int l, int t, int r, int b) {
     Surface s(16, 14);
     HPEN p = CreatePen(style, width, RGB(0, 0, 0));

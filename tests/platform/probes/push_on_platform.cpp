@@ -7,7 +7,7 @@
 //   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
 //     tests/platform/probes/push_on_platform.cpp efx/effects/push.cpp efx/effects/quadrant.cpp efx/effects/walks.cpp \
 //     efx/effects/passbrush.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o push.exe && wine push.exe
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "effects/dispatch.h"
 

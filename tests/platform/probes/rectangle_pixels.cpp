@@ -1,6 +1,6 @@
 // Rectangle: interior and outline pixels at tiny sizes, reversed corners, wide and inside-frame
 // pens, dotted outlines (where the pattern starts and which way it runs), mix modes, limits.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 static void show(const char *what, Surface &s) { printf("== %s\n", what); s.dumpAscii(); }
 static HBRUSH red() { return CreateSolidBrush(RGB(255, 0, 0)); }

@@ -1,5 +1,5 @@
 // Rectangle boxes of zero and one pixel across with wide and inside-frame pens.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     struct { int l, t, r, b; } boxes[] = {{4, 4, 4, 8}, {4, 4, 8, 4}, {4, 4, 5, 8}, {4, 4, 5, 5}};
     for (int style : {PS_SOLID, PS_INSIDEFRAME})

@@ -3,7 +3,7 @@
 // rectangle, a clip region on the surface, and a move larger than the rectangle.
 // Pixel (x, y) starts as colour y * 16 + x; the dump shows, for each pixel, the pixel it now
 // holds ("xy" in hex), and the update region as '#'.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Run(const char *name, int dx, int dy, const RECT *scroll, const RECT *clip, const RECT *dcClip) {
     const int W = 8, H = 6;

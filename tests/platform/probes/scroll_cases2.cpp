@@ -1,7 +1,7 @@
 // More ScrollDC: whether pixels move in from outside the surface's clip region, whether an
 // explicit whole-surface scroll rectangle reports an update, negative moves with rectangles,
 // and the results for bad handles and missing outputs.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Run(const char *name, int dx, int dy, const RECT *scroll, const RECT *clip, const RECT *dcClip) {
     const int W = 8, H = 6;

@@ -10,7 +10,7 @@
 // for pixel with the one figure it should be, drawn straight with the platform's call (a
 // black brush and a null pen, then a one-pixel black pen and a grey brush). Then small
 // pictures of some shapes, the expected values of shape_outline_test.cpp.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "shapes/outline.h"
 

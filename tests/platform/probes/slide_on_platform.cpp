@@ -7,7 +7,7 @@
 //     tests/platform/probes/slide_on_platform.cpp efx/effects/slide.cpp efx/effects/slide_carry.cpp \
 //     efx/effects/quadrant.cpp efx/effects/walks.cpp efx/effects/plaincopy.cpp efx/core/progress.cpp \
 //     efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o slide.exe && wine slide.exe
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "effects/dispatch.h"
 

@@ -1,7 +1,7 @@
 // HALFTONE shrink of a surface onto itself, as the squeeze's steps make it: the same copy
 // made from a separate copy of the picture, to see whether the platform reads the source
 // as it was before the copy. Prints both hashes for the squeeze's first steps on 30 x 17.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static unsigned Hash(const Surface &s) {
     unsigned v = 2166136261u;

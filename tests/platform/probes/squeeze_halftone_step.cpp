@@ -4,7 +4,7 @@
 // first row and the hashes. Run with platform-diff: the platform and the layer each give
 // the same picture both ways, but differ from each other on a few pixels by one in a
 // channel (first row, 7th pixel: platform D65656, layer D55556; 19th: B7977A, B6967A).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static unsigned Hash(const Surface &s) {
     unsigned v = 2166136261u;

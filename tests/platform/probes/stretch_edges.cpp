@@ -2,7 +2,7 @@
 // surfaces, operations without a source, the order of depth conversion and of the AND/OR
 // of collapsing pixels, HALFTONE on one-bit surfaces, the brush pattern, a stretch of a
 // surface onto itself, and coordinates near the 32-bit limits.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 
 static void Clear(Surface &s) { for (int i = 0; i < s.w * s.h; i++) s.bits[i] = 0xFFFFFF; }

@@ -1,7 +1,7 @@
 // More StretchBlt edges: zero source sizes with a source operation, the order of depth
 // conversion and AND/OR when pixels collapse, HALFTONE onto one-bit surfaces, the brush
 // pattern's alignment, and the sizes from which huge rectangles stop drawing.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 
 static void Clear(Surface &s, unsigned v = 0xFFFFFF) { for (int i = 0; i < s.w * s.h; i++) s.bits[i] = v; }

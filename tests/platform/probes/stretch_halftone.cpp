@@ -1,7 +1,7 @@
 // HALFTONE on colour surfaces: the response of each destination pixel to one bright source
 // pixel (255 among zeros), one row, for a few sizes; and a two-dimensional case to see
 // whether rows and columns are filtered independently.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     int pairs[][2] = {{5, 8}, {8, 5}, {3, 7}, {7, 3}, {2, 5}, {5, 2}, {8, 4}, {4, 8}, {6, 4}, {1, 3}, {3, 1}, {4, 4}};

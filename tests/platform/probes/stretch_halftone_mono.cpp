@@ -1,6 +1,6 @@
 // HALFTONE onto a one-bit surface: what a white source, a source in its background colour,
 // and an inverting operation give.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 struct Mono {
     HDC dc; HBITMAP bmp; HGDIOBJ old;

@@ -9,7 +9,7 @@
 //     tests/platform/probes/stretches_on_platform.cpp efx/effects/stretches.cpp efx/effects/quadrant.cpp \
 //     efx/effects/walks.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp \
 //     -lgdi32 -luser32 -o stretches.exe && wine stretches.exe
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "effects/dispatch.h"
 

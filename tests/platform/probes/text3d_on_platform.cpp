@@ -8,7 +8,7 @@
 //   WINEPREFIX=/var/tmp/platform-prefix wine t.exe
 //
 // and natively with -I include -I . -I /work/shared/tools against libzefx.a.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <zefx/text3d.h>
 

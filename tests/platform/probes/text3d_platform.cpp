@@ -2,7 +2,7 @@
 // ExtTextOutA into inverted rectangles, the measured height of an empty string, where
 // rotated text lands from its TA_LEFT | TA_TOP reference point, and the escapement a
 // rotated font reports back.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 // Text layout rules of the platform: stock fonts, metrics, DrawTextA layout (DT_CALCRECT,
 // word breaks, tabs, vertical alignment), text alignment, rotated text placement.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void metrics(HDC dc, const char *what) {
     TEXTMETRICA tm{};

@@ -1,7 +1,8 @@
 // Wide pens on single segments, in many directions: the round-capped pen CreatePen makes, the
 // same geometric pen with flat ends (the segment's body alone) and a lone point (the round end).
 // Prints each case's pixels as row spans: "y first last".
-#include "probe-kit.h"
+// scripts/probe platform only: calls ExtCreatePen or SetViewportOrgEx, which zefx's layer does not provide
+#include "probe_kit.h"
 static void dump(Surface &s) {
     for (int y = 0; y < s.h; y++) {
         int x = 0;

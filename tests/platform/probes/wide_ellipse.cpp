@@ -1,6 +1,6 @@
 // Ellipse outlines: the one-pixel pen's outline and the wide pens' outlines of the same boxes
 // (null brush). Row spans "y first last".
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void dump(Surface &s) {
     for (int y = 0; y < s.h; y++) {
         int x = 0;

@@ -1,6 +1,7 @@
 // Wide segments whose perpendicular offsets are exact integers (3-4-5 and 5-12-13 directions),
 // long segments and segments far from the origin: row spans "y first last".
-#include "probe-kit.h"
+// scripts/probe platform only: calls ExtCreatePen or SetViewportOrgEx, which zefx's layer does not provide
+#include "probe_kit.h"
 static void dump(Surface &s, int ox, int oy) {
     for (int y = 0; y < s.h; y++) {
         int x = 0;

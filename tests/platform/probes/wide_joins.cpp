@@ -1,6 +1,6 @@
 // Wide pens on polylines, closed figures and dashed styles. Prints row spans "y first last";
 // figures are drawn with the null brush so only the pen shows.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void dump(Surface &s) {
     for (int y = 0; y < s.h; y++) {
         int x = 0;

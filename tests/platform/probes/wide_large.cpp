@@ -1,7 +1,8 @@
 // Very wide pens seen through small windows (the viewport origin moves the window): the
 // round end's top and a body edge of a width-1001 segment, and the top of a width-100000 disc.
 // Row spans "y first last" in the pen's coordinates.
-#include "probe-kit.h"
+// scripts/probe platform only: calls ExtCreatePen or SetViewportOrgEx, which zefx's layer does not provide
+#include "probe_kit.h"
 static void dump(Surface &s, int ox, int oy) {
     for (int y = 0; y < s.h; y++) {
         int x = 0;

@@ -10,7 +10,7 @@
 //     tests/platform/probes/wipes_on_platform.cpp efx/effects/wipes.cpp efx/effects/symmetric.cpp efx/effects/walks.cpp \
 //     efx/effects/plaincopy.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp \
 //     -lgdi32 -luser32 -o wipes.exe && wine wipes.exe
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "effects/dispatch.h"
 

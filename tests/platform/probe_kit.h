@@ -1,0 +1,152 @@
+// What the probes share: a memory surface to draw on, its pixels as text, and the few
+// set-ups many probes repeat. A probe builds two ways from the same source (scripts/probe):
+// for the platform, with the i686 mingw-w64 compiler against its own drawing library and run
+// under Wine, and natively against zefx's layer; its printout is the same kind of text either
+// way, so the two can be compared line by line.
+#pragma once
+
+#include <zefx/platform.h>
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+// A memory surface with a 32-bpp top-down DIB section selected, filled with `fill`.
+struct Surface {
+    HDC dc = nullptr;
+    HBITMAP bmp = nullptr;
+    HGDIOBJ old = nullptr;  // the surface's first bitmap, for probes that deselect theirs
+    unsigned *bits = nullptr;
+    int w, h;
+
+    Surface(int width, int height, COLORREF fill = RGB(255, 255, 255)) : w(width), h(height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;  // top-down: row 0 first in memory
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc = CreateCompatibleDC(nullptr);
+        void *memory = nullptr;
+        bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+        bits = static_cast<unsigned *>(memory);
+        old = SelectObject(dc, bmp);
+        Fill(fill);
+    }
+    ~Surface() {
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+    }
+    Surface(const Surface &) = delete;
+    Surface &operator=(const Surface &) = delete;
+
+    void Fill(COLORREF c) {
+        HBRUSH brush = CreateSolidBrush(c);
+        RECT all{0, 0, w, h};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        GdiFlush();
+    }
+
+    // 0x00RRGGBB of one pixel, after any batched drawing has landed.
+    unsigned px(int x, int y) const {
+        GdiFlush();
+        return bits[y * w + x] & 0xFFFFFF;
+    }
+
+    // One character a pixel, one line a row: '.' white, '#' black, 'a'..'z' for the other
+    // colours in the order they first appear ('?' once the letters run out); then one line
+    // naming those colours, "a=RRGGBB " each, in the order of their values.
+    void dumpAscii() const {
+        std::map<unsigned, char> letter{{0xFFFFFF, '.'}, {0x000000, '#'}};
+        char unused = 'a';
+        for (int y = 0; y < h; y++) {
+            for (int x = 0; x < w; x++) {
+                auto [at, added] = letter.try_emplace(px(x, y), unused);
+                if (added && unused <= 'z') unused++;
+                if (added && at->second > 'z') at->second = '?';
+                putchar(at->second);
+            }
+            putchar('\n');
+        }
+        for (const auto &[colour, c] : letter)
+            if (c != '.' && c != '#') printf("%c=%06X ", c, colour);
+        putchar('\n');
+    }
+};
+
+// A memory surface with a one-bit bitmap selected (all 0, black, after creation).
+struct MonoSurface {
+    HDC dc = nullptr;
+    HBITMAP bmp = nullptr;
+    HGDIOBJ old = nullptr;
+    int w, h;
+
+    MonoSurface(int width, int height, const void *rows = nullptr) : w(width), h(height) {
+        dc = CreateCompatibleDC(nullptr);
+        bmp = CreateBitmap(w, h, 1, 1, rows);
+        old = SelectObject(dc, bmp);
+    }
+    ~MonoSurface() {
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+    }
+    MonoSurface(const MonoSurface &) = delete;
+    MonoSurface &operator=(const MonoSurface &) = delete;
+
+    // '.' for a set bit (white), '#' for a clear one, one line a row.
+    void dumpAscii() const { DumpMono(dc, w, h); }
+
+    static void DumpMono(HDC mono, int width, int height) {
+        for (int y = 0; y < height; y++) {
+            for (int x = 0; x < width; x++) putchar(GetPixel(mono, x, y) ? '.' : '#');
+            putchar('\n');
+        }
+    }
+};
+
+// Selects a drawing object into a surface for one scope, then puts the previous one back and
+// deletes this one (stock objects are not deleted, as the platform ignores that anyway).
+struct Selected {
+    HDC dc;
+    HGDIOBJ object, previous;
+    Selected(HDC surface, HGDIOBJ obj) : dc(surface), object(obj), previous(SelectObject(surface, obj)) {}
+    ~Selected() {
+        SelectObject(dc, previous);
+        DeleteObject(object);
+    }
+    Selected(const Selected &) = delete;
+    Selected &operator=(const Selected &) = delete;
+};
+
+// FNV-1a over a surface's colours, for probes that print a picture as one number.
+inline unsigned SurfaceHash(const Surface &s) {
+    GdiFlush();
+    unsigned v = 2166136261u;
+    for (int i = 0; i < s.w * s.h; i++) v = (v ^ (s.bits[i] & 0xFFFFFF)) * 16777619u;
+    return v;
+}
+
+#if defined(_WIN32)  // zefx's layer does not hand out a region's rectangles (GetRegionData)
+// The rectangles a region is made of, in the order the platform keeps them.
+inline std::vector<RECT> RegionRects(HRGN region) {
+    DWORD size = GetRegionData(region, 0, nullptr);
+    if (size == 0) return {};
+    std::vector<unsigned char> data(size);
+    auto *header = reinterpret_cast<RGNDATA *>(data.data());
+    if (GetRegionData(region, size, header) == 0) return {};
+    const auto *rects = reinterpret_cast<const RECT *>(header->Buffer);
+    return std::vector<RECT>(rects, rects + header->rdh.nCount);
+}
+
+// A rectangle of an elliptic region that the platform counts but never fills: it holds
+// leftover memory, so it lies outside the region's box or off its middle.
+inline bool LeftoverRect(const RECT &r, const RECT &box) {
+    bool inside = r.left < r.right && r.top < r.bottom && r.left >= box.left && r.right <= box.right &&
+                  r.top >= box.top && r.bottom <= box.bottom;
+    return !inside || r.left - box.left != box.right - r.right;
+}
+#endif
