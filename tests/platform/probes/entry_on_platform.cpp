@@ -1,10 +1,6 @@
 // The masked copy, the colour-keyed copy and the effect-blit entry built against the real
-// API and run on it. Not built by the platform-probe script (the sources are C++20 and
-// several files); built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/entry_on_platform.cpp efx/core/maskcopy.cpp efx/core/progress.cpp efx/kernel/status.cpp \
-//     efx/effects/entry.cpp efx/effects/dispatch.cpp efx/effects/passbrush.cpp efx/effects/plaincopy.cpp \
-//     -lgdi32 -luser32 -o entry.exe && wine entry.exe
+// API and run on it. Built with
+// the effect library by scripts/probe.
 #include "probe_kit.h"
 
 #include "core/maskcopy.h"

@@ -2,10 +2,8 @@
 // against the real API, called with a filled effect record; at every report the callback
 // notes which destination pixels show the source, and the map of the step at which each
 // pixel arrived is printed (1..9, then a..z; '.' never). tests/efx/quarter_test.cpp expects
-// the same maps. Also: what an empty copy (width 0) does. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/quarter_on_platform.cpp efx/effects/quarter.cpp efx/effects/quadrant.cpp \
-//     efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o quarter.exe && wine quarter.exe
+// the same maps. Also: what an empty copy (width 0) does. Built with the
+// effect library by scripts/probe, for the platform and natively.
 #include "probe_kit.h"
 
 #include "effects/dispatch.h"

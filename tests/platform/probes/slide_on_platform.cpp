@@ -2,11 +2,8 @@
 // API, called with a filled effect record; at every report the callback prints, for every
 // pixel of the area, which source pixel it shows ("sx,sy" as offsets in the area, '=' for
 // its own source pixel, '.' for the old picture). tests/efx/slide_test.cpp expects the same
-// pictures step by step. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/slide_on_platform.cpp efx/effects/slide.cpp efx/effects/slide_carry.cpp \
-//     efx/effects/quadrant.cpp efx/effects/walks.cpp efx/effects/plaincopy.cpp efx/core/progress.cpp \
-//     efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o slide.exe && wine slide.exe
+// pictures step by step. Built with the
+// effect library by scripts/probe, for the platform and natively.
 #include "probe_kit.h"
 
 #include "effects/dispatch.h"

@@ -1,7 +1,7 @@
 // One squeeze step in HALFTONE mode, the one where the layer and the platform part: on a
 // 41 x 23 picture, (5, 4, 26, 13) onto itself into (6, 5, 24, 11), and the same from a
 // separate surface holding the same picture. Prints the pixels of the target rectangle's
-// first row and the hashes. Run with platform-diff: the platform and the layer each give
+// first row and the hashes. Run with scripts/probe --diff: the platform and the layer each give
 // the same picture both ways, but differ from each other on a few pixels by one in a
 // channel (first row, 7th pixel: platform D65656, layer D55556; 19th: B7977A, B6967A).
 #include "probe_kit.h"

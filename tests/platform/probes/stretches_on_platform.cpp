@@ -4,11 +4,8 @@
 // then a..z; '.' untouched), the two maps side by side. Then the stretching modes: a
 // 4 x 1 source of black and white columns squeezed to 2 x 1 by the first step of 8000, in
 // each mode the destination holds, and the mode read back afterwards.
-// tests/efx/stretches_test.cpp expects the same pictures. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/stretches_on_platform.cpp efx/effects/stretches.cpp efx/effects/quadrant.cpp \
-//     efx/effects/walks.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp \
-//     -lgdi32 -luser32 -o stretches.exe && wine stretches.exe
+// tests/efx/stretches_test.cpp expects the same pictures. Built with the
+// effect library by scripts/probe, for the platform and natively.
 #include "probe_kit.h"
 
 #include "effects/dispatch.h"
