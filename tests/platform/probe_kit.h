@@ -130,6 +130,42 @@ inline unsigned SurfaceHash(const Surface &s) {
     return v;
 }
 
+// Each row's runs of pixels that are not white, "y first last" a line, moved by (ox, oy).
+inline void PrintRowSpans(const Surface &s, int ox = 0, int oy = 0) {
+    for (int y = 0; y < s.h; y++)
+        for (int x = 0; x < s.w;) {
+            if (s.px(x, y) == 0xFFFFFF) {
+                x++;
+                continue;
+            }
+            int first = x;
+            while (x < s.w && s.px(x, y) != 0xFFFFFF) x++;
+            printf("%d %d %d\n", y + oy, first + ox, x - 1 + ox);
+        }
+}
+
+// A line with the tag, then the picture: '.' white, '#' black, 'a' any other colour.
+inline void PrintMarks(const Surface &s, const char *tag) {
+    printf("%s\n", tag);
+    for (int y = 0; y < s.h; y++) {
+        for (int x = 0; x < s.w; x++) {
+            unsigned v = s.px(x, y);
+            putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a');
+        }
+        putchar('\n');
+    }
+}
+
+// The random cases' numbers: a 64-bit linear congruential sequence, so a seed names a case
+// list on every system.
+struct Lcg {
+    unsigned long long state;
+    int operator()(int lo, int hi) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + static_cast<int>((state >> 33) % static_cast<unsigned>(hi - lo + 1));
+    }
+};
+
 #if defined(_WIN32)  // zefx's layer does not hand out a region's rectangles (GetRegionData)
 // The rectangles a region is made of, in the order the platform keeps them.
 inline std::vector<RECT> RegionRects(HRGN region) {
@@ -148,5 +184,21 @@ inline bool LeftoverRect(const RECT &r, const RECT &box) {
     bool inside = r.left < r.right && r.top < r.bottom && r.left >= box.left && r.right <= box.right &&
                   r.top >= box.top && r.bottom <= box.bottom;
     return !inside || r.left - box.left != box.right - r.right;
+}
+// A segment from (c, c) by (dx, dy) on a white size x size surface, with a wide pen: the
+// round-capped one CreatePen makes, or the same geometric pen with flat ends. Prints
+// "C round|flat WIDTH c c x y", then the row spans.
+inline void PrintWideSegment(int size, int c, int width, bool flat, int dx, int dy) {
+    Surface s(size, size);
+    LOGBRUSH black{BS_SOLID, 0, 0};
+    HPEN pen = flat ? ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_ROUND, width, &black, 0, nullptr)
+                    : CreatePen(PS_SOLID, width, 0);
+    {
+        Selected use(s.dc, pen);
+        MoveToEx(s.dc, c, c, nullptr);
+        LineTo(s.dc, c + dx, c + dy);
+    }
+    printf("C %s %d %d %d %d %d\n", flat ? "flat" : "round", width, c, c, c + dx, c + dy);
+    PrintRowSpans(s);
 }
 #endif

@@ -2,14 +2,9 @@
 // scripts/probe runs it with: 40 4242 1 6
 #include "probe_kit.h"
 #include <cstdlib>
-static unsigned long long st = 12345;
-static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }
-static void dump(const Surface &s, const char *tag) {
-  printf("%s\n", tag);
-  for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }
-}
+static Lcg rnd{12345ULL};
 int main(int argc, char **argv) {
-  int n = atoi(argv[1]); st = atoi(argv[2]); int lo = atoi(argv[3]), hi = atoi(argv[4]);
+  int n = atoi(argv[1]); rnd.state = atoi(argv[2]); int lo = atoi(argv[3]), hi = atoi(argv[4]);
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   for (int i = 0; i < n; i++) {
     int w = rnd(lo, hi), h = rnd(lo, hi);
@@ -19,11 +14,11 @@ int main(int argc, char **argv) {
     if (rnd(0, 3) == 0) { y2 = T + h / 2 + rnd(-1, 1); }
     printf("case %d %d %d %d %d %d %d %d %d\n", i, L, T, R, B, x1, y1, x2, y2);
     int W = w + 3, H = h + 3;
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "arc"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(NULL_PEN)); SelectObject(a.dc, GetStockObject(BLACK_BRUSH)); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "pienull"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, gray); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "pie"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, gray); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "chord"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(NULL_PEN)); SelectObject(a.dc, GetStockObject(BLACK_BRUSH)); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "chordnull"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, L, T, R, B); dump(a, "ellipse"); }
+    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "arc"); }
+    { Surface a(W, H); SelectObject(a.dc, GetStockObject(NULL_PEN)); SelectObject(a.dc, GetStockObject(BLACK_BRUSH)); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "pienull"); }
+    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, gray); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "pie"); }
+    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, gray); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "chord"); }
+    { Surface a(W, H); SelectObject(a.dc, GetStockObject(NULL_PEN)); SelectObject(a.dc, GetStockObject(BLACK_BRUSH)); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "chordnull"); }
+    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, L, T, R, B); PrintMarks(a, "ellipse"); }
   }
 }

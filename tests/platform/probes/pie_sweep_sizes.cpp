@@ -3,10 +3,6 @@
 #include "probe_kit.h"
 #include <cmath>
 #include <cstdlib>
-static void dump(const Surface &s, const char *tag) {
-  printf("%s\n", tag);
-  for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }
-}
 int main(int argc, char **argv) {
   
   int w = atoi(argv[1]), h = atoi(argv[3]);
@@ -18,7 +14,7 @@ int main(int argc, char **argv) {
     int x1 = (int)lround(cx + 10000 * cos(t)), y1 = (int)lround(cy - 10000 * sin(t));
     int x2 = (int)lround(cx + 10000 * cos(t2)), y2 = (int)lround(cy - 10000 * sin(t2));
     printf("case %d %d %d %d %d %d %d %d %d\n", i++, 1, 1, 1 + w, 1 + h, x1, y1, x2, y2);
-    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, 1, 1, 1 + w, 1 + h, x1, y1, x2, y2); dump(a, "arc"); }
-    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, 1, 1, 1 + w, 1 + h); dump(a, "ellipse"); }
+    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, 1, 1, 1 + w, 1 + h, x1, y1, x2, y2); PrintMarks(a, "arc"); }
+    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, 1, 1, 1 + w, 1 + h); PrintMarks(a, "ellipse"); }
   }
 }
