@@ -4,12 +4,7 @@
 // pixel arrived is printed (1..9, then a..z; '.' never). tests/efx/quarter_test.cpp expects
 // the same maps. Also: what an empty copy (width 0) does. Built with the
 // effect library by scripts/probe, for the platform and natively.
-#include "probe_kit.h"
-
-#include "effects/dispatch.h"
-
-#include <zefx/efx.h>
-#include <zefx/kernel.h>
+#include "probe_effects.h"
 
 #include <vector>
 
@@ -34,19 +29,10 @@ static int32_t WINAPI Note(int32_t, void *p) {
 
 static void Run(int code, int d3, int d2, int d1, int d0, int w, int h, int step) {
     Surface dst(w, h), src(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
-    GdiFlush();
+    PaintCoordinates(src);
     Watch watch{&dst, w, h, 0, std::vector<int>(w * h, 0)};
     Z_KrnSetStatusCallback(Note, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
+    EfxContext c = EffectRecord(dst, src, w, h, code, step);
     int32_t r = EfxQuarterWipe(&c, d3, d2, d1, d0);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("%d on %dx%d, step %d: result %d, %d reports\n", code, w, h, step, r, watch.reports);

@@ -4,12 +4,7 @@
 // its own source pixel, '.' for the old picture). tests/efx/slide_test.cpp expects the same
 // pictures step by step. Built with the
 // effect library by scripts/probe, for the platform and natively.
-#include "probe_kit.h"
-
-#include "effects/dispatch.h"
-
-#include <zefx/efx.h>
-#include <zefx/kernel.h>
+#include "probe_effects.h"
 
 #include <cstdio>
 
@@ -18,37 +13,19 @@ struct Watch {
     int w, h, reports = 0;
 };
 
-// What px() reads back for the source pixel RGB(x, y, 0x10).
 static int32_t WINAPI Print(int32_t nPercent, void *p) {
     Watch *w = static_cast<Watch *>(p);
     printf("report %d: %d\n", w->reports++, nPercent);
-    for (int y = 0; y < w->h; y++) {
-        for (int x = 0; x < w->w; x++) {
-            unsigned v = w->dst->px(x, y);
-            if ((v & 0xFF) != 0x10) printf(" .");
-            else if (int(v >> 16) == x && int(v >> 8 & 0xFF) == y) printf(" =");
-            else printf(" %u,%u", v >> 16, v >> 8 & 0xFF);
-        }
-        printf("\n");
-    }
+    PrintSourceOrigins(*w->dst, w->w, w->h);
     return 1;
 }
 
 static void Run(int code, int w, int h, int step) {
     Surface dst(w, h), src(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
-    GdiFlush();
+    PaintCoordinates(src);
     Watch watch{&dst, w, h};
     Z_KrnSetStatusCallback(Print, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
+    EfxContext c = EffectRecord(dst, src, w, h, code, step);
     printf("== %d on %dx%d, step %d\n", code, w, h, step);
     int32_t r;
     if (code <= 6013) {

@@ -6,12 +6,7 @@
 // each mode the destination holds, and the mode read back afterwards.
 // tests/efx/stretches_test.cpp expects the same pictures. Built with the
 // effect library by scripts/probe, for the platform and natively.
-#include "probe_kit.h"
-
-#include "effects/dispatch.h"
-
-#include <zefx/efx.h>
-#include <zefx/kernel.h>
+#include "probe_effects.h"
 
 static char Digit(int v) { return v < 10 ? char('0' + v) : char('a' + v - 10); }
 
@@ -43,21 +38,12 @@ static int32_t WINAPI StopAfterFirstStep(int32_t n, void *) { return n == 0 ? 1 
 
 static void Run(int code, int w, int h, int step) {
     Surface dst(w, h), src(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
-    GdiFlush();
+    PaintCoordinates(src);
     SetStretchBltMode(dst.dc, COLORONCOLOR);
     printf("== %d on %dx%d, step %d (COLORONCOLOR)\n", code, w, h, step);
     Watch watch{&dst};
     Z_KrnSetStatusCallback(Print, &watch);
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
+    EfxContext c = EffectRecord(dst, src, w, h, code, step);
     int k = code - 8004;
     int32_t r = code <= 8003 ? EfxStretch(&c) : EfxStretchDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
     Z_KrnSetStatusCallback(nullptr, nullptr);

@@ -1,0 +1,53 @@
+// What the probes that run the effect library on the platform share: a source whose pixels
+// say where they come from, a filled effect record, and the status callback for one scope.
+#pragma once
+
+#include "probe_kit.h"
+
+#include "effects/dispatch.h"
+
+#include <zefx/efx.h>
+#include <zefx/kernel.h>
+
+// Every pixel RGB(x, y, 0x10): a copied pixel tells which source pixel it was (px() reads
+// it back as x << 16 | y << 8 | 0x10).
+inline void PaintCoordinates(Surface &s) {
+    for (int y = 0; y < s.h; y++)
+        for (int x = 0; x < s.w; x++) SetPixel(s.dc, x, y, RGB(x, y, 0x10));
+    GdiFlush();
+}
+
+// The record of effect `code` over the w x h areas at the surfaces' origins, copying with SRCCOPY.
+inline EfxContext EffectRecord(const Surface &dst, const Surface &src, int w, int h, int code, int step) {
+    EfxContext c{};
+    c.hdcDst = dst.dc;
+    c.hdcSrc = src.dc;
+    c.nWidth = w;
+    c.nHeight = h;
+    c.nEffect = code;
+    c.nStep = step;
+    c.dwRop = SRCCOPY;
+    return c;
+}
+
+// For every pixel of the w x h area at the origin, which source pixel it shows: " =" its own,
+// " sx,sy" another, " ." the old picture; one line a row.
+inline void PrintSourceOrigins(const Surface &dst, int w, int h) {
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            unsigned v = dst.px(x, y);
+            if ((v & 0xFF) != 0x10) printf(" .");
+            else if (int(v >> 16) == x && int(v >> 8 & 0xFF) == y) printf(" =");
+            else printf(" %u,%u", v >> 16, v >> 8 & 0xFF);
+        }
+        printf("\n");
+    }
+}
+
+// The status callback set for one scope, cleared after.
+struct StatusWatch {
+    StatusWatch(StatusCallback callback, void *user) { Z_KrnSetStatusCallback(callback, user); }
+    ~StatusWatch() { Z_KrnSetStatusCallback(nullptr, nullptr); }
+    StatusWatch(const StatusWatch &) = delete;
+    StatusWatch &operator=(const StatusWatch &) = delete;
+};
