@@ -50,6 +50,19 @@ struct Surface {
         GdiFlush();
     }
 
+    // Every pixel set to v straight in memory, whatever clip region is selected.
+    void SetBits(unsigned v) {
+        GdiFlush();
+        for (int i = 0; i < w * h; i++) bits[i] = v;
+    }
+
+    // The label padded to `label` columns, then the first n pixels of row 0, " RRGGBB" each.
+    void PrintFirstRow(const char *what, int n, int label = 34) const {
+        printf("%-*s", label, what);
+        for (int i = 0; i < n; i++) printf(" %06X", px(i, 0));
+        printf("\n");
+    }
+
     // 0x00RRGGBB of one pixel, after any batched drawing has landed.
     unsigned px(int x, int y) const {
         GdiFlush();
@@ -99,6 +112,13 @@ struct MonoSurface {
 
     // '.' for a set bit (white), '#' for a clear one, one line a row.
     void dumpAscii() const { DumpMono(dc, w, h); }
+
+    // The label padded to `label` columns, then the first n bits of row 0 as '.' or '#'.
+    void PrintFirstRow(const char *what, int n, int label = 34) const {
+        printf("%-*s", label, what);
+        for (int i = 0; i < n; i++) putchar(GetPixel(dc, i, 0) == 0 ? '#' : '.');
+        printf("\n");
+    }
 
     static void DumpMono(HDC mono, int width, int height) {
         for (int y = 0; y < height; y++) {

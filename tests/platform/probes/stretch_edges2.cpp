@@ -4,26 +4,12 @@
 #include "probe_kit.h"
 #include <climits>
 
-static void Clear(Surface &s, unsigned v = 0xFFFFFF) { for (int i = 0; i < s.w * s.h; i++) s.bits[i] = v; }
-static void Line(const char *what, const Surface &s, int n) {
-    printf("%-34s", what);
-    for (int i = 0; i < n; i++) printf(" %06X", s.px(i, 0));
-    printf("\n");
-}
-struct Mono {
-    HDC dc; HBITMAP bmp; HGDIOBJ old;
-    Mono(int w, int h, bool white) {
-        dc = CreateCompatibleDC(nullptr);
-        bmp = CreateBitmap(w, h, 1, 1, nullptr);
-        old = SelectObject(dc, bmp);
-        PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS);
-    }
-    ~Mono() { SelectObject(dc, old); DeleteObject(bmp); DeleteDC(dc); }
-    void dump(const char *what, int n) {
-        printf("%-34s", what);
-        for (int i = 0; i < n; i++) printf("%c", GetPixel(dc, i, 0) == 0 ? '#' : '.');
-        printf("\n");
-    }
+static void Clear(Surface &s, unsigned v = 0xFFFFFF) { s.SetBits(v); }
+static void Line(const char *what, const Surface &s, int n) { s.PrintFirstRow(what, n); }
+// A one-bit surface filled white or black, its first row printed after a label.
+struct Mono : MonoSurface {
+    Mono(int w, int h, bool white) : MonoSurface(w, h) { PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS); }
+    void dump(const char *what, int n) const { PrintFirstRow(what, n, 34); }
 };
 
 int main() {
