@@ -63,6 +63,15 @@ struct Surface {
         printf("\n");
     }
 
+    // A pattern brush of the surface's picture, which the brush copies: the bitmap is taken
+    // out of the surface while the brush is made, as the platform asks.
+    HBRUSH PatternBrush() const {
+        SelectObject(dc, old);
+        HBRUSH brush = CreatePatternBrush(bmp);
+        SelectObject(dc, bmp);
+        return brush;
+    }
+
     // 0x00RRGGBB of one pixel, after any batched drawing has landed.
     unsigned px(int x, int y) const {
         GdiFlush();
@@ -174,6 +183,19 @@ inline void PrintMarks(const Surface &s, const char *tag) {
         }
         putchar('\n');
     }
+}
+
+// "what: ink x X0..X1 y Y0..Y1", the box of the pixels that are not white, or "what: no ink".
+inline void PrintInk(const Surface &s, const char *what) {
+    int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s.h; y++)
+        for (int x = 0; x < s.w; x++)
+            if (s.px(x, y) != 0xFFFFFF) {
+                x0 = x < x0 ? x : x0, x1 = x > x1 ? x : x1;
+                y0 = y < y0 ? y : y0, y1 = y > y1 ? y : y1;
+            }
+    if (x1 < 0) printf("%s: no ink\n", what);
+    else printf("%s: ink x %d..%d y %d..%d\n", what, x0, x1, y0, y1);
 }
 
 // The random cases' numbers: a 64-bit linear congruential sequence, so a seed names a case

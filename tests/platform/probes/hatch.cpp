@@ -55,9 +55,7 @@ int main() {
         SetPixel(p.dc, 0, 0, RGB(255, 0, 0));
         SetPixel(p.dc, 1, 0, RGB(0, 255, 0));
         SetPixel(p.dc, 2, 1, RGB(0, 0, 255));
-        SelectObject(p.dc, p.old);
-        HBRUSH b = CreatePatternBrush(p.bmp);
-        SelectObject(p.dc, p.bmp);
+        HBRUSH b = p.PatternBrush();
         SetPixel(p.dc, 0, 0, RGB(0, 0, 0));
         Surface s(7, 4);
         SetBrushOrgEx(s.dc, 1, 0, nullptr);
@@ -77,10 +75,7 @@ int main() {
         RECT r{0, 0, 8, 8};
         FillRect(m, &r, b);
         printf("bdiagonal white on black, mono\n");
-        for (int y = 0; y < 8; y++) {
-            for (int x = 0; x < 8; x++) putchar(GetPixel(m, x, y) ? '.' : '#');
-            putchar('\n');
-        }
+        MonoSurface::DumpMono(m, 8, 8);
         SelectObject(m, o);
         DeleteObject(b);
         DeleteObject(bm);
