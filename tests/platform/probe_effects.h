@@ -44,6 +44,19 @@ inline void PrintSourceOrigins(const Surface &dst, int w, int h) {
     }
 }
 
+// A status callback that prints, at every report, its number, the percent and then
+// PrintSourceOrigins's picture of the w x h area.
+struct OriginWatch {
+    const Surface *dst;
+    int w, h, reports = 0;
+    static int32_t WINAPI Print(int32_t nPercent, void *p) {
+        auto *watch = static_cast<OriginWatch *>(p);
+        printf("report %d: %d\n", watch->reports++, nPercent);
+        PrintSourceOrigins(*watch->dst, watch->w, watch->h);
+        return 1;
+    }
+};
+
 // The status callback set for one scope, cleared after.
 struct StatusWatch {
     StatusWatch(StatusCallback callback, void *user) { Z_KrnSetStatusCallback(callback, user); }

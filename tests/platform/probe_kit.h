@@ -63,6 +63,14 @@ struct Surface {
         printf("\n");
     }
 
+    // Every pixel numbered by where it stands, y * 16 + x, so a moved one tells where it came
+    // from (surfaces up to 16 pixels wide).
+    void NumberPixels() {
+        GdiFlush();
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) bits[y * w + x] = static_cast<unsigned>(y * 16 + x);
+    }
+
     // A pattern brush of the surface's picture, which the brush copies: the bitmap is taken
     // out of the surface while the brush is made, as the platform asks.
     HBRUSH PatternBrush() const {
@@ -196,6 +204,17 @@ inline void PrintInk(const Surface &s, const char *what) {
             }
     if (x1 < 0) printf("%s: no ink\n", what);
     else printf("%s: ink x %d..%d y %d..%d\n", what, x0, x1, y0, y1);
+}
+
+// Each row's pixels in hex (" %02X"), then the region's cover of the
+// row and two columns either side, '#' inside and '.' outside.
+inline void PrintPixelsAndRegion(const Surface &s, HRGN region) {
+    for (int y = 0; y < s.h; y++) {
+        for (int x = 0; x < s.w; x++) printf(" %02X", s.px(x, y));
+        printf("   ");
+        for (int x = -2; x < s.w + 2; x++) putchar(PtInRegion(region, x, y) ? '#' : '.');
+        printf("\n");
+    }
 }
 
 // The random cases' numbers: a 64-bit linear congruential sequence, so a seed names a case

@@ -19,14 +19,10 @@ int main() {
         Surface dst(6, 2), src(8, 2, RGB(255, 0, 0));
         for (int y = 0; y < 2; y++) SetPixel(dst.dc, 2, y, RGB(128, 128, 128)), SetPixel(src.dc, 5, y, RGB(0, 0, 255));
         WORD rows[2] = {0x00A8, 0x0030};
-        HBITMAP mb = CreateBitmap(6, 2, 1, 1, rows);
-        HDC m = CreateCompatibleDC(nullptr);
-        HGDIOBJ om = SelectObject(m, mb);
+        MonoSurface mask(6, 2, rows);
+        HDC m = mask.dc;
         printf("MaskedCopy = %d\n", MaskedCopy(dst.dc, 0, 0, 6, 2, src.dc, 2, 0, m, 0, 0, SRCCOPY));
         dst.dumpAscii();
-        SelectObject(m, om);
-        DeleteObject(mb);
-        DeleteDC(m);
     }
     // Colour-keyed copy, by colour and by palette index.
     {

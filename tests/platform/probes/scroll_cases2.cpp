@@ -4,10 +4,8 @@
 #include "probe_kit.h"
 
 static void Run(const char *name, int dx, int dy, const RECT *scroll, const RECT *clip, const RECT *dcClip) {
-    const int W = 8, H = 6;
-    Surface s(W, H);
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++) s.bits[y * W + x] = y * 16 + x;
+    Surface s(8, 6);
+    s.NumberPixels();
     if (dcClip) IntersectClipRect(s.dc, dcClip->left, dcClip->top, dcClip->right, dcClip->bottom);
     HRGN upd = CreateRectRgn(100, 100, 101, 101);
     RECT ur = {-7, -7, -7, -7};
@@ -16,12 +14,7 @@ static void Run(const char *name, int dx, int dy, const RECT *scroll, const RECT
     int kind = GetRgnBox(upd, &box);
     printf("%s: r=%d update rect (%ld,%ld,%ld,%ld) rgn kind %d box (%ld,%ld,%ld,%ld)\n", name, r, ur.left, ur.top,
            ur.right, ur.bottom, kind, box.left, box.top, box.right, box.bottom);
-    for (int y = 0; y < H; y++) {
-        for (int x = 0; x < W; x++) printf(" %02X", s.px(x, y));
-        printf("   ");
-        for (int x = -2; x < W + 2; x++) putchar(PtInRegion(upd, x, y) ? '#' : '.');
-        printf("\n");
-    }
+    PrintPixelsAndRegion(s, upd);
     DeleteObject(upd);
 }
 

@@ -8,23 +8,11 @@
 
 #include <cstdio>
 
-struct Watch {
-    Surface *dst;
-    int w, h, reports = 0;
-};
-
-static int32_t WINAPI Print(int32_t nPercent, void *p) {
-    Watch *w = static_cast<Watch *>(p);
-    printf("report %d: %d\n", w->reports++, nPercent);
-    PrintSourceOrigins(*w->dst, w->w, w->h);
-    return 1;
-}
-
 static void Run(int code, int w, int h, int step) {
     Surface dst(w, h), src(w, h);
     PaintCoordinates(src);
-    Watch watch{&dst, w, h};
-    Z_KrnSetStatusCallback(Print, &watch);
+    OriginWatch watch{&dst, w, h};
+    Z_KrnSetStatusCallback(OriginWatch::Print, &watch);
     EfxContext c = EffectRecord(dst, src, w, h, code, step);
     printf("== %d on %dx%d, step %d\n", code, w, h, step);
     int32_t r;
