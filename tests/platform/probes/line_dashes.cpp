@@ -18,8 +18,7 @@ int main() {
         for (int width = 0; width <= 1; width++)
             for (int mode = OPAQUE; mode >= TRANSPARENT; mode--) {
                 Surface s(100, 3);
-                HPEN p = CreatePen(style, width, RGB(0, 0, 0));
-                HGDIOBJ old = SelectObject(s.dc, p);
+                Selected use(s.dc, CreatePen(style, width, RGB(0, 0, 0)));
                 SetBkColor(s.dc, RGB(0xFF, 0, 0));
                 SetBkMode(s.dc, mode);
                 MoveToEx(s.dc, 0, 1, nullptr);
@@ -27,8 +26,6 @@ int main() {
                 char tag[64];
                 snprintf(tag, sizeof tag, "style%d w%d %s", style, width, mode == OPAQUE ? "opaque" : "transp");
                 row(tag, s, 1, 0, 92);
-                SelectObject(s.dc, old);
-                DeleteObject(p);
             }
     // reverse direction, diagonal, shallow, vertical
     {

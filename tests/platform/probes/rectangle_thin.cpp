@@ -6,13 +6,10 @@ int main() {
         for (int width : {2, 3})
             for (auto &bx : boxes) {
                 Surface s(12, 12);
-                HPEN p = CreatePen(style, width, RGB(0, 0, 0));
-                HGDIOBJ op = SelectObject(s.dc, p);
+                Selected use(s.dc, CreatePen(style, width, RGB(0, 0, 0)));
                 SelectObject(s.dc, GetStockObject(WHITE_BRUSH));
                 Rectangle(s.dc, bx.l, bx.t, bx.r, bx.b);
                 printf("== style %d width %d box %d %d %d %d\n", style, width, bx.l, bx.t, bx.r, bx.b);
                 s.dumpAscii();
-                SelectObject(s.dc, op);
-                DeleteObject(p);
             }
 }
