@@ -11,15 +11,34 @@
 #include <map>
 #include <vector>
 
-// A memory surface with a 32-bpp top-down DIB section selected, filled with `fill`.
-struct Surface {
-    HDC dc = nullptr;
+// A memory surface and the bitmap selected into it, released together.
+struct MemorySurface {
+    HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bmp = nullptr;
     HGDIOBJ old = nullptr;  // the surface's first bitmap, for probes that deselect theirs
-    unsigned *bits = nullptr;
     int w, h;
 
-    Surface(int width, int height, COLORREF fill = RGB(255, 255, 255)) : w(width), h(height) {
+    MemorySurface(int width, int height) : w(width), h(height) {}
+    ~MemorySurface() {
+        SelectObject(dc, old);
+        DeleteObject(bmp);
+        DeleteDC(dc);
+    }
+    MemorySurface(const MemorySurface &) = delete;
+    MemorySurface &operator=(const MemorySurface &) = delete;
+
+protected:
+    void Hold(HBITMAP bitmap) {
+        bmp = bitmap;
+        old = SelectObject(dc, bmp);
+    }
+};
+
+// A memory surface with a 32-bpp top-down DIB section selected, filled with `fill`.
+struct Surface : MemorySurface {
+    unsigned *bits = nullptr;
+
+    Surface(int width, int height, COLORREF fill = RGB(255, 255, 255)) : MemorySurface(width, height) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = w;
@@ -27,20 +46,11 @@ struct Surface {
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
-        dc = CreateCompatibleDC(nullptr);
         void *memory = nullptr;
-        bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
+        Hold(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0));
         bits = static_cast<unsigned *>(memory);
-        old = SelectObject(dc, bmp);
         Fill(fill);
     }
-    ~Surface() {
-        SelectObject(dc, old);
-        DeleteObject(bmp);
-        DeleteDC(dc);
-    }
-    Surface(const Surface &) = delete;
-    Surface &operator=(const Surface &) = delete;
 
     void Fill(COLORREF c) {
         HBRUSH brush = CreateSolidBrush(c);
@@ -108,24 +118,10 @@ struct Surface {
 };
 
 // A memory surface with a one-bit bitmap selected (all 0, black, after creation).
-struct MonoSurface {
-    HDC dc = nullptr;
-    HBITMAP bmp = nullptr;
-    HGDIOBJ old = nullptr;
-    int w, h;
-
-    MonoSurface(int width, int height, const void *rows = nullptr) : w(width), h(height) {
-        dc = CreateCompatibleDC(nullptr);
-        bmp = CreateBitmap(w, h, 1, 1, rows);
-        old = SelectObject(dc, bmp);
+struct MonoSurface : MemorySurface {
+    MonoSurface(int width, int height, const void *rows = nullptr) : MemorySurface(width, height) {
+        Hold(CreateBitmap(w, h, 1, 1, rows));
     }
-    ~MonoSurface() {
-        SelectObject(dc, old);
-        DeleteObject(bmp);
-        DeleteDC(dc);
-    }
-    MonoSurface(const MonoSurface &) = delete;
-    MonoSurface &operator=(const MonoSurface &) = delete;
 
     // '.' for a set bit (white), '#' for a clear one, one line a row.
     void dumpAscii() const { DumpMono(dc, w, h); }
