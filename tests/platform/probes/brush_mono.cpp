@@ -21,24 +21,22 @@ int main() {
     SetPixel(p.dc, 2, 0, RGB(255, 0, 0));
     SetPixel(p.dc, 3, 0, RGB(128, 128, 128));
     SetPixel(p.dc, 4, 0, RGB(0, 0, 255));
-    HBRUSH cb = p.PatternBrush();
+    // The first row of the one-bit surface filled with a brush, after a line saying what.
+    auto fill = [m](HBRUSH brush, int width, const char *what) {
+        RECT r{0, 0, width, 1};
+        FillRect(m, &r, brush);
+        printf("%s\n", what);
+        MonoSurface::DumpMono(m, width, 1);
+        DeleteObject(brush);
+    };
     SetBkColor(m, RGB(255, 0, 0));
-    RECT r{0, 0, 5, 1};
-    FillRect(m, &r, cb);
-    printf("colour pattern W K R G128 B on mono (bk red)\n");
-    MonoSurface::DumpMono(m, 5, 1);
-    DeleteObject(cb);
+    fill(p.PatternBrush(), 5, "colour pattern W K R G128 B on mono (bk red)");
     // one-bit pattern 10100000 with text white, bk black on mono
     WORD rows[1] = {0x00A0};
     HBITMAP mb = CreateBitmap(8, 1, 1, 1, rows);
-    HBRUSH mbr = CreatePatternBrush(mb);
     SetTextColor(m, RGB(255, 255, 255));
     SetBkColor(m, RGB(0, 0, 0));
-    RECT r2{0, 0, 8, 1};
-    FillRect(m, &r2, mbr);
-    printf("mono pattern 10100000, text white bk black, on mono\n");
-    MonoSurface::DumpMono(m, 8, 1);
-    DeleteObject(mbr);
+    fill(CreatePatternBrush(mb), 8, "mono pattern 10100000, text white bk black, on mono");
     DeleteObject(mb);
     SelectObject(m, o);
     DeleteObject(bm);
