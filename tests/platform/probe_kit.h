@@ -141,6 +141,14 @@ struct MonoSurface : MemorySurface {
     }
 };
 
+// A one-bit surface filled black or white, its first row printed after a 34-column label.
+struct FilledMono : MonoSurface {
+    FilledMono(int width, int height, bool white = false) : MonoSurface(width, height) {
+        PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS);
+    }
+    void dump(const char *what, int n) const { PrintFirstRow(what, n); }
+};
+
 // Selects a drawing object into a surface for one scope, then puts the previous one back and
 // deletes this one (stock objects are not deleted, as the platform ignores that anyway).
 struct Selected {

@@ -9,11 +9,14 @@ static void Clear(Surface &s) { s.SetBits(0xFFFFFF); }
 
 static void Line(const char *what, const Surface &s, int n) { s.PrintFirstRow(what, n); }
 
-// A one-bit surface filled black, its first row printed after a label.
-struct Mono : MonoSurface {
-    Mono(int w, int h) : MonoSurface(w, h) { PatBlt(dc, 0, 0, w, h, BLACKNESS); }
-    void dump(const char *what, int n) const { PrintFirstRow(what, n, 34); }
-};
+using Mono = FilledMono;
+
+// The two-pixel source squeezed into pixel 0 and stretched over the rest of the n-pixel row.
+static void SqueezeAndStretch(HDC dst, HDC src, int n, int mode) {
+    SetStretchBltMode(dst, mode);
+    StretchBlt(dst, 0, 0, 1, 1, src, 0, 0, 2, 1, SRCCOPY);
+    StretchBlt(dst, 1, 0, n - 1, 1, src, 0, 0, 2, 1, SRCCOPY);
+}
 
 int main() {
     BOOL r;
@@ -66,9 +69,7 @@ int main() {
         SetBkColor(s.dc, RGB(0, 0, 255));  // 0x0000FF = AND of the two
         for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
             Mono m(4, 1);
-            SetStretchBltMode(m.dc, mode);
-            StretchBlt(m.dc, 0, 0, 1, 1, s.dc, 0, 0, 2, 1, SRCCOPY);
-            StretchBlt(m.dc, 1, 0, 3, 1, s.dc, 0, 0, 2, 1, SRCCOPY);
+            SqueezeAndStretch(m.dc, s.dc, 4, mode);
             char what[64]; snprintf(what, sizeof what, "colour->mono AND-order mode %d", mode);
             m.dump(what, 4);
         }
@@ -88,18 +89,14 @@ int main() {
             Surface d(6, 1, RGB(0x80, 0x80, 0x80));
             SetTextColor(d.dc, RGB(255, 0, 0));
             SetBkColor(d.dc, RGB(0, 255, 0));
-            SetStretchBltMode(d.dc, mode);
-            StretchBlt(d.dc, 0, 0, 1, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
-            StretchBlt(d.dc, 1, 0, 5, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
+            SqueezeAndStretch(d.dc, m.dc, 6, mode);
             char what[64]; snprintf(what, sizeof what, "mono(0,1)->colour mode %d", mode);
             Line(what, d, 6);
         }
         // mono to mono in AND/OR
         for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
             Mono d(6, 1);
-            SetStretchBltMode(d.dc, mode);
-            StretchBlt(d.dc, 0, 0, 1, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
-            StretchBlt(d.dc, 1, 0, 5, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
+            SqueezeAndStretch(d.dc, m.dc, 6, mode);
             char what[64]; snprintf(what, sizeof what, "mono(0,1)->mono mode %d", mode);
             d.dump(what, 6);
         }

@@ -6,11 +6,7 @@
 
 static void Clear(Surface &s, unsigned v = 0xFFFFFF) { s.SetBits(v); }
 static void Line(const char *what, const Surface &s, int n) { s.PrintFirstRow(what, n); }
-// A one-bit surface filled white or black, its first row printed after a label.
-struct Mono : MonoSurface {
-    Mono(int w, int h, bool white) : MonoSurface(w, h) { PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS); }
-    void dump(const char *what, int n) const { PrintFirstRow(what, n, 34); }
-};
+using Mono = FilledMono;
 
 int main() {
     BOOL r;
