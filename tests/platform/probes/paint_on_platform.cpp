@@ -23,25 +23,9 @@ static int32_t WINAPI Record(int32_t percent, void *pUserData) {
 int main() {
     KernelBitmap pb{};
     AllocatePaintBitmap(pb);
-    const RECT &src = kPaintSrc, &srcClip = kPaintSrcClip, &dst = kPaintDst, &dstClip = kPaintDstClip;
     for (const PaintCase &c : kPaintCases) {
         Surface ps(41, 23, RGB(9, 99, 199));
-        HRGN own = CreateRectRgn(1, 1, 35, 22);
-        SelectClipRgn(ps.dc, own);
-        DeleteObject(own);
-        Z_KrnSetStatusCallback(Record, &ps);
-        reports.clear();
-        stepsHash = 2166136261u;
-        auto call = c.region ? Z_PaintRgnDCEffect : Z_PaintDCEffect;
-        int32_t r = call(ps.dc, c.bitmap ? &pb : nullptr, &src, c.srcClip ? &srcClip : nullptr, &dst,
-                         c.dstClip ? &dstClip : nullptr, c.rop, c.effect);
-        RECT box;
-        int kind = GetClipBox(ps.dc, &box);
-        std::printf("%-20s result %d dst %08X steps %08X clip %d %d %d %d %d reports", c.name, r, SurfaceHash(ps), stepsHash,
-                    kind, static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
-                    static_cast<int>(box.bottom));
-        for (int32_t p : reports) std::printf(" %d", p);
-        std::printf("\n");
+        RunPaintCase(c, pb, ps.dc, Record, &ps, reports, stepsHash, [&ps] { return SurfaceHash(ps); });
         if (c.name[6] == 'd' && c.effect == 0) ps.dumpAscii();
     }
     // The full paint: the example's rectangles scaled down by ten, and a multi-pass pass.

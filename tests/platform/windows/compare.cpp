@@ -122,25 +122,9 @@ int main() {
     {
         KernelBitmap pb{};
         AllocatePaintBitmap(pb);
-        const RECT &src = kPaintSrc, &srcClip = kPaintSrcClip, &dst = kPaintDst, &dstClip = kPaintDstClip;
         for (const PaintCase &c : kPaintCases) {
             Surface ps(41, 23, 9);
-            HRGN own = CreateRectRgn(1, 1, 35, 22);
-            SelectClipRgn(ps.dc, own);
-            DeleteObject(own);
-            Z_KrnSetStatusCallback(Record, &ps);
-            reports.clear();
-            stepsHash = 2166136261u;
-            auto call = c.region ? Z_PaintRgnDCEffect : Z_PaintDCEffect;
-            int32_t r = call(ps.dc, c.bitmap ? &pb : nullptr, &src, c.srcClip ? &srcClip : nullptr, &dst,
-                             c.dstClip ? &dstClip : nullptr, c.rop, c.effect);
-            RECT box;
-            int kind = GetClipBox(ps.dc, &box);
-            std::printf("%-20s result %d dst %08X steps %08X clip %d %d %d %d %d reports", c.name, r, ps.hash(),
-                        stepsHash, kind, static_cast<int>(box.left), static_cast<int>(box.top),
-                        static_cast<int>(box.right), static_cast<int>(box.bottom));
-            for (int32_t p : reports) std::printf(" %d", p);
-            std::printf("\n");
+            RunPaintCase(c, pb, ps.dc, Record, &ps, reports, stepsHash, [&ps] { return ps.hash(); });
         }
         Z_KrnSetStatusCallback(nullptr, nullptr);
         Z_KrnFreeBitmap(&pb);

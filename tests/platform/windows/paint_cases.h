@@ -6,6 +6,8 @@
 #include <zefx/kernel.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
 struct PaintCase {
     const char *name;
@@ -32,4 +34,29 @@ inline void AllocatePaintBitmap(KernelBitmap &pb) {
     Z_KrnAllocateBitmap(&pb, 9, 6, 1);
     for (int y = 0; y < 6; y++)
         for (int x = 0; x < 9; x++) Z_KrnBitmapRow(&pb, y)[x] = static_cast<uint32_t>((x * 28) << 16 | (y * 40) << 8 | 0x50);
+}
+
+// Runs case c on the surface `dc` (given a clip region of its own first, which the call must
+// put back) with `record` as the status callback, then prints the case's line: the result,
+// hashNow() of the destination, the steps' hash and the percents `record` collected in
+// `reports` and `stepsHash`, and the clip box left behind.
+template <class HashNow>
+void RunPaintCase(const PaintCase &c, KernelBitmap &pb, HDC dc, StatusCallback record, void *user,
+                  std::vector<int32_t> &reports, uint32_t &stepsHash, HashNow hashNow) {
+    HRGN own = CreateRectRgn(1, 1, 35, 22);
+    SelectClipRgn(dc, own);
+    DeleteObject(own);
+    Z_KrnSetStatusCallback(record, user);
+    reports.clear();
+    stepsHash = 2166136261u;
+    auto call = c.region ? Z_PaintRgnDCEffect : Z_PaintDCEffect;
+    int32_t r = call(dc, c.bitmap ? &pb : nullptr, &kPaintSrc, c.srcClip ? &kPaintSrcClip : nullptr, &kPaintDst,
+                     c.dstClip ? &kPaintDstClip : nullptr, c.rop, c.effect);
+    RECT box;
+    int kind = GetClipBox(dc, &box);
+    std::printf("%-20s result %d dst %08X steps %08X clip %d %d %d %d %d reports", c.name, r, hashNow(), stepsHash, kind,
+                static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
+                static_cast<int>(box.bottom));
+    for (int32_t p : reports) std::printf(" %d", p);
+    std::printf("\n");
 }
