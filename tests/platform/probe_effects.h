@@ -1,13 +1,16 @@
 // What the probes that run the effect library on the platform share: a source whose pixels
-// say where they come from, a filled effect record, and the status callback for one scope.
+// say where they come from, the tests' filled effect record, and a report printer.
 #pragma once
 
 #include "probe_kit.h"
 
+#include "effect_record.h"
 #include "effects/dispatch.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
+
+using zefx::test::EffectRecord;
 
 // Every pixel RGB(x, y, 0x10): a copied pixel tells which source pixel it was (px() reads
 // it back as x << 16 | y << 8 | 0x10).
@@ -15,19 +18,6 @@ inline void PaintCoordinates(Surface &s) {
     for (int y = 0; y < s.h; y++)
         for (int x = 0; x < s.w; x++) SetPixel(s.dc, x, y, RGB(x, y, 0x10));
     GdiFlush();
-}
-
-// The record of effect `code` over the w x h areas at the surfaces' origins, copying with SRCCOPY.
-inline EfxContext EffectRecord(const Surface &dst, const Surface &src, int w, int h, int code, int step) {
-    EfxContext c{};
-    c.hdcDst = dst.dc;
-    c.hdcSrc = src.dc;
-    c.nWidth = w;
-    c.nHeight = h;
-    c.nEffect = code;
-    c.nStep = step;
-    c.dwRop = SRCCOPY;
-    return c;
 }
 
 // For every pixel of the w x h area at the origin, which source pixel it shows: " =" its own,
@@ -55,12 +45,4 @@ struct OriginWatch {
         PrintSourceOrigins(*watch->dst, watch->w, watch->h);
         return 1;
     }
-};
-
-// The status callback set for one scope, cleared after.
-struct StatusWatch {
-    StatusWatch(StatusCallback callback, void *user) { Z_KrnSetStatusCallback(callback, user); }
-    ~StatusWatch() { Z_KrnSetStatusCallback(nullptr, nullptr); }
-    StatusWatch(const StatusWatch &) = delete;
-    StatusWatch &operator=(const StatusWatch &) = delete;
 };

@@ -32,7 +32,7 @@ static void Run(int code, int d3, int d2, int d1, int d0, int w, int h, int step
     PaintCoordinates(src);
     Watch watch{&dst, w, h, 0, std::vector<int>(w * h, 0)};
     Z_KrnSetStatusCallback(Note, &watch);
-    EfxContext c = EffectRecord(dst, src, w, h, code, step);
+    EfxContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     int32_t r = EfxQuarterWipe(&c, d3, d2, d1, d0);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("%d on %dx%d, step %d: result %d, %d reports\n", code, w, h, step, r, watch.reports);

@@ -13,7 +13,7 @@ static void Run(int code, int w, int h, int step, int bar) {
     PaintCoordinates(src);
     OriginWatch watch{&dst, w, h};
     Z_KrnSetStatusCallback(OriginWatch::Print, &watch);
-    EfxContext c = EffectRecord(dst, src, w, h, code, step);
+    EfxContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     c.nBarWidth = bar;
     printf("== %d on %dx%d, step %d, roll size %d\n", code, w, h, step, bar);
     int32_t r;

@@ -13,7 +13,7 @@ static void Run(int code, int w, int h, int step) {
     PaintCoordinates(src);
     OriginWatch watch{&dst, w, h};
     Z_KrnSetStatusCallback(OriginWatch::Print, &watch);
-    EfxContext c = EffectRecord(dst, src, w, h, code, step);
+    EfxContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     printf("== %d on %dx%d, step %d\n", code, w, h, step);
     int32_t r;
     if (code <= 6013) {

@@ -43,7 +43,7 @@ static void Run(int code, int w, int h, int step) {
     printf("== %d on %dx%d, step %d (COLORONCOLOR)\n", code, w, h, step);
     Watch watch{&dst};
     Z_KrnSetStatusCallback(Print, &watch);
-    EfxContext c = EffectRecord(dst, src, w, h, code, step);
+    EfxContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     int k = code - 8004;
     int32_t r = code <= 8003 ? EfxStretch(&c) : EfxStretchDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
     Z_KrnSetStatusCallback(nullptr, nullptr);
