@@ -17,9 +17,10 @@ inline void PrintScroll(const char *name, int dx, int dy, const RECT *scroll, co
     RECT box;
     int kind = GetRgnBox(update, &box);
     printf("%s: r=%d", name, r);
-    if (withError) printf(" err=%lu", GetLastError());
-    printf(" update rect (%ld,%ld,%ld,%ld) rgn kind %d box (%ld,%ld,%ld,%ld)\n", ur.left, ur.top, ur.right, ur.bottom,
-           kind, box.left, box.top, box.right, box.bottom);
+    if (withError) printf(" err=%lu", static_cast<unsigned long>(GetLastError()));
+    auto l = [](LONG v) { return static_cast<long>(v); };  // LONG is int on zefx's layer
+    printf(" update rect (%ld,%ld,%ld,%ld) rgn kind %d box (%ld,%ld,%ld,%ld)\n", l(ur.left), l(ur.top), l(ur.right),
+           l(ur.bottom), kind, l(box.left), l(box.top), l(box.right), l(box.bottom));
     PrintPixelsAndRegion(s, update);
     DeleteObject(update);
 }
