@@ -1,12 +1,6 @@
 // Transfers between one-bit and colour surfaces, a pattern operation with a hatch brush,
 // and an overlapping copy on one surface.
-#include "probe-kit.h"
-static void dumpMono(HDC m, int w, int h) {
-    for (int y = 0; y < h; y++) {
-        for (int x = 0; x < w; x++) putchar(GetPixel(m, x, y) ? '.' : '#');
-        putchar('\n');
-    }
-}
+#include "probe_kit.h"
 int main() {
     // colour -> mono: white where the source equals the source's background colour
     Surface c(4, 1);
@@ -21,7 +15,7 @@ int main() {
     SetBkColor(m, RGB(0, 0, 0));  // the destination's colours do not matter here
     BitBlt(m, 0, 0, 4, 1, c.dc, 0, 0, SRCCOPY);
     printf("colour R K W r(254) bk=red -> mono\n");
-    dumpMono(m, 4, 1);
+    MonoSurface::DumpMono(m, 4, 1);
     // mono -> colour: 0 takes the destination's text colour, 1 its background colour
     Surface d(4, 1);
     SetTextColor(d.dc, RGB(0, 0, 255));

@@ -1,6 +1,6 @@
 // Results of BitBlt and PatBlt at the edges: zero and negative sizes, operations that need
 // a source given none, a source rectangle partly outside the source bitmap, a null brush.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     Surface d(6, 4), s(3, 3, RGB(0, 0, 0));
     BOOL r;

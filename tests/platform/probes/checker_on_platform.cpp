@@ -5,7 +5,7 @@
 // (the visible part is copied). Expected values of checker_test.cpp and snake_test.cpp.
 // The last copy, whose bottom passes INT32_MAX, shows that the platform then copies only
 // its first row: the entry refuses such areas, and no effect makes such a copy.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <climits>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Clipping on surfaces: result types, the clip box of fresh, memory and display surfaces,
 // combining with no clip, rectangles, offsets, and bad handles.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 static HDC g;
 static void cb(const char *n, HDC dc) {
@@ -36,21 +36,17 @@ int main() {
     // ExtSelectClipRgn with no clip
     HRGN a = CreateRectRgn(2, 2, 6, 6);
     const char *names[] = {"", "and", "or", "xor", "diff", "copy"};
-    for (int m = 1; m <= 5; m++) {
-        SelectClipRgn(s.dc, nullptr);
-        int k = ExtSelectClipRgn(s.dc, a, m);
-        char n[64];
-        sprintf(n, "ext %s with no clip -> %d", names[m], k);
-        cb(n, s.dc);
-    }
     HRGN b = CreateRectRgn(4, 0, 10, 4);
-    for (int m = 1; m <= 5; m++) {
-        SelectClipRgn(s.dc, a);
-        int k = ExtSelectClipRgn(s.dc, b, m);
-        char n[64];
-        sprintf(n, "ext %s with clip -> %d", names[m], k);
-        cb(n, s.dc);
-    }
+    // Each mode first onto no clip (with a), then onto clip a (with b).
+    struct { const char *with; HRGN start, added; } onto[] = {{"no clip", nullptr, a}, {"clip", a, b}};
+    for (const auto &o : onto)
+        for (int m = 1; m <= 5; m++) {
+            SelectClipRgn(s.dc, o.start);
+            int k = ExtSelectClipRgn(s.dc, o.added, m);
+            char n[64];
+            sprintf(n, "ext %s with %s -> %d", names[m], o.with, k);
+            cb(n, s.dc);
+        }
     SelectClipRgn(s.dc, a);
     printf("ext copy null %d ", ExtSelectClipRgn(s.dc, nullptr, RGN_COPY)); cb("", s.dc);
     SelectClipRgn(s.dc, a);

@@ -1,5 +1,5 @@
 // Ellipse at tiny and small sizes: null pen vs CreateEllipticRgn, cosmetic pen outline.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static bool same(Surface &a, Surface &b) { for (int y=0;y<a.h;y++) for (int x=0;x<a.w;x++) if (a.px(x,y)!=b.px(x,y)) return false; return true; }
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));

@@ -1,6 +1,7 @@
 // Every box from 1 x 1 to 40 x 40 (and some tall and flat ones): the rows of a null-pen
 // Ellipse and of one drawn with a one-pixel pen, as "row: first-last" spans, one line a box.
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: stray pixels from memory Wine never wrote in some thin or pen-less ellipses
+#include "probe_kit.h"
 static void rows(Surface &s, unsigned want) {
   for (int y = 0; y < s.h; y++) {
     int first = -1, last = -1;

@@ -1,6 +1,7 @@
 // Ellipse with the null pen: which pixels the interior takes, beside the elliptic region of
 // the same box ('r' marks region-only pixels, 'e' ellipse-only, '#' both).
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: stray pixels from memory Wine never wrote in some thin or pen-less ellipses
+#include "probe_kit.h"
 int main(int argc, char**argv) {
   int maxs = 12;
   for (int w = 1; w <= maxs; w++) for (int h = 1; h <= maxs; h++) {

@@ -1,7 +1,8 @@
 // Checks two rules over many box sizes: (1) the null-pen Ellipse(l,t,r,b) fills exactly the
 // elliptic region CreateEllipticRgn(l,t,r+1,b+1); (2) with a 1-pixel pen, outline+interior
 // is that same region and the outline is the region's pixels that have a 4-neighbour outside.
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: stray pixels from memory Wine never wrote in some thin or pen-less ellipses
+#include "probe_kit.h"
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   int bad1 = 0, bad2 = 0, bad3 = 0;

@@ -1,6 +1,7 @@
 // Thin ellipses (one side of 1 or 2 pixels): which pixels the null pen's interior and a
 // 1-pixel pen's outline and interior take. Rows joined by '|'.
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: stray pixels from memory Wine never wrote in some thin or pen-less ellipses
+#include "probe_kit.h"
 void pic(Surface &s) { for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x,y); putchar(v==0xFFFFFF?'.':v==0?'#':'a'); } putchar('|'); } putchar('\n'); }
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));

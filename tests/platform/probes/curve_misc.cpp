@@ -1,6 +1,6 @@
 // Reversed corners, wide and inside-frame pens on ellipses, RoundRect corner sizes, CreateRoundRectRgn,
 // the Pie/Chord/Arc example and result codes.
-#include "probe-kit.h"
+#include "probe_kit.h"
 void pic(Surface &s) { s.dumpAscii(); }
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));

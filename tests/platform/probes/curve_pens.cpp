@@ -1,6 +1,6 @@
 // Ellipses and rounded rectangles with dashed pens (both background modes), mix modes, a wide
 // pen and on a one-bit surface.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   for (int style : {PS_DASH, PS_DOT, PS_DASHDOT}) for (int mode : {OPAQUE, TRANSPARENT}) {

@@ -1,6 +1,6 @@
 // The circle pies of the shape table as the shape code draws them for a 100 x 60 rectangle at (2, 2):
 // Pie(22, 2, 81, 61, ...) with cx = 51, cy = 31 (only rows 26..40 and columns 16..88 printed).
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   const int L = 22, T = 2, r = 81, b = 61, cx = 51, cy = 31;

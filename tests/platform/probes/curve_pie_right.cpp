@@ -1,6 +1,6 @@
 // Pies whose end radial points right, just above the centre: the shape table's lower quarter, lower
 // half and all-but-upper-right pies in the 100 x 60 example box (only rows 24..34 printed).
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   int pts[3][4] = {{49, 59, 99, 29}, {0, 29, 99, 29}, {49, 0, 99, 29}};

@@ -1,6 +1,6 @@
 // Arcs and pies of one ellipse for radials in 16 directions (the arc from each to the one
 // 90 degrees anticlockwise of it, and quarter/half/three-quarter pies of the shape table).
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cmath>
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));

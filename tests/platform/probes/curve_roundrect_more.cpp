@@ -1,6 +1,7 @@
 // Rounded rectangles: dotted pens on square and odd corners, corners taller than wide, wide
 // and inside-frame pens, reversed corners, and regions with odd corners.
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: stray rows from memory Wine never wrote in some small rounded-rectangle regions
+#include "probe_kit.h"
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   int corners[][2] = {{0, 0}, {2, 9}, {5, 5}, {7, 3}, {3, 11}, {21, 4}, {4, 13}};

@@ -1,7 +1,7 @@
 // How a surface whose clip region is empty behaves: what GetClipBox answers, whether a copy
 // reaches it, and whether selecting another clip region replaces the empty one (so a
 // transition that selects its own clip draws there after all).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <cstdio>
 

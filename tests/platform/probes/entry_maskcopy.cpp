@@ -1,6 +1,6 @@
 // How the platform draws what the masked copy, the colour-keyed copy and the multi-pass
 // stipple are built from: the call sequences run here with the real API.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void MaskedCopySeq(HDC dst, int x, int y, int cx, int cy, HDC src, int sx, int sy, HDC mask, int mx, int my,
                           DWORD rop) {
@@ -41,9 +41,8 @@ int main() {
         for (int y = 0; y < 2; y++) SetPixel(dst.dc, 2, y, RGB(128, 128, 128));
         for (int y = 0; y < 2; y++) SetPixel(src.dc, 5, y, RGB(0, 0, 255));
         WORD rows[2] = {0x00A8, 0x0030};  // row bytes: 10101000, 00110000
-        HBITMAP mb = CreateBitmap(6, 2, 1, 1, rows);
-        HDC m = CreateCompatibleDC(nullptr);
-        HGDIOBJ om = SelectObject(m, mb);
+        MonoSurface mask(6, 2, rows);
+        HDC m = mask.dc;
         printf("mask:\n");
         DumpMono(m, 6, 2);
         MaskedCopySeq(dst.dc, 0, 0, 6, 2, src.dc, 2, 0, m, 0, 0, SRCCOPY);
@@ -53,18 +52,14 @@ int main() {
         MaskedCopySeq(d2.dc, 0, 0, 6, 2, src.dc, 2, 0, m, 0, 0, SRCINVERT);
         printf("masked copy SRCINVERT on green:\n");
         d2.dumpAscii();
-        SelectObject(m, om);
-        DeleteObject(mb);
-        DeleteDC(m);
     }
     // Colour to one bit against the background colour, direct and through a palette index.
     {
         Surface src(6, 1, RGB(10, 20, 30));
         SetPixel(src.dc, 1, 0, RGB(200, 0, 0));
         SetPixel(src.dc, 4, 0, RGB(200, 0, 0));
-        HDC m = CreateCompatibleDC(nullptr);
-        HBITMAP mb = CreateBitmap(6, 1, 1, 1, nullptr);
-        HGDIOBJ om = SelectObject(m, mb);
+        MonoSurface mask(6, 1, nullptr);
+        HDC m = mask.dc;
         SetBkColor(src.dc, RGB(200, 0, 0));
         BitBlt(m, 0, 0, 6, 1, src.dc, 0, 0, SRCCOPY);
         printf("mono from colour, bk = 200,0,0:\n");
@@ -110,9 +105,6 @@ int main() {
         DeleteDC(d1);
         DeleteDC(d2);
         DeleteObject(q);
-        SelectObject(m, om);
-        DeleteObject(mb);
-        DeleteDC(m);
     }
     // The stipple: a black source through 0xCA0749 with one-bit pattern brushes.
     {
@@ -147,7 +139,7 @@ int main() {
         Surface s(2, 2);
         HBITMAP z = CreateCompatibleBitmap(s.dc, 0, 0);
         BITMAP bm{};
-        GetObject(z, sizeof bm, &bm);
+        GetObjectA(z, sizeof bm, &bm);
         printf("CreateCompatibleBitmap 0x0: %s, %ldx%ld %d bpp\n", z ? "made" : "null", bm.bmWidth, bm.bmHeight,
                bm.bmBitsPixel);
         DeleteObject(z);

@@ -1,11 +1,7 @@
 // The masked copy, the colour-keyed copy and the effect-blit entry built against the real
-// API and run on it. Not built by the platform-probe script (the sources are C++20 and
-// several files); built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/entry_on_platform.cpp efx/core/maskcopy.cpp efx/core/progress.cpp efx/kernel/status.cpp \
-//     efx/effects/entry.cpp efx/effects/dispatch.cpp efx/effects/passbrush.cpp efx/effects/plaincopy.cpp \
-//     -lgdi32 -luser32 -o entry.exe && wine entry.exe
-#include "probe-kit.h"
+// API and run on it. Built with
+// the effect library by scripts/probe.
+#include "probe_kit.h"
 
 #include "core/maskcopy.h"
 
@@ -25,14 +21,10 @@ int main() {
         Surface dst(6, 2), src(8, 2, RGB(255, 0, 0));
         for (int y = 0; y < 2; y++) SetPixel(dst.dc, 2, y, RGB(128, 128, 128)), SetPixel(src.dc, 5, y, RGB(0, 0, 255));
         WORD rows[2] = {0x00A8, 0x0030};
-        HBITMAP mb = CreateBitmap(6, 2, 1, 1, rows);
-        HDC m = CreateCompatibleDC(nullptr);
-        HGDIOBJ om = SelectObject(m, mb);
+        MonoSurface mask(6, 2, rows);
+        HDC m = mask.dc;
         printf("MaskedCopy = %d\n", MaskedCopy(dst.dc, 0, 0, 6, 2, src.dc, 2, 0, m, 0, 0, SRCCOPY));
         dst.dumpAscii();
-        SelectObject(m, om);
-        DeleteObject(mb);
-        DeleteDC(m);
     }
     // Colour-keyed copy, by colour and by palette index.
     {

@@ -1,8 +1,8 @@
 // The concentric-ellipse gradient leaves out, while painting a band, a staircase well
 // inside the next band's ellipse. This runs the library's fill sources on the platform
-// (CPLUS_INCLUDE_PATH=/work/main/include:/work/main) and compares, pixel for pixel, with
+// (scripts/probe builds them in) and compares, pixel for pixel, with
 // every band painted whole over the one before; it prints the pixels that differ.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "fills/draw.cpp"
 #include "fills/gradient_boxes.cpp"

@@ -1,10 +1,9 @@
 // The gradient fill and the frame run on the platform: the library's own fill sources are
-// compiled into the probe (CPLUS_INCLUDE_PATH=/work/main/include:/work/main), so what the
-// platform draws for every band layout can be compared with the software layer.
-//   CPLUS_INCLUDE_PATH=/work/main/include:/work/main platform-probe fill_gradients.cpp
+// compiled into the probe, so what the platform
+// draws for every band layout can be compared with the software layer (scripts/probe --diff).
 // Each picture prints one character a pixel: '.' untouched (white), otherwise the band's
 // place in the colour ramp (0 = the first colour), with red = 10 + 10 * place.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "fills/draw.cpp"
 #include "fills/frame.cpp"

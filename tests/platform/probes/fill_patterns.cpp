@@ -2,7 +2,7 @@
 // into (1, 1)-(9, 7) of a 10 x 8 surface whose background mode was TRANSPARENT, with
 // red lines on blue gaps; a solid fill; a rectangle given bottom above top; and what the
 // surface's mode and colour read afterwards.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     const int styles[] = {HS_HORIZONTAL, HS_VERTICAL, HS_BDIAGONAL, HS_FDIAGONAL, HS_CROSS, HS_DIAGCROSS};
     for (int k = 0; k < 6; k++) {

@@ -1,6 +1,7 @@
 // Ellipse (or RoundRect) with a PS_INSIDEFRAME pen, cases listed as arguments
 // "fig w h pen [cw ch]" repeated; each drawn at (3,3) on its own surface and printed.
-#include "probe-kit.h"
+// scripts/probe runs it with: 0 14 3 3 0 0 0 14 6 6 0 0 0 3 3 3 0 0 0 14 1 4 0 0 0 23 3 6 0 0 0 2 18 6 0 0 1 15 4 6 11 30
+#include "probe_kit.h"
 #include <cstdlib>
 int main(int argc, char **argv) {
   for (int i = 1; i + 3 < argc; i += 6) {

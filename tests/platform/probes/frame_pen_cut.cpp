@@ -1,6 +1,7 @@
 // Pie (2), Chord (3) or Arc (4) with a PS_INSIDEFRAME pen, cases as arguments
 // "fig w h pen x1 y1 x2 y2" repeated; each drawn in the box (3, 3, 3 + w, 3 + h) and printed.
-#include "probe-kit.h"
+// scripts/probe runs it with: 2 20 14 3 30 0 0 30 3 20 14 3 0 0 30 30 4 20 14 5 30 10 0 0 2 9 21 12 0 0 20 20
+#include "probe_kit.h"
 #include <cstdlib>
 int main(int argc, char **argv) {
   for (int i = 1; i + 7 < argc; i += 8) {

@@ -1,6 +1,6 @@
 // Ellipses three pixels high with dashed one-pixel pens, both background modes: one line
 // per case with a hash of the pixels.  frame_pen_dash3 DUMP COUNT SEED FIGURE(0 ellipse, 4 arc)
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cstdlib>
 static unsigned seed = 12345;
 static int rnd(int n) { seed = seed * 1103515245u + 12345u; return (seed >> 16) % n; }

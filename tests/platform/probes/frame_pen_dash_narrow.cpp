@@ -1,6 +1,6 @@
 // Ellipses one or two pixels wide (or high) with dashed one-pixel pens, both background
 // modes: where the outline starts.  One line per case with a hash of the pixels.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
   int i = 0;
   for (int w = 1; w <= 12; w++) for (int h = 1; h <= 12; h++) {

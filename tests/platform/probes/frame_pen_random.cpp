@@ -4,7 +4,8 @@
 // never reaches: such cases say nothing).
 //   frame_pen_random DUMP COUNT FIGURE SEED MAXSIDE MAXPEN REVERSED
 // FIGURE: 0 Ellipse, 1 RoundRect, 2 Pie, 3 Chord, 4 Arc. DUMP: the case to print as ASCII.
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: a few stray pixels from memory Wine never wrote, so some hashes change
+#include "probe_kit.h"
 #include <cstdlib>
 static unsigned seed = 12345;
 static int rnd(int n) { seed = seed * 1103515245u + 12345u; return (seed >> 16) % n; }

@@ -8,24 +8,13 @@
 // nor the copy onto itself: tests/platform/probes/squeeze_halftone_step.cpp shows the platform and
 // the layer parting by one in a channel on a few pixels of a plain 26 x 13 -> 24 x 11
 // HALFTONE shrink, whether from the same surface or another.
-#include "testkit.h"
+#include "windows/seeded_surface.h"
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
-struct Surface : zefx::test::Surface {
-    Surface(int width, int height, uint32_t seed) : zefx::test::Surface(width, height) {
-        for (int i = 0; i < w * h; i++) bits[i] = ((static_cast<uint32_t>(i) + seed) * 2654435761u >> 8) & 0xFFFFFF;
-        GdiFlush();
-    }
-    uint32_t hash() const {
-        GdiFlush();
-        uint32_t v = 2166136261u;
-        for (int i = 0; i < w * h; i++) v = (v ^ (bits[i] & 0xFFFFFF)) * 16777619u;
-        return v;
-    }
-};
+using Surface = SeededSurface;
 Surface *g_dst;
 std::vector<uint32_t> hashes;
 std::vector<int32_t> reports;

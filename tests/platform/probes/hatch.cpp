@@ -1,6 +1,6 @@
 // The six hatch patterns, the gap rule in OPAQUE and TRANSPARENT modes, the brush origin,
 // and a one-bit pattern brush drawn on colour (0 takes the text colour, 1 the background).
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     for (int hs = 0; hs < 6; hs++) {
         Surface s(8, 8);
@@ -55,9 +55,7 @@ int main() {
         SetPixel(p.dc, 0, 0, RGB(255, 0, 0));
         SetPixel(p.dc, 1, 0, RGB(0, 255, 0));
         SetPixel(p.dc, 2, 1, RGB(0, 0, 255));
-        SelectObject(p.dc, p.old);
-        HBRUSH b = CreatePatternBrush(p.bmp);
-        SelectObject(p.dc, p.bmp);
+        HBRUSH b = p.PatternBrush();
         SetPixel(p.dc, 0, 0, RGB(0, 0, 0));
         Surface s(7, 4);
         SetBrushOrgEx(s.dc, 1, 0, nullptr);
@@ -77,10 +75,7 @@ int main() {
         RECT r{0, 0, 8, 8};
         FillRect(m, &r, b);
         printf("bdiagonal white on black, mono\n");
-        for (int y = 0; y < 8; y++) {
-            for (int x = 0; x < 8; x++) putchar(GetPixel(m, x, y) ? '.' : '#');
-            putchar('\n');
-        }
+        MonoSurface::DumpMono(m, 8, 8);
         SelectObject(m, o);
         DeleteObject(b);
         DeleteObject(bm);

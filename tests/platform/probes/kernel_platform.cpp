@@ -1,7 +1,8 @@
 // What the kernel and display services rely on from the platform: the version word's top
 // bit, the tick count's pace, whether true-colour surfaces have a palette, the clip box of a
 // memory surface and of a deleted one, and a HALFTONE shrink of black+white to one pixel.
-#include "probe-kit.h"
+// scripts/probe hides: step=[0-9]+
+#include "probe_kit.h"
 
 int main() {
     DWORD version = GetVersion();

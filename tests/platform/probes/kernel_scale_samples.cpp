@@ -1,7 +1,7 @@
 // Which source pixel each destination pixel takes when StretchBlt scales in COLORONCOLOR
 // mode, shrinking and enlarging, along x and y: the display services' nearest-pixel scaling
 // takes the same pixels. Source pixel i has colour i + 1 (blue channel).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Run(int sw, int dw, bool vertical) {
     Surface s(vertical ? 1 : 16, vertical ? 16 : 1), d(vertical ? 1 : 16, vertical ? 16 : 1);

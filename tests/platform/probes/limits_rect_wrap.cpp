@@ -1,6 +1,6 @@
 // How the platform's rectangle arithmetic treats the ends of the 32-bit range, and whether
 // its bitmap calls refuse sizes past the library's largest bitmap.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 
 int main() {

@@ -1,6 +1,6 @@
 // The line calls: results and last errors for bad input, the current position, XOR mix mode
 // at joints and crossings, huge coordinates, one-bit surfaces and palette-index colours.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     Surface s(20, 12);
@@ -53,8 +53,7 @@ int main() {
     {
         Surface x(16, 12);
         SetROP2(x.dc, R2_XORPEN);
-        HPEN p = CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
-        HGDIOBJ old = SelectObject(x.dc, p);
+        Selected use(x.dc, CreatePen(PS_SOLID, 0, RGB(255, 255, 255)));
         POINT bow[] = {{1, 1}, {9, 9}, {9, 1}, {1, 9}, {1, 1}};
         Polyline(x.dc, bow, 5);
         POINT back[] = {{11, 2}, {14, 2}, {12, 2}, {12, 6}, {12, 4}};
@@ -62,8 +61,6 @@ int main() {
         POINT rep[] = {{14, 8}, {14, 8}, {14, 9}, {14, 9}, {14, 11}};
         Polyline(x.dc, rep, 5);
         x.dumpAscii();
-        SelectObject(x.dc, old);
-        DeleteObject(p);
     }
     // huge coordinates
     {
@@ -118,13 +115,10 @@ int main() {
     // palette-index pen on a colour surface with the default palette
     {
         Surface c(8, 2);
-        HPEN p = CreatePen(PS_SOLID, 0, PALETTEINDEX(1));
-        HGDIOBJ old = SelectObject(c.dc, p);
+        Selected use(c.dc, CreatePen(PS_SOLID, 0, PALETTEINDEX(1)));
         MoveToEx(c.dc, 0, 0, nullptr);
         LineTo(c.dc, 8, 0);
         printf("PALETTEINDEX(1) -> %06x\n", c.px(2, 0));
-        SelectObject(c.dc, old);
-        DeleteObject(p);
     }
     // clip region and the mix modes on a grey background
     {
@@ -132,8 +126,7 @@ int main() {
         HRGN r = CreateRectRgn(3, 0, 8, 4);
         SelectClipRgn(c.dc, r);
         DeleteObject(r);
-        HPEN p = CreatePen(PS_SOLID, 0, RGB(0xF0, 0x0F, 0x55));
-        HGDIOBJ old = SelectObject(c.dc, p);
+        Selected use(c.dc, CreatePen(PS_SOLID, 0, RGB(0xF0, 0x0F, 0x55)));
         int modes[] = {R2_COPYPEN, R2_XORPEN, R2_NOT, R2_MASKPEN};
         for (int i = 0; i < 4; i++) {
             SetROP2(c.dc, modes[i]);
@@ -141,8 +134,6 @@ int main() {
             LineTo(c.dc, 12, i);
             printf("rop2 %d -> %06x outside %06x\n", modes[i], c.px(4, i), c.px(1, i));
         }
-        SelectObject(c.dc, old);
-        DeleteObject(p);
     }
     // null pen: draws nothing but moves the position
     {

@@ -1,7 +1,7 @@
 // Cosmetic dash patterns: pattern lengths of each style, OPAQUE gaps, how the pattern runs
 // along diagonal lines, across the segments of one Polyline, across separate LineTo calls and
 // MoveToEx, and whether width 1 is dashed like width 0. '#' pen, 'r' background gap, '.' untouched.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static char at(const Surface &s, int x, int y) {
     unsigned v = s.px(x, y);
@@ -18,8 +18,7 @@ int main() {
         for (int width = 0; width <= 1; width++)
             for (int mode = OPAQUE; mode >= TRANSPARENT; mode--) {
                 Surface s(100, 3);
-                HPEN p = CreatePen(style, width, RGB(0, 0, 0));
-                HGDIOBJ old = SelectObject(s.dc, p);
+                Selected use(s.dc, CreatePen(style, width, RGB(0, 0, 0)));
                 SetBkColor(s.dc, RGB(0xFF, 0, 0));
                 SetBkMode(s.dc, mode);
                 MoveToEx(s.dc, 0, 1, nullptr);
@@ -27,14 +26,11 @@ int main() {
                 char tag[64];
                 snprintf(tag, sizeof tag, "style%d w%d %s", style, width, mode == OPAQUE ? "opaque" : "transp");
                 row(tag, s, 1, 0, 92);
-                SelectObject(s.dc, old);
-                DeleteObject(p);
             }
     // reverse direction, diagonal, shallow, vertical
     {
         Surface s(100, 100);
-        HPEN p = CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0));
-        HGDIOBJ old = SelectObject(s.dc, p);
+        Selected use(s.dc, CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0)));
         SetBkColor(s.dc, RGB(0xFF, 0, 0));
         MoveToEx(s.dc, 90, 1, nullptr); LineTo(s.dc, 0, 1);
         printf("%-28s ", "dashdot right-to-left"); for (int x = 90; x >= 0; x--) putchar(at(s, x, 1)); putchar('\n');
@@ -42,18 +38,15 @@ int main() {
         printf("%-28s ", "dashdot diagonal"); for (int i = 0; i < 61; i++) putchar(at(s, i, 3 + i)); putchar('\n');
         MoveToEx(s.dc, 98, 0, nullptr); LineTo(s.dc, 98, 90);
         printf("%-28s ", "dashdot vertical"); for (int y = 0; y < 91; y++) putchar(at(s, 98, y)); putchar('\n');
-        SelectObject(s.dc, old); DeleteObject(p);
     }
     {
         Surface s(100, 40);
-        HPEN p = CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0));
-        HGDIOBJ old = SelectObject(s.dc, p);
+        Selected use(s.dc, CreatePen(PS_DASHDOT, 0, RGB(0, 0, 0)));
         SetBkColor(s.dc, RGB(0xFF, 0, 0));
         MoveToEx(s.dc, 0, 0, nullptr); LineTo(s.dc, 90, 30);
         printf("%-28s ", "dashdot shallow 90x30");
         for (int x = 0; x < 91; x++) { char c = '.'; for (int y = 0; y < 40; y++) if (at(s, x, y) != '.') c = at(s, x, y); putchar(c); }
         putchar('\n');
-        SelectObject(s.dc, old); DeleteObject(p);
     }
     // continuation: Polyline segments, LineTo calls, MoveToEx between, a second Polyline
     {
@@ -92,12 +85,10 @@ int main() {
     // a polyline that turns: where does the pattern go at the corner
     {
         Surface s(30, 30);
-        HPEN p = CreatePen(PS_DOT, 0, RGB(0, 0, 0));
-        HGDIOBJ old = SelectObject(s.dc, p);
+        Selected use(s.dc, CreatePen(PS_DOT, 0, RGB(0, 0, 0)));
         SetBkColor(s.dc, RGB(0xFF, 0, 0));
         POINT pl[] = {{1, 1}, {8, 1}, {8, 9}, {1, 16}, {20, 22}};
         Polyline(s.dc, pl, 5);
         s.dumpAscii();
-        SelectObject(s.dc, old); DeleteObject(p);
     }
 }

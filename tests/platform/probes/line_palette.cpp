@@ -1,6 +1,6 @@
 // Palette-index pen colours with a palette selected into the surface: which entry each index
 // draws, an index past the end, and the background colour of dashes as an index.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     Surface s(16, 4);
@@ -11,14 +11,11 @@ int main() {
     HPALETTE pal = CreatePalette(reinterpret_cast<LOGPALETTE *>(&lp));
     HPALETTE oldPal = SelectPalette(s.dc, pal, FALSE);
     for (int i = 0; i < 4; i++) {
-        HPEN p = CreatePen(PS_DOT, 0, PALETTEINDEX(i == 3 ? 7 : i));
-        HGDIOBJ old = SelectObject(s.dc, p);
+        Selected use(s.dc, CreatePen(PS_DOT, 0, PALETTEINDEX(i == 3 ? 7 : i)));
         SetBkColor(s.dc, PALETTEINDEX(2));
         MoveToEx(s.dc, 0, i, nullptr);
         LineTo(s.dc, 16, i);
         printf("index %d: dash %06x gap %06x\n", i == 3 ? 7 : i, s.px(0, i), s.px(4, i));
-        SelectObject(s.dc, old);
-        DeleteObject(p);
     }
     SelectPalette(s.dc, oldPal, FALSE);
     DeleteObject(pal);

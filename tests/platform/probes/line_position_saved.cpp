@@ -1,5 +1,5 @@
 // Whether SaveDC and RestoreDC keep the current position, and what a fresh surface starts at.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     Surface s(4, 4);

@@ -1,6 +1,6 @@
 // Long and shallow lines from arbitrary points, to check the pixel rule beyond the small
 // rings: prints "x0 y0 x1 y1 : x,y ..." (absolute pixels in row order) for a fixed sequence.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     unsigned seed = 12345;

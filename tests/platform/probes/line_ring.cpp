@@ -2,7 +2,7 @@
 // square ring of radius R around it, and back from that point to the centre. Prints one line
 // per segment: "out dx dy : x,y x,y ..." (pixels relative to the start point, in row order).
 // Arguments: the radius (7) and the pen's width (0: the default pen; 1: a width-1 pen).
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cstdlib>
 
 static int penWidth = 0;

@@ -1,6 +1,6 @@
 // Which colours become white when drawn on a one-bit surface (SetPixel) and when a colour
 // source is copied to one bit; and how a one-bit pattern brush lands on colour.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bm = CreateBitmap(8, 1, 1, 1, nullptr);

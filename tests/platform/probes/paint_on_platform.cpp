@@ -3,7 +3,8 @@
 // destination, a hash of the destination at every report, the clip box left behind and
 // the reports. The two printouts must be the same; paint_shorthand_test.cpp records what
 // they showed (the off-screen black past the bitmap's edge, the clip put back).
-#include "probe-kit.h"
+#include "probe_kit.h"
+#include "windows/paint_cases.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
@@ -11,60 +12,20 @@
 #include <cstdio>
 #include <vector>
 
-static uint32_t Hash(const Surface &s) {
-    GdiFlush();
-    uint32_t v = 2166136261u;
-    for (int i = 0; i < s.w * s.h; i++) v = (v ^ (s.bits[i] & 0xFFFFFF)) * 16777619u;
-    return v;
-}
-
 static std::vector<int32_t> reports;
 static uint32_t stepsHash = 0;
 static int32_t WINAPI Record(int32_t percent, void *pUserData) {
     reports.push_back(percent);
-    stepsHash = (stepsHash ^ Hash(*static_cast<const Surface *>(pUserData))) * 16777619u;
+    stepsHash = (stepsHash ^ SurfaceHash(*static_cast<const Surface *>(pUserData))) * 16777619u;
     return 1;
 }
 
 int main() {
     KernelBitmap pb{};
-    Z_KrnAllocateBitmap(&pb, 9, 6, 1);
-    for (int y = 0; y < 6; y++)
-        for (int x = 0; x < 9; x++) Z_KrnBitmapRow(&pb, y)[x] = static_cast<uint32_t>((x * 28) << 16 | (y * 40) << 8 | 0x50);
-    struct PaintCase {
-        const char *name;
-        bool region, bitmap;
-        int32_t effect;
-        DWORD rop;
-        bool srcClip, dstClip;
-    };
-    const PaintCase cases[] = {
-        {"paint dc code 0", false, true, 0, SRCCOPY, false, false},
-        {"paint dc 2000 clips", false, true, 2000, SRCCOPY, true, true},
-        {"paint dc invert", false, true, 1000, SRCINVERT, false, true},
-        {"paint rgn 2000", true, true, 2000, SRCCOPY, true, false},
-        {"paint rgn 12000", true, true, 12000, SRCCOPY, false, true},
-        {"paint rgn no bitmap", true, false, 1000, SRCCOPY, false, false},
-    };
-    const RECT src{0, 0, 12, 6}, srcClip{2, 1, 8, 6}, dst{3, 2, 39, 20}, dstClip{5, 3, 30, 19};
-    for (const PaintCase &c : cases) {
+    AllocatePaintBitmap(pb);
+    for (const PaintCase &c : kPaintCases) {
         Surface ps(41, 23, RGB(9, 99, 199));
-        HRGN own = CreateRectRgn(1, 1, 35, 22);
-        SelectClipRgn(ps.dc, own);
-        DeleteObject(own);
-        Z_KrnSetStatusCallback(Record, &ps);
-        reports.clear();
-        stepsHash = 2166136261u;
-        auto call = c.region ? Z_PaintRgnDCEffect : Z_PaintDCEffect;
-        int32_t r = call(ps.dc, c.bitmap ? &pb : nullptr, &src, c.srcClip ? &srcClip : nullptr, &dst,
-                         c.dstClip ? &dstClip : nullptr, c.rop, c.effect);
-        RECT box;
-        int kind = GetClipBox(ps.dc, &box);
-        std::printf("%-20s result %d dst %08X steps %08X clip %d %d %d %d %d reports", c.name, r, Hash(ps), stepsHash,
-                    kind, static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.right),
-                    static_cast<int>(box.bottom));
-        for (int32_t p : reports) std::printf(" %d", p);
-        std::printf("\n");
+        RunPaintCase(c, pb, ps.dc, Record, &ps, reports, stepsHash, [&ps] { return SurfaceHash(ps); });
         if (c.name[6] == 'd' && c.effect == 0) ps.dumpAscii();
     }
     // The full paint: the example's rectangles scaled down by ten, and a multi-pass pass.
@@ -80,7 +41,7 @@ int main() {
         stepsHash = 2166136261u;
         int32_t r = Z_EfxPaintBitmap(s.dc, &ex, nullptr, &exClip, &exDst, nullptr, 2000, 5, 0, pass, 2, FALSE, 0, 0,
                                      0, SRCCOPY);
-        std::printf("paint bitmap pass %u result %d dst %08X steps %08X reports", pass, r, Hash(s), stepsHash);
+        std::printf("paint bitmap pass %u result %d dst %08X steps %08X reports", pass, r, SurfaceHash(s), stepsHash);
         for (int32_t p : reports) std::printf(" %d", p);
         std::printf("\n");
     }

@@ -1,7 +1,7 @@
 // The platform calls the bitmap paint leans on: GetClipBox's kinds, IntersectRect of
 // disjoint and reversed rectangles, SelectObject of a region as the clip, SaveDC/RestoreDC
 // putting the clip back, and SaveDC / GetObjectType on a deleted surface.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void PrintRect(const char *name, const RECT &r) { printf("%s: %ld,%ld,%ld,%ld\n", name, r.left, r.top, r.right, r.bottom); }
 

@@ -1,6 +1,6 @@
 // Logical palettes on a 32-bit surface: selection, realizing, palette-index colours,
 // nearest colours and entries.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     Surface s(4, 1);
     struct { WORD v, n; PALETTEENTRY e[3]; } lp = {0x300, 3, {{10, 20, 30, 0}, {255, 255, 255, 0}, {200, 0, 0, 0}}};

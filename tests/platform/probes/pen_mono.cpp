@@ -1,6 +1,6 @@
 // Pen colours on a one-bit surface: which colours draw white, and whether the background
 // colour plays a part (as it does for one-bit brushes).
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     HDC m = CreateCompatibleDC(nullptr);
@@ -13,14 +13,11 @@ int main() {
             for (int ground = 0; ground < 2; ground++) {
                 PatBlt(m, 0, 0, 16, 3, ground ? WHITENESS : BLACKNESS);
                 SetBkColor(m, bk);
-                HPEN p = CreatePen(PS_SOLID, 0, c);
-                HGDIOBJ old = SelectObject(m, p);
+                Selected use(m, CreatePen(PS_SOLID, 0, c));
                 MoveToEx(m, 0, 1, nullptr);
                 LineTo(m, 16, 1);
                 COLORREF got = GetPixel(m, 3, 1);
                 printf("bk %06lx ground %s pen %06lx -> %06lx\n", bk, ground ? "white" : "black", c, got);
-                SelectObject(m, old);
-                DeleteObject(p);
             }
     SelectObject(m, ob);
     DeleteObject(b);

@@ -1,5 +1,5 @@
 // What CreatePen, CreatePenIndirect and GetObjectA accept, refuse and report.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void report(const char *what, HPEN p) {
     DWORD err = GetLastError();

@@ -2,7 +2,7 @@
 // (null pen, one-pixel inside-frame pen), the upper halves of the ellipse in (1, 1, 13, 11),
 // start radials a hair either side of straight right on an even box, radials through the
 // middle pixel, a sweep narrower than a pixel, and arcs of one ring point with a wide pen.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
   HBRUSH gray = CreateSolidBrush(RGB(128, 128, 128));
   HPEN frame = CreatePen(PS_INSIDEFRAME, 1, RGB(0, 0, 0));

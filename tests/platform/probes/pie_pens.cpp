@@ -1,14 +1,10 @@
 // Random pies, chords and arcs drawn with wide and inside-frame pens, and dashed pens.
-#include "probe-kit.h"
+// scripts/probe runs it with: 12 12345 0 8
+#include "probe_kit.h"
 #include <cstdlib>
-static unsigned long long st = 12345;
-static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }
-static void dump(const Surface &s, const char *tag) {
-  printf("%s\n", tag);
-  for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }
-}
+static Lcg rnd{12345ULL};
 int main(int argc, char **argv) {
-  int n = atoi(argv[1]); st = atoi(argv[2]); int style = atoi(argv[3]); int wmax = atoi(argv[4]);
+  int n = atoi(argv[1]); rnd.state = atoi(argv[2]); int style = atoi(argv[3]); int wmax = atoi(argv[4]);
   HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
   for (int i = 0; i < n; i++) {
     int w = rnd(3, 40), h = rnd(3, 40), pw = rnd(1, wmax);
@@ -17,10 +13,10 @@ int main(int argc, char **argv) {
     printf("case %d %d %d %d %d %d %d %d %d pen %d %d\n", i, L, T, R, B, x1, y1, x2, y2, style, pw);
     HPEN pen = CreatePen(style, pw, RGB(0, 0, 0));
     int W = w + 12, H = h + 12;
-    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "arc"); SelectObject(a.dc, o); }
-    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); SelectObject(a.dc, gray); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "pie"); SelectObject(a.dc, o); }
-    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); SelectObject(a.dc, gray); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "chord"); SelectObject(a.dc, o); }
-    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, L, T, R, B); dump(a, "ellipse"); SelectObject(a.dc, o); }
+    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "arc"); SelectObject(a.dc, o); }
+    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); SelectObject(a.dc, gray); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "pie"); SelectObject(a.dc, o); }
+    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); SelectObject(a.dc, gray); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "chord"); SelectObject(a.dc, o); }
+    { Surface a(W, H); HGDIOBJ o = SelectObject(a.dc, pen); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, L, T, R, B); PrintMarks(a, "ellipse"); SelectObject(a.dc, o); }
     DeleteObject(pen);
   }
 }

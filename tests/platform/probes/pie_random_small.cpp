@@ -1,28 +1,12 @@
 // Random pies, chords and arcs of tiny boxes (sides from the third to the fourth argument).
-#include "probe-kit.h"
+// scripts/probe runs it with: 40 4242 1 6
+#include "probe_pies.h"
+
 #include <cstdlib>
-static unsigned long long st = 12345;
-static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }
-static void dump(const Surface &s, const char *tag) {
-  printf("%s\n", tag);
-  for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }
-}
+
 int main(int argc, char **argv) {
-  int n = atoi(argv[1]); st = atoi(argv[2]); int lo = atoi(argv[3]), hi = atoi(argv[4]);
-  HBRUSH gray = CreateSolidBrush(RGB(128,128,128));
-  for (int i = 0; i < n; i++) {
-    int w = rnd(lo, hi), h = rnd(lo, hi);
-    int L = 1, T = 1, R = L + w, B = T + h;
-    int x1 = rnd(-3, hi + 4), y1 = rnd(-3, hi + 4), x2 = rnd(-3, hi + 4), y2 = rnd(-3, hi + 4);
-    if (rnd(0, 3) == 0) { x1 = L + w / 2 + rnd(-1, 1); }
-    if (rnd(0, 3) == 0) { y2 = T + h / 2 + rnd(-1, 1); }
-    printf("case %d %d %d %d %d %d %d %d %d\n", i, L, T, R, B, x1, y1, x2, y2);
-    int W = w + 3, H = h + 3;
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "arc"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(NULL_PEN)); SelectObject(a.dc, GetStockObject(BLACK_BRUSH)); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "pienull"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, gray); Pie(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "pie"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, gray); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "chord"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(NULL_PEN)); SelectObject(a.dc, GetStockObject(BLACK_BRUSH)); Chord(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "chordnull"); }
-    { Surface a(W, H); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, L, T, R, B); dump(a, "ellipse"); }
-  }
+    if (argc < 5) return 2;
+    Lcg rnd{static_cast<unsigned long long>(atoi(argv[2]))};
+    int hi = atoi(argv[4]);
+    PrintRandomPies(rnd, atoi(argv[1]), atoi(argv[3]), hi, -3, hi + 4);
 }

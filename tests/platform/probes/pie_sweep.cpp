@@ -1,23 +1,12 @@
 // Arcs of a few ellipses whose start radial sweeps round in small steps (end radial 90 degrees on).
-#include "probe-kit.h"
-#include <cmath>
+// scripts/probe runs it with: 1 16
+#include "probe_pies.h"
+
 #include <cstdlib>
-static void dump(const Surface &s, const char *tag) {
-  printf("%s\n", tag);
-  for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }
-}
+
 int main(int argc, char **argv) {
-  int boxes[][2] = {{20, 20}, {21, 21}, {30, 14}, {13, 27}};
-  int bi = atoi(argv[1]); int w = boxes[bi][0], h = boxes[bi][1];
-  int steps = atoi(argv[2]);
-  int i = 0;
-  for (int k = 0; k < steps; k++) {
-    double t = 2 * 3.14159265358979 * k / steps, t2 = t + 3.14159265358979 / 2;
-    double cx = 1 + w / 2.0, cy = 1 + h / 2.0;
-    int x1 = (int)lround(cx + 10000 * cos(t)), y1 = (int)lround(cy - 10000 * sin(t));
-    int x2 = (int)lround(cx + 10000 * cos(t2)), y2 = (int)lround(cy - 10000 * sin(t2));
-    printf("case %d %d %d %d %d %d %d %d %d\n", i++, 1, 1, 1 + w, 1 + h, x1, y1, x2, y2);
-    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, 1, 1, 1 + w, 1 + h, x1, y1, x2, y2); dump(a, "arc"); }
-    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); SelectObject(a.dc, GetStockObject(NULL_BRUSH)); Ellipse(a.dc, 1, 1, 1 + w, 1 + h); dump(a, "ellipse"); }
-  }
+    if (argc < 3) return 2;
+    int boxes[][2] = {{20, 20}, {21, 21}, {30, 14}, {13, 27}};
+    const int *box = boxes[atoi(argv[1]) & 3];
+    PrintArcSweep(box[0], box[1], atoi(argv[2]));
 }

@@ -1,15 +1,11 @@
 // Radials running exactly through the whole-pixel offset an edge pixel stands at (arguments: count, seed, 0 for the start radial or 1 for the end radial).
-#include "probe-kit.h"
+// scripts/probe runs it with: 20 777 0
+#include "probe_kit.h"
 #include <cstdlib>
 #include <vector>
-static unsigned long long st = 777;
-static int rnd(int lo, int hi) { st = st * 6364136223846793005ULL + 1442695040888963407ULL; return lo + (int)((st >> 33) % (unsigned)(hi - lo + 1)); }
-static void dump(const Surface &s, const char *tag) {
-  printf("%s\n", tag);
-  for (int y = 0; y < s.h; y++) { for (int x = 0; x < s.w; x++) { unsigned v = s.px(x, y); putchar(v == 0xFFFFFF ? '.' : v == 0 ? '#' : 'a'); } putchar('\n'); }
-}
+static Lcg rnd{777ULL};
 int main(int argc, char **argv) {
-  int n = atoi(argv[1]); st = atoi(argv[2]); int mode = atoi(argv[3]);  // mode 0: start tied, 1: end tied
+  int n = atoi(argv[1]); rnd.state = atoi(argv[2]); int mode = atoi(argv[3]);  // mode 0: start tied, 1: end tied
   for (int i = 0; i < n; i++) {
     int w = rnd(3, 30), h = rnd(3, 30);
     int L = 1, T = 1, R = L + w, B = T + h;
@@ -29,7 +25,7 @@ int main(int argc, char **argv) {
     int x1, y1, x2, y2;
     if (mode == 0) { x1 = tx; y1 = ty; x2 = fx; y2 = fy; } else { x1 = fx; y1 = fy; x2 = tx; y2 = ty; }
     printf("case %d %d %d %d %d %d %d %d %d tie %ld %ld\n", i, L, T, R, B, x1, y1, x2, y2, p.x, p.y);
-    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); dump(a, "arc"); }
-    dump(e, "ellipse");
+    { Surface a(w + 3, h + 3); SelectObject(a.dc, GetStockObject(BLACK_PEN)); Arc(a.dc, L, T, R, B, x1, y1, x2, y2); PrintMarks(a, "arc"); }
+    PrintMarks(e, "ellipse");
   }
 }

@@ -1,6 +1,8 @@
 // Polygon calls: result codes and last errors for bad counts, modes, pointers and surfaces,
 // and what regions and fills come of polygons reaching far past the surface.
-#include "probe-kit.h"
+// scripts/probe hides: [0-9]+ ms
+// scripts/probe platform only: reads regions' rectangles (GetRegionData), which zefx's layer does not hand out
+#include "probe_kit.h"
 #include <climits>
 #include <vector>
 static void box(HRGN h) {

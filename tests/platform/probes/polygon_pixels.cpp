@@ -1,6 +1,7 @@
 // Polygon regions and null-pen Polygon fills: the region's boxes for hand-picked and random
 // polygons in both fill modes, and whether Polygon with the null pen paints the same pixels.
-#include "probe-kit.h"
+// scripts/probe platform only: reads regions' rectangles (GetRegionData), which zefx's layer does not hand out
+#include "probe_kit.h"
 #include <vector>
 static unsigned seed = 12345;
 static int rnd(int n) { seed = seed * 1103515245u + 12345u; return (int)((seed >> 16) % (unsigned)n); }

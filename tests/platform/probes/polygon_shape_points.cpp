@@ -1,5 +1,5 @@
 // The figures' polygons at 100 x 60 in WINDING mode with the null pen: each row's spans.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cmath>
 #include <vector>
 static void spans(const char *name, std::vector<POINT> p, int mode) {

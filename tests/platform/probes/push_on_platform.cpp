@@ -3,11 +3,9 @@
 // callback prints the area, one character a pixel: for the "letters" view the coordinate
 // along the push ('a'.. old picture, 'A'.. source; '?' a pixel from another row or column);
 // for the "moves" view 'o' old, 'S' a source pixel at its home, or how far a source pixel
-// still is from home (1..9). tests/efx/push_test.cpp expects the same frames. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/push_on_platform.cpp efx/effects/push.cpp efx/effects/quadrant.cpp efx/effects/walks.cpp \
-//     efx/effects/passbrush.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o push.exe && wine push.exe
-#include "probe-kit.h"
+// still is from home (1..9). tests/efx/push_test.cpp expects the same frames. Built with the
+// effect library by scripts/probe, for the platform and natively.
+#include "probe_kit.h"
 
 #include "effects/dispatch.h"
 

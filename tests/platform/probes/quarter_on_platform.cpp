@@ -2,16 +2,9 @@
 // against the real API, called with a filled effect record; at every report the callback
 // notes which destination pixels show the source, and the map of the step at which each
 // pixel arrived is printed (1..9, then a..z; '.' never). tests/efx/quarter_test.cpp expects
-// the same maps. Also: what an empty copy (width 0) does. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/quarter_on_platform.cpp efx/effects/quarter.cpp efx/effects/quadrant.cpp \
-//     efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp -lgdi32 -luser32 -o quarter.exe && wine quarter.exe
-#include "probe-kit.h"
-
-#include "effects/dispatch.h"
-
-#include <zefx/efx.h>
-#include <zefx/kernel.h>
+// the same maps. Also: what an empty copy (width 0) does. Built with the
+// effect library by scripts/probe, for the platform and natively.
+#include "probe_effects.h"
 
 #include <vector>
 
@@ -38,19 +31,10 @@ static int32_t WINAPI Note(int32_t, void *p) {
 
 static void Run(int code, int d3, int d2, int d1, int d0, int w, int h, int step) {
     Surface dst(w, h), src(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
-    GdiFlush();
+    PaintCoordinates(src);
     Watch watch{&dst, w, h, 0, std::vector<int>(w * h, 0)};
     Z_KrnSetStatusCallback(Note, &watch);
-    EffectContext c{};
-    c.dst = dst.dc;
-    c.src = src.dc;
-    c.width = w;
-    c.height = h;
-    c.code = code;
-    c.step = step;
-    c.rop = SRCCOPY;
+    EffectContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     int32_t r = QuarterWipe(&c, d3, d2, d1, d0);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     printf("%d on %dx%d, step %d: result %d, %d reports\n", code, w, h, step, r, watch.reports);

@@ -1,5 +1,5 @@
 // The rectangle helpers on ordinary, empty, inverted and extreme rectangles, and null pointers.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 // A rectangle that lives until the next few calls (for literals in arguments).
 static RECT *R(LONG l, LONG t, LONG r, LONG b) {

@@ -1,6 +1,6 @@
 // Rectangle: interior and outline pixels at tiny sizes, reversed corners, wide and inside-frame
 // pens, dotted outlines (where the pattern starts and which way it runs), mix modes, limits.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 static void show(const char *what, Surface &s) { printf("== %s\n", what); s.dumpAscii(); }
 static HBRUSH red() { return CreateSolidBrush(RGB(255, 0, 0)); }
@@ -56,30 +56,24 @@ int main() {
     // dotted outlines: where the pattern starts and which way it runs
     for (int style : {PS_DOT, PS_DASH, PS_DASHDOTDOT}) {
         Surface s(26, 12);
-        HPEN p = CreatePen(style, 1, RGB(0, 0, 0));
-        HGDIOBJ op = SelectObject(s.dc, p);
+        Selected use(s.dc, CreatePen(style, 1, RGB(0, 0, 0)));
         SelectObject(s.dc, GetStockObject(NULL_BRUSH));
         SetBkMode(s.dc, TRANSPARENT);
         Rectangle(s.dc, 1, 1, 24, 11);
         char name[32];
         sprintf(name, "style %d", style);
         show(name, s);
-        SelectObject(s.dc, op);
-        DeleteObject(p);
     }
     // mix mode: do the fill and the outline overlap?
     for (int width : {1, 3}) {
         Surface s(12, 12);
-        HPEN p = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
-        HGDIOBJ op = SelectObject(s.dc, p);
+        Selected use(s.dc, CreatePen(PS_SOLID, width, RGB(0, 0, 0)));
         SelectObject(s.dc, GetStockObject(BLACK_BRUSH));
         SetROP2(s.dc, R2_NOT);
         Rectangle(s.dc, 2, 2, 10, 9);
         char name[32];
         sprintf(name, "R2_NOT width %d", width);
         show(name, s);
-        SelectObject(s.dc, op);
-        DeleteObject(p);
     }
     {
         Surface s(8, 8);

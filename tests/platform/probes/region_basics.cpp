@@ -1,5 +1,6 @@
 // Region calls: normalisation, result types, bad handles, coordinate limits, huge ellipses.
-#include "probe-kit.h"
+// scripts/probe hides: ms [0-9]+
+#include "probe_kit.h"
 #include <climits>
 static void box(const char *what, HRGN h) {
     RECT r{-7, -7, -7, -7};

@@ -1,19 +1,28 @@
 // Elliptic regions of larger boxes (41 to 300 pixels, odd and even, and very flat and very tall
-// ones up to 5000), one line per box: "box R B n N" then top:bottom:left:right of each
-// rectangle in order. Rows the platform never fills hold leftover memory, so a rectangle that
-// is not symmetric about the box centre (or lies outside it) means "no pixels in this row".
-#include "probe-kit.h"
+// ones up to 5000), one line per box: "box R B n N" then top:bottom:left:right of the
+// rectangles in order, one rectangle a row, rows of the same span written as one. Rows the
+// platform never fills hold leftover memory (a rectangle not symmetric about the box centre,
+// or outside it): printed as "-", "no pixels in this row".
+// scripts/probe platform only: reads regions' rectangles (GetRegionData), which zefx's layer does not hand out
+#include "probe_kit.h"
 #include <vector>
 static void dump(int r, int b) {
     HRGN h = CreateEllipticRgn(0, 0, r, b);
     if (!h) { printf("box %d %d null\n", r, b); return; }
-    DWORD n = GetRegionData(h, 0, nullptr);
-    std::vector<char> buf(n);
-    GetRegionData(h, n, (RGNDATA *)buf.data());
-    RGNDATA *d = (RGNDATA *)buf.data();
-    RECT *rc = (RECT *)d->Buffer;
-    printf("box %d %d n %lu", r, b, d->rdh.nCount);
-    for (DWORD i = 0; i < d->rdh.nCount; i++) printf(" %ld:%ld:%ld:%ld", rc[i].top, rc[i].bottom, rc[i].left, rc[i].right);
+    RECT box;
+    GetRgnBox(h, &box);
+    std::vector<RECT> rects = RegionRects(h);
+    printf("box %d %d n %zu", r, b, rects.size());
+    for (size_t i = 0; i < rects.size();) {
+        const RECT &rc = rects[i];
+        if (LeftoverRect(rc, box)) { printf(" -"); i++; continue; }
+        size_t last = i;  // rows below with the same span, printed as one
+        while (last + 1 < rects.size() && !LeftoverRect(rects[last + 1], box) && rects[last + 1].top == rects[last].bottom &&
+               rects[last + 1].left == rc.left && rects[last + 1].right == rc.right)
+            last++;
+        printf(" %ld:%ld:%ld:%ld", rc.top, rects[last].bottom, rc.left, rc.right);
+        i = last + 1;
+    }
     printf("\n");
     DeleteObject(h);
 }

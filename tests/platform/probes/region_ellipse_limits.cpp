@@ -1,7 +1,9 @@
 // Where elliptic regions of very large boxes stop being ellipses or stop being made at all.
 // Seen: 10 x 2^25 is made (2^25 - 1 rows, a quarter second), 10 x 2^26 and taller give null
 // with the last error left alone; boxes of 2^31 each way come out as a plain rectangle.
-#include "probe-kit.h"
+// scripts/probe hides: ms [0-9]+
+// scripts/probe platform only: reads regions' rectangles (GetRegionData), which zefx's layer does not hand out
+#include "probe_kit.h"
 #include <climits>
 static void one(int w, int h) {
     SetLastError(0);

@@ -1,5 +1,5 @@
 // Small elliptic regions filled black on white surfaces: the fixtures of the ellipse tests.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     struct { int w, h, x1, y1, x2, y2; } cases[] = {
         {9, 9, 1, 1, 8, 8},    {10, 10, 1, 1, 9, 9},  {11, 11, 0, 0, 11, 11}, {10, 10, 9, 9, 1, 1},

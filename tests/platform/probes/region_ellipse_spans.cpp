@@ -4,21 +4,20 @@
 // Seen: one rectangle per row, never merged; at the tips of tall, narrow ellipses (boxes 3 x 4,
 // 4 x 9, 5 x 8, 6 x 33, 7 x 21 and taller) the rows the outline does not reach are still counted
 // and still inside the region's box, but their rectangles hold leftover memory (values such as
-// 1886220131, the same ones mirrored above and below), so they are read as "no pixels".
-#include "probe-kit.h"
+// 1886220131, different from run to run), so they are printed as "-", "no pixels".
+// scripts/probe platform only: reads regions' rectangles (GetRegionData), which zefx's layer does not hand out
+#include "probe_kit.h"
 #include <vector>
 static void dump(int l, int t, int r, int b) {
     HRGN h = CreateEllipticRgn(l, t, r, b);
     if (!h) { printf("box %d %d %d %d null err %lu\n", l, t, r, b, GetLastError()); return; }
     RECT box;
     int k = GetRgnBox(h, &box);
-    DWORD n = GetRegionData(h, 0, nullptr);
-    std::vector<char> buf(n);
-    GetRegionData(h, n, (RGNDATA *)buf.data());
-    RGNDATA *d = (RGNDATA *)buf.data();
-    printf("box %d %d %d %d kind %d n %lu ext %ld %ld %ld %ld\n", l, t, r, b, k, d->rdh.nCount, box.left, box.top, box.right, box.bottom);
-    RECT *rc = (RECT *)d->Buffer;
-    for (DWORD i = 0; i < d->rdh.nCount; i++) printf("%ld %ld %ld %ld\n", rc[i].top, rc[i].bottom, rc[i].left, rc[i].right);
+    std::vector<RECT> rects = RegionRects(h);
+    printf("box %d %d %d %d kind %d n %zu ext %ld %ld %ld %ld\n", l, t, r, b, k, rects.size(), box.left, box.top, box.right, box.bottom);
+    for (const RECT &rc : rects)
+        if (LeftoverRect(rc, box)) printf("-\n");
+        else printf("%ld %ld %ld %ld\n", rc.top, rc.bottom, rc.left, rc.right);
     DeleteObject(h);
 }
 int main(int argc, char **argv) {

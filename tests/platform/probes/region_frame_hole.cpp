@@ -1,7 +1,7 @@
 // FrameRgn around a one-pixel-wide hole with a two-pixel frame: whether the frame is the region
 // minus what survives moving it by exactly w and h, or by every distance up to them. Also the
 // rectangle calls and region offsets left out of the other probes.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 int main() {
     Surface s(12, 8);

@@ -1,5 +1,5 @@
 // PaintRgn, FillRgn and FrameRgn: which pixels, whether the mix mode applies, the clip, bad input.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
     HBRUSH blk = (HBRUSH)GetStockObject(BLACK_BRUSH);

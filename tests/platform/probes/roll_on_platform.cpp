@@ -2,59 +2,21 @@
 // API, called with a filled effect record; at every report the callback prints, for every
 // pixel of the area, which source pixel it shows ("sx,sy" as offsets in the area, '=' for
 // its own source pixel, '.' for the old picture). tests/efx/roll_test.cpp expects the same
-// pictures step by step. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/roll_on_platform.cpp efx/effects/roll.cpp efx/effects/quadrant.cpp \
-//     efx/effects/walks.cpp efx/effects/plaincopy.cpp efx/core/progress.cpp efx/core/pacing.cpp \
-//     efx/kernel/status.cpp -lgdi32 -luser32 -o roll.exe && wine roll.exe
-#include "probe-kit.h"
-
-#include "effects/dispatch.h"
-
-#include <zefx/efx.h>
-#include <zefx/kernel.h>
+// pictures step by step. Built with the
+// effect library by scripts/probe, for the platform and natively.
+#include "probe_effects.h"
 
 #include <cstdio>
 
 using namespace zefx::effects;
 
-struct Watch {
-    Surface *dst;
-    int w, h, reports = 0;
-};
-
-// What px() reads back for the source pixel RGB(x, y, 0x10).
-static int32_t WINAPI Print(int32_t nPercent, void *p) {
-    Watch *w = static_cast<Watch *>(p);
-    printf("report %d: %d\n", w->reports++, nPercent);
-    for (int y = 0; y < w->h; y++) {
-        for (int x = 0; x < w->w; x++) {
-            unsigned v = w->dst->px(x, y);
-            if ((v & 0xFF) != 0x10) printf(" .");
-            else if (int(v >> 16) == x && int(v >> 8 & 0xFF) == y) printf(" =");
-            else printf(" %u,%u", v >> 16, v >> 8 & 0xFF);
-        }
-        printf("\n");
-    }
-    return 1;
-}
-
 static void Run(int code, int w, int h, int step, int bar) {
     Surface dst(w, h), src(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
-    GdiFlush();
-    Watch watch{&dst, w, h};
-    Z_KrnSetStatusCallback(Print, &watch);
-    EffectContext c{};
-    c.dst = dst.dc;
-    c.src = src.dc;
-    c.width = w;
-    c.height = h;
-    c.code = code;
-    c.step = step;
+    PaintCoordinates(src);
+    OriginWatch watch{&dst, w, h};
+    Z_KrnSetStatusCallback(OriginWatch::Print, &watch);
+    EffectContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     c.barWidth = bar;
-    c.rop = SRCCOPY;
     printf("== %d on %dx%d, step %d, roll size %d\n", code, w, h, step, bar);
     int32_t r;
     if (code <= 7007) {

@@ -1,28 +1,10 @@
 // More ScrollDC: whether pixels move in from outside the surface's clip region, whether an
 // explicit whole-surface scroll rectangle reports an update, negative moves with rectangles,
 // and the results for bad handles and missing outputs.
-#include "probe-kit.h"
+#include "probe_scroll.h"
 
 static void Run(const char *name, int dx, int dy, const RECT *scroll, const RECT *clip, const RECT *dcClip) {
-    const int W = 8, H = 6;
-    Surface s(W, H);
-    for (int y = 0; y < H; y++)
-        for (int x = 0; x < W; x++) s.bits[y * W + x] = y * 16 + x;
-    if (dcClip) IntersectClipRect(s.dc, dcClip->left, dcClip->top, dcClip->right, dcClip->bottom);
-    HRGN upd = CreateRectRgn(100, 100, 101, 101);
-    RECT ur = {-7, -7, -7, -7};
-    BOOL r = ScrollDC(s.dc, dx, dy, scroll, clip, upd, &ur);
-    RECT box;
-    int kind = GetRgnBox(upd, &box);
-    printf("%s: r=%d update rect (%ld,%ld,%ld,%ld) rgn kind %d box (%ld,%ld,%ld,%ld)\n", name, r, ur.left, ur.top,
-           ur.right, ur.bottom, kind, box.left, box.top, box.right, box.bottom);
-    for (int y = 0; y < H; y++) {
-        for (int x = 0; x < W; x++) printf(" %02X", s.px(x, y));
-        printf("   ");
-        for (int x = -2; x < W + 2; x++) putchar(PtInRegion(upd, x, y) ? '#' : '.');
-        printf("\n");
-    }
-    DeleteObject(upd);
+    PrintScroll(name, dx, dy, scroll, clip, dcClip, false);
 }
 
 int main() {

@@ -3,7 +3,7 @@
 // tests/platform/probes/shape_outlines.cpp says. Prints each case's picture as the Art({...}) lines
 // of shape3d_test.cpp ('.' white, '#' black, letters for the other colours in the order
 // they first appear), with the colour of each letter.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <zefx/shapes.h>
 

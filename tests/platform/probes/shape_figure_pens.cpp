@@ -1,6 +1,6 @@
 // The figures the 3D shapes draw with wide and styled pens, one by one, on a white
-// surface: run with platform-diff to see where the drawing layer and the platform differ.
-#include "probe-kit.h"
+// surface: run with scripts/probe --diff to see where the drawing layer and the platform differ.
+#include "probe_kit.h"
 
 #include <cstdio>
 

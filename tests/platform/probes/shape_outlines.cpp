@@ -1,16 +1,12 @@
 // The shape outlines drawn on the platform by the library's own DrawShapeOutline (the
 // library sources built with the i686 mingw compiler against the platform's drawing
-// library, run under Wine):
-//
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/shape_outlines.cpp kernel/*.cpp core/*.cpp effects/*.cpp shapes/*.cpp \
-//     -lgdi32 -luser32 && wine a.exe
+// library and run under Wine by scripts/probe).
 //
 // First the worked examples on a 100 x 60 rectangle at (0, 0): each shape is compared pixel
 // for pixel with the one figure it should be, drawn straight with the platform's call (a
 // black brush and a null pen, then a one-pixel black pen and a grey brush). Then small
 // pictures of some shapes, the expected values of shape_outline_test.cpp.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include "shapes/outline.h"
 

@@ -1,14 +1,7 @@
 // HALFTONE shrink of a surface onto itself, as the squeeze's steps make it: the same copy
 // made from a separate copy of the picture, to see whether the platform reads the source
 // as it was before the copy. Prints both hashes for the squeeze's first steps on 30 x 17.
-#include "probe-kit.h"
-
-static unsigned Hash(const Surface &s) {
-    unsigned v = 2166136261u;
-    for (int y = 0; y < s.h; y++)
-        for (int x = 0; x < s.w; x++) v = (v ^ s.px(x, y)) * 16777619u;
-    return v;
-}
+#include "probe_kit.h"
 
 int main() {
     for (int k = 0; k < 4; k++) {
@@ -25,7 +18,7 @@ int main() {
         StretchBlt(a.dc, l + 1, l + 1, w - 2, h - 2, a.dc, l, l, w, h, SRCCOPY);
         BitBlt(t.dc, 0, 0, 30, 17, b.dc, 0, 0, SRCCOPY);
         StretchBlt(b.dc, l + 1, l + 1, w - 2, h - 2, t.dc, l, l, w, h, SRCCOPY);
-        printf("inset %d: onto itself %08X, from a copy %08X, pixel (%d,%d) %06X vs %06X\n", k, Hash(a), Hash(b), l + 2,
+        printf("inset %d: onto itself %08X, from a copy %08X, pixel (%d,%d) %06X vs %06X\n", k, SurfaceHash(a), SurfaceHash(b), l + 2,
                l + 2, a.px(l + 2, l + 2), b.px(l + 2, l + 2));
     }
     return 0;

@@ -3,7 +3,7 @@
 // stretching mode, as the squeeze's first step does with step 1. Prints the inner
 // rectangle's pixels and the mode. Also the zoom's second copy of a 6 x 4 source into
 // 4 x 2 at (1, 1) on another surface.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static COLORREF Old(int x, int y) { return RGB(x * 20 + 5, y * 40 + 3, (x * 7 + y * 13) & 0xFF); }
 

@@ -1,7 +1,7 @@
 // StretchBlt with the source rectangle partly or wholly outside the source bitmap, in the
 // point-sampling modes and HALFTONE: which destination pixels are drawn and from where.
 // Source pixel i has colour 0x10 * (i + 1); '_' is a destination pixel left alone.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Row(const char *what, int mode, int sw_bmp, int xd, int wd, int xs, int ws, int dstW = 24) {
     Surface s(sw_bmp, 1), d(dstW, 1, RGB(0x80, 0x80, 0x80));

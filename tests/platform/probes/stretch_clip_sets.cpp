@@ -1,7 +1,7 @@
 // Which source pixels each destination pixel collapses when the source rectangle lies partly
 // outside the source bitmap (BLACKONWHITE, one row or column, plain or mirrored: see main's arguments): source pixel i has every colour bit but
 // bit i set, so the AND names the set; '_' is a destination pixel left alone.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static unsigned seed = 4242;
 static int Rand(int n) { seed = seed * 1103515245u + 12345u; return (int)((seed >> 8) % (unsigned)n); }

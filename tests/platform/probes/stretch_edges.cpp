@@ -2,32 +2,21 @@
 // surfaces, operations without a source, the order of depth conversion and of the AND/OR
 // of collapsing pixels, HALFTONE on one-bit surfaces, the brush pattern, a stretch of a
 // surface onto itself, and coordinates near the 32-bit limits.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 
-static void Clear(Surface &s) { for (int i = 0; i < s.w * s.h; i++) s.bits[i] = 0xFFFFFF; }
+static void Clear(Surface &s) { s.SetBits(0xFFFFFF); }
 
-static void Line(const char *what, const Surface &s, int n) {
-    printf("%-34s", what);
-    for (int i = 0; i < n; i++) printf(" %06X", s.px(i, 0));
-    printf("\n");
+static void Line(const char *what, const Surface &s, int n) { s.PrintFirstRow(what, n); }
+
+using Mono = FilledMono;
+
+// The two-pixel source squeezed into pixel 0 and stretched over the rest of the n-pixel row.
+static void SqueezeAndStretch(HDC dst, HDC src, int n, int mode) {
+    SetStretchBltMode(dst, mode);
+    StretchBlt(dst, 0, 0, 1, 1, src, 0, 0, 2, 1, SRCCOPY);
+    StretchBlt(dst, 1, 0, n - 1, 1, src, 0, 0, 2, 1, SRCCOPY);
 }
-
-struct Mono {
-    HDC dc; HBITMAP bmp; HGDIOBJ old;
-    Mono(int w, int h) {
-        dc = CreateCompatibleDC(nullptr);
-        bmp = CreateBitmap(w, h, 1, 1, nullptr);
-        old = SelectObject(dc, bmp);
-        PatBlt(dc, 0, 0, w, h, BLACKNESS);
-    }
-    ~Mono() { SelectObject(dc, old); DeleteObject(bmp); DeleteDC(dc); }
-    void dump(const char *what, int n) {
-        printf("%-34s", what);
-        for (int i = 0; i < n; i++) printf("%c", GetPixel(dc, i, 0) == 0 ? '#' : '.');
-        printf("\n");
-    }
-};
 
 int main() {
     BOOL r;
@@ -80,9 +69,7 @@ int main() {
         SetBkColor(s.dc, RGB(0, 0, 255));  // 0x0000FF = AND of the two
         for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
             Mono m(4, 1);
-            SetStretchBltMode(m.dc, mode);
-            StretchBlt(m.dc, 0, 0, 1, 1, s.dc, 0, 0, 2, 1, SRCCOPY);
-            StretchBlt(m.dc, 1, 0, 3, 1, s.dc, 0, 0, 2, 1, SRCCOPY);
+            SqueezeAndStretch(m.dc, s.dc, 4, mode);
             char what[64]; snprintf(what, sizeof what, "colour->mono AND-order mode %d", mode);
             m.dump(what, 4);
         }
@@ -102,18 +89,14 @@ int main() {
             Surface d(6, 1, RGB(0x80, 0x80, 0x80));
             SetTextColor(d.dc, RGB(255, 0, 0));
             SetBkColor(d.dc, RGB(0, 255, 0));
-            SetStretchBltMode(d.dc, mode);
-            StretchBlt(d.dc, 0, 0, 1, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
-            StretchBlt(d.dc, 1, 0, 5, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
+            SqueezeAndStretch(d.dc, m.dc, 6, mode);
             char what[64]; snprintf(what, sizeof what, "mono(0,1)->colour mode %d", mode);
             Line(what, d, 6);
         }
         // mono to mono in AND/OR
         for (int mode : {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE}) {
             Mono d(6, 1);
-            SetStretchBltMode(d.dc, mode);
-            StretchBlt(d.dc, 0, 0, 1, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
-            StretchBlt(d.dc, 1, 0, 5, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
+            SqueezeAndStretch(d.dc, m.dc, 6, mode);
             char what[64]; snprintf(what, sizeof what, "mono(0,1)->mono mode %d", mode);
             d.dump(what, 6);
         }

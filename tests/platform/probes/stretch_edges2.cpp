@@ -1,30 +1,12 @@
 // More StretchBlt edges: zero source sizes with a source operation, the order of depth
 // conversion and AND/OR when pixels collapse, HALFTONE onto one-bit surfaces, the brush
 // pattern's alignment, and the sizes from which huge rectangles stop drawing.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <climits>
 
-static void Clear(Surface &s, unsigned v = 0xFFFFFF) { for (int i = 0; i < s.w * s.h; i++) s.bits[i] = v; }
-static void Line(const char *what, const Surface &s, int n) {
-    printf("%-34s", what);
-    for (int i = 0; i < n; i++) printf(" %06X", s.px(i, 0));
-    printf("\n");
-}
-struct Mono {
-    HDC dc; HBITMAP bmp; HGDIOBJ old;
-    Mono(int w, int h, bool white) {
-        dc = CreateCompatibleDC(nullptr);
-        bmp = CreateBitmap(w, h, 1, 1, nullptr);
-        old = SelectObject(dc, bmp);
-        PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS);
-    }
-    ~Mono() { SelectObject(dc, old); DeleteObject(bmp); DeleteDC(dc); }
-    void dump(const char *what, int n) {
-        printf("%-34s", what);
-        for (int i = 0; i < n; i++) printf("%c", GetPixel(dc, i, 0) == 0 ? '#' : '.');
-        printf("\n");
-    }
-};
+static void Clear(Surface &s, unsigned v = 0xFFFFFF) { s.SetBits(v); }
+static void Line(const char *what, const Surface &s, int n) { s.PrintFirstRow(what, n); }
+using Mono = FilledMono;
 
 int main() {
     BOOL r;

@@ -1,21 +1,11 @@
 // HALFTONE onto a one-bit surface: what a white source, a source in its background colour,
 // and an inverting operation give.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
-struct Mono {
-    HDC dc; HBITMAP bmp; HGDIOBJ old;
-    Mono(int w, int h, bool white) {
-        dc = CreateCompatibleDC(nullptr);
-        bmp = CreateBitmap(w, h, 1, 1, nullptr);
-        old = SelectObject(dc, bmp);
-        PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS);
-    }
-    ~Mono() { SelectObject(dc, old); DeleteObject(bmp); DeleteDC(dc); }
-    void dump(const char *what, int n) {
-        printf("%-40s", what);
-        for (int i = 0; i < n; i++) printf("%c", GetPixel(dc, i, 0) == 0 ? '#' : '.');
-        printf("\n");
-    }
+// A one-bit surface filled white or black, its first row printed after a label.
+struct Mono : MonoSurface {
+    Mono(int w, int h, bool white) : MonoSurface(w, h) { PatBlt(dc, 0, 0, w, h, white ? WHITENESS : BLACKNESS); }
+    void dump(const char *what, int n) const { PrintFirstRow(what, n, 40); }
 };
 
 int main() {

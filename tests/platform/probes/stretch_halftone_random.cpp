@@ -2,7 +2,8 @@
 // random source and destination rectangles (partly outside either bitmap, mirrored), some
 // with a clip rectangle; and small two-dimensional cases. Prints every destination pixel
 // (-1 where the destination was left alone) for comparison with a model.
-#include "probe-kit.h"
+// scripts/probe unsteady on Wine: some mirrored HALFTONE stretches read memory Wine never wrote
+#include "probe_kit.h"
 
 static unsigned seed = 12345;
 static int Rand(int n) { seed = seed * 1103515245u + 12345u; return (int)((seed >> 8) % (unsigned)n); }

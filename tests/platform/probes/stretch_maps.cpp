@@ -2,7 +2,7 @@
 // enlarging and shrinking, plain and mirrored. The source is one row (or column) of pixels
 // whose colours carry one bit each (the complement of one bit for BLACKONWHITE, which ANDs),
 // so a destination pixel's colour names the set of source pixels that made it.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cstring>
 
 static const char *ModeName(int m) {

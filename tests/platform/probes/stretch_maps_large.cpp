@@ -1,6 +1,6 @@
 // COLORONCOLOR index maps for larger sizes on both axes: source pixel i has colour i, so each
 // destination pixel names the source pixel it kept.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     int pairs[][2] = {{100, 37}, {37, 100}, {1000, 999}, {999, 1000}, {640, 480}, {480, 640}, {1023, 7},

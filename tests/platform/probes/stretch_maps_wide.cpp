@@ -1,7 +1,7 @@
 // The index maps of StretchBlt for every pair of sizes from 1 to 24, both axes: for
 // BLACKONWHITE the set of source pixels ANDed into each destination pixel, for COLORONCOLOR
 // the one source pixel kept. Checked against the rule in gdi/stretch.cpp by a script.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static COLORREF Ref(unsigned rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 

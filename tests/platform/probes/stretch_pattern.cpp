@@ -1,7 +1,7 @@
 // Where the brush pattern lands in StretchBlt and BitBlt when the operation reads both the
 // pattern and a source: a vertical and a horizontal hatch, brush origin and destination
 // position varied. PatBlt is printed for reference.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Show(const char *what, Surface &d, bool vertical) {
     printf("%-40s", what);

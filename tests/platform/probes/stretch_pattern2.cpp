@@ -1,6 +1,6 @@
 // The pattern shift of source-and-pattern operations when the destination rectangle starts
 // outside the surface, is mirrored, or is clipped by a clip region.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     HBRUSH hb = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));

@@ -1,6 +1,6 @@
 // The pattern shift of scaled source-and-pattern transfers for destination starts left of the
 // surface, with source rectangles inside and partly outside the source bitmap.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     HBRUSH hb = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));

@@ -1,6 +1,6 @@
 // The pattern shift of scaled source-and-pattern transfers against the clip box and a
 // fractional start of the visible source: a vertical hatch, origin 0.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Run(int xd, int wd, int xs, int ws, int clipLeft) {
     HBRUSH hb = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));

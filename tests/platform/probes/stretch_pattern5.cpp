@@ -1,6 +1,6 @@
 // The pattern shift of scaled source-and-pattern transfers with mirrored rectangles: a
 // vertical hatch for columns, a horizontal hatch for rows, origin 0.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void Run(bool rows, int d0, int dl, int s0, int sl) {
     HBRUSH hb = CreateHatchBrush(rows ? HS_HORIZONTAL : HS_VERTICAL, RGB(0, 0, 0));

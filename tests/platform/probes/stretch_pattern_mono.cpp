@@ -1,6 +1,6 @@
 // The brush pattern of a scaled source-and-pattern transfer onto a one-bit surface: a
 // vertical hatch (black lines on the white background), destination start varied, origin 0.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 int main() {
     HBRUSH hb = CreateHatchBrush(HS_VERTICAL, RGB(0, 0, 0));

@@ -2,7 +2,7 @@
 // either bitmap, mirrored either way), random raster operations with a pattern brush, one-bit
 // and colour surfaces on either side, and a clip region now and then. Prints a checksum line
 // per case and the pixels of the destination.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static unsigned seed = 777;
 static int Rand(int n) { seed = seed * 1103515245u + 12345u; return (int)((seed >> 8) % (unsigned)n); }

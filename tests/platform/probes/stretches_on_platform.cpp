@@ -4,17 +4,9 @@
 // then a..z; '.' untouched), the two maps side by side. Then the stretching modes: a
 // 4 x 1 source of black and white columns squeezed to 2 x 1 by the first step of 8000, in
 // each mode the destination holds, and the mode read back afterwards.
-// tests/efx/stretches_test.cpp expects the same pictures. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/stretches_on_platform.cpp efx/effects/stretches.cpp efx/effects/quadrant.cpp \
-//     efx/effects/walks.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp \
-//     -lgdi32 -luser32 -o stretches.exe && wine stretches.exe
-#include "probe-kit.h"
-
-#include "effects/dispatch.h"
-
-#include <zefx/efx.h>
-#include <zefx/kernel.h>
+// tests/efx/stretches_test.cpp expects the same pictures. Built with the
+// effect library by scripts/probe, for the platform and natively.
+#include "probe_effects.h"
 
 using namespace zefx::effects;
 
@@ -48,21 +40,12 @@ static int32_t WINAPI StopAfterFirstStep(int32_t n, void *) { return n == 0 ? 1 
 
 static void Run(int code, int w, int h, int step) {
     Surface dst(w, h), src(w, h);
-    for (int y = 0; y < h; y++)
-        for (int x = 0; x < w; x++) SetPixel(src.dc, x, y, RGB(x, y, 0x10));
-    GdiFlush();
+    PaintCoordinates(src);
     SetStretchBltMode(dst.dc, COLORONCOLOR);
     printf("== %d on %dx%d, step %d (COLORONCOLOR)\n", code, w, h, step);
     Watch watch{&dst};
     Z_KrnSetStatusCallback(Print, &watch);
-    EffectContext c{};
-    c.dst = dst.dc;
-    c.src = src.dc;
-    c.width = w;
-    c.height = h;
-    c.code = code;
-    c.step = step;
-    c.rop = SRCCOPY;
+    EffectContext c = EffectRecord(dst.dc, src.dc, w, h, step, code);
     int k = code - 8004;
     int32_t r = code <= 8003 ? Stretch(&c) : StretchDigits(&c, k / 64 % 4, k / 16 % 4, k / 4 % 4, k % 4);
     Z_KrnSetStatusCallback(nullptr, nullptr);

@@ -3,7 +3,7 @@
 // destination line shows ('.' the old white picture). Also a zero-width copy and a copy far
 // out near the 32-bit limit, which must draw nothing. Expected values of strips_test.cpp and
 // blinds_test.cpp.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 // What a new surface holds, how deleting selected objects works, SaveDC/RestoreDC levels,
 // stock objects and bitmap creation limits.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     HDC m = CreateCompatibleDC(nullptr);
     printf("type %lu\n", (unsigned long)GetObjectType(m));

@@ -1,14 +1,9 @@
 // Runs the 3D text calls on the platform's own drawing library and prints, for each case,
 // the result and where each colour landed (face, the two effect colours, the texture), so
 // that the layout and the copies' offsets can be compared with zefx's layer; glyph shapes
-// differ between the systems, positions should not. Built with the library's sources:
-//
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I include -I . -I /work/shared/tools
-//     -o t.exe tests/platform/probes/text3d_on_platform.cpp text/*.cpp efx/core/maskcopy.cpp -lgdi32 -luser32
-//   WINEPREFIX=/var/tmp/platform-prefix wine t.exe
-//
-// and natively with -I include -I . -I /work/shared/tools against libzefx.a.
-#include "probe-kit.h"
+// differ between the systems, positions should not. Built with the library
+// by scripts/probe, for the platform and natively against libzefx.a.
+#include "probe_kit.h"
 
 #include <zefx/text3d.h>
 

@@ -2,23 +2,10 @@
 // ExtTextOutA into inverted rectangles, the measured height of an empty string, where
 // rotated text lands from its TA_LEFT | TA_TOP reference point, and the escapement a
 // rotated font reports back.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 #include <climits>
 
-static void InkBox(const Surface &s, const char *what) {
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (int y = 0; y < s.h; y++)
-        for (int x = 0; x < s.w; x++)
-            if (s.px(x, y) != 0xFFFFFF) {
-                if (x < x0) x0 = x;
-                if (y < y0) y0 = y;
-                if (x > x1) x1 = x;
-                if (y > y1) y1 = y;
-            }
-    if (x0 == INT_MAX) printf("%s: no ink\n", what);
-    else printf("%s: ink x %d..%d y %d..%d\n", what, x0, x1, y0, y1);
-}
 
 int main() {
     HFONT f = CreateFontA(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Arial");
@@ -34,16 +21,16 @@ int main() {
         int h = DrawTextA(s.dc, "Hello", -1, &m, DT_EXPANDTABS | DT_CALCRECT);
         printf("calcrect inverted: ret %d rect %ld %ld %ld %ld\n", h, m.left, m.top, m.right, m.bottom);
         DrawTextA(s.dc, "Hello", -1, &r, DT_EXPANDTABS);
-        InkBox(s, "drawtext inverted rect");
+        PrintInk(s, "drawtext inverted rect");
         RECT e{10, 5, 110, 40};
         h = DrawTextA(s.dc, "", -1, &e, DT_EXPANDTABS | DT_CALCRECT);
         printf("calcrect empty string: ret %d rect %ld %ld %ld %ld\n", h, e.left, e.top, e.right, e.bottom);
         RECT inv{10, 40, 110, 5};
         ExtTextOutA(s.dc, 10, 10, ETO_CLIPPED, &inv, "Hello", 5, nullptr);
-        InkBox(s, "exttextout clipped to inverted rect");
+        PrintInk(s, "exttextout clipped to inverted rect");
         RECT w{110, 5, 10, 40};
         ExtTextOutA(s.dc, 10, 10, ETO_CLIPPED, &w, "Hello", 5, nullptr);
-        InkBox(s, "exttextout clipped to right<left rect");
+        PrintInk(s, "exttextout clipped to right<left rect");
         SelectObject(s.dc, old);
     }
     for (int esc : {900, 1800, -900, 300, 2700, 4500, 3600}) {
@@ -61,7 +48,7 @@ int main() {
         char what[80];
         snprintf(what, sizeof what, "esc %d (stored %ld) extent %ld x %ld from (60,60)", esc, lf.lfEscapement, sz.cx,
                  sz.cy);
-        InkBox(s, what);
+        PrintInk(s, what);
         SelectObject(s.dc, old);
         DeleteObject(r);
     }

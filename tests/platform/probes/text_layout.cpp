@@ -1,6 +1,6 @@
 // Text layout rules of the platform: stock fonts, metrics, DrawTextA layout (DT_CALCRECT,
 // word breaks, tabs, vertical alignment), text alignment, rotated text placement.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void metrics(HDC dc, const char *what) {
     TEXTMETRICA tm{};
@@ -29,19 +29,6 @@ static int ext(HDC dc, const char *s) {
     SIZE sz{};
     GetTextExtentPoint32A(dc, s, lstrlenA(s), &sz);
     return sz.cx;
-}
-static void bbox(Surface &s, const char *what) {
-    GdiFlush();
-    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
-    for (int y = 0; y < s.h; y++)
-        for (int x = 0; x < s.w; x++)
-            if (s.px(x, y) != 0xFFFFFF) {
-                if (x < x0) x0 = x;
-                if (y < y0) y0 = y;
-                if (x > x1) x1 = x;
-                if (y > y1) y1 = y;
-            }
-    printf("%s: ink x %d..%d y %d..%d\n", what, x0, x1, y0, y1);
 }
 
 int main() {

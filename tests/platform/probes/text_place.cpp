@@ -1,7 +1,7 @@
 // Where the platform puts text: word-break fit rule, DrawTextA alignment offsets, SetTextAlign
 // reference points, TA_UPDATECP, ETO_OPAQUE/ETO_CLIPPED, opaque background, spacing arrays,
 // rotated text and one-bit surfaces.
-#include "probe-kit.h"
+#include "probe_kit.h"
 
 static void calc(HDC dc, const char *s, UINT fmt, RECT r, const char *what) {
     int h = DrawTextA(dc, s, -1, &r, fmt | DT_CALCRECT);

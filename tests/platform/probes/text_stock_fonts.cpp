@@ -1,5 +1,6 @@
 // The LOGFONTA and metrics each stock font reports on the platform.
-#include "probe-kit.h"
+#include "probe_kit.h"
+#include <cstring>
 
 int main() {
     const int ids[] = {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT, SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT};

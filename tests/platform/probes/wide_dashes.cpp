@@ -1,6 +1,6 @@
 // Dashed styles with wide pens: CreatePen(PS_DASH..PS_DASHDOTDOT, width > 1) on a line and a
 // rectangle, in both background modes (bk colour red).  Row spans "y first last" of non-white.
-#include "probe-kit.h"
+#include "probe_kit.h"
 static void dump(Surface &s) {
     for (int y = 0; y < s.h; y++) {
         int x = 0;

@@ -1,18 +1,6 @@
 // Ellipse outlines: the one-pixel pen's outline and the wide pens' outlines of the same boxes
 // (null brush). Row spans "y first last".
-#include "probe-kit.h"
-static void dump(Surface &s) {
-    for (int y = 0; y < s.h; y++) {
-        int x = 0;
-        while (x < s.w) {
-            if (s.px(x, y) != 0xFFFFFF) {
-                int a = x;
-                while (x < s.w && s.px(x, y) != 0xFFFFFF) x++;
-                printf("%d %d %d\n", y, a, x - 1);
-            } else x++;
-        }
-    }
-}
+#include "probe_kit.h"
 int main() {
     int boxes[][4] = {{40, 40, 80, 70}, {64, 64, 67, 67}, {30, 50, 100, 60}, {50, 20, 61, 100}, {45, 45, 85, 85}, {60, 60, 69, 66}};
     for (auto &r : boxes)
@@ -24,6 +12,6 @@ int main() {
             Ellipse(s.dc, r[0], r[1], r[2], r[3]);
             SelectObject(s.dc, o); SelectObject(s.dc, ob); DeleteObject(pen);
             printf("E %d %d %d %d %d\n", w, r[0], r[1], r[2], r[3]);
-            dump(s);
+            PrintRowSpans(s);
         }
 }

@@ -1,19 +1,8 @@
 // Very wide pens seen through small windows (the viewport origin moves the window): the
 // round end's top and a body edge of a width-1001 segment, and the top of a width-100000 disc.
 // Row spans "y first last" in the pen's coordinates.
-#include "probe-kit.h"
-static void dump(Surface &s, int ox, int oy) {
-    for (int y = 0; y < s.h; y++) {
-        int x = 0;
-        while (x < s.w) {
-            if (s.px(x, y) != 0xFFFFFF) {
-                int a = x;
-                while (x < s.w && s.px(x, y) != 0xFFFFFF) x++;
-                printf("%d %d %d\n", y + oy, a + ox, x - 1 + ox);
-            } else x++;
-        }
-    }
-}
+// scripts/probe platform only: calls ExtCreatePen or SetViewportOrgEx, which zefx's layer does not provide
+#include "probe_kit.h"
 int main() {
     struct View { int w, x0, y0, x1, y1, ox, oy; } views[] = {
         {1001, 0, 0, 3000, 1000, -100, -560},   // the top of the round end at (0, 0)
@@ -31,6 +20,6 @@ int main() {
         BOOL ok = LineTo(s.dc, v.x1, v.y1);
         SelectObject(s.dc, o); DeleteObject(p);
         printf("V %d %d %d %d %d %d %d ok=%d\n", v.w, v.x0, v.y0, v.x1, v.y1, v.ox, v.oy, ok);
-        dump(s, v.ox, v.oy);
+        PrintRowSpans(s, v.ox, v.oy);
     }
 }

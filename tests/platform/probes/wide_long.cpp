@@ -1,6 +1,6 @@
 // A wide line far longer than the surface, for growing lengths: how much of it the platform
 // draws on a 40 x 40 surface (the pixels of the part that falls on it, or none).
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     for (int end : {100, 20000, 2000000, 4194000, 4194310, 8388000, 8388700, 16777000, 16777300, 20000000, 2000000000}) {
         Surface s(40, 40);

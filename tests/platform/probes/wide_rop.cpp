@@ -1,6 +1,6 @@
 // A wide pen through the mix mode: R2_NOT on white, a self-overlapping polyline and a
 // Rectangle outline. If the pieces were drawn one by one, overlaps would flip back to white.
-#include "probe-kit.h"
+#include "probe_kit.h"
 int main() {
     POINT zig[] = {{20, 20}, {100, 30}, {20, 40}, {100, 50}, {60, 10}};
     for (int rop : {R2_COPYPEN, R2_NOT, R2_XORPEN}) {

@@ -1,5 +1,5 @@
 // Single segments drawn with wide solid pens: where the stroke's edges and round ends lie.
-#include "probe-kit.h"
+#include "probe_kit.h"
 #include <cstdlib>
 int main(int argc, char **argv) {
     int widths[] = {2, 3, 4, 5, 8};

@@ -5,12 +5,9 @@
 // (1..9, then a..z; '+' after the last report; '.' never); for the edge-bar frames, the
 // whole picture ('.' old, 's' source, 'b' bar). tests/efx/wipes_test.cpp and
 // tests/efx/symmetric_test.cpp expect the same. Also: what the drawing calls the bar relies on
-// do with empty and negative sizes. Built by hand:
-//   i686-w64-mingw32-g++ -std=c++20 -O2 -static -I/work/shared/tools -Iinclude -I. \
-//     tests/platform/probes/wipes_on_platform.cpp efx/effects/wipes.cpp efx/effects/symmetric.cpp efx/effects/walks.cpp \
-//     efx/effects/plaincopy.cpp efx/core/progress.cpp efx/core/pacing.cpp efx/kernel/status.cpp \
-//     -lgdi32 -luser32 -o wipes.exe && wine wipes.exe
-#include "probe-kit.h"
+// do with empty and negative sizes. Built with the
+// effect library by scripts/probe, for the platform and natively.
+#include "probe_kit.h"
 
 #include "effects/dispatch.h"
 

@@ -2,7 +2,8 @@
 // each, the result and a hash of what was drawn. Built once against the platform's drawing
 // library (the DLL, run under Wine) and once natively against zefx's own layer: the two
 // printouts must be the same.
-#include "testkit.h"
+#include "paint_cases.h"
+#include "seeded_surface.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
@@ -14,17 +15,8 @@
 namespace {
 
 // A test surface filled with a varied picture, and a hash of its pixels.
-struct Surface : zefx::test::Surface {
-    Surface(int width, int height, uint32_t seed) : zefx::test::Surface(width, height) {
-        for (int i = 0; i < w * h; i++) bits[i] = ((static_cast<uint32_t>(i) + seed) * 2654435761u >> 8) & 0xFFFFFF;
-        GdiFlush();
-    }
-    uint32_t hash() const {
-        GdiFlush();
-        uint32_t v = 2166136261u;
-        for (int i = 0; i < w * h; i++) v = (v ^ (bits[i] & 0xFFFFFF)) * 16777619u;
-        return v;
-    }
+struct Surface : SeededSurface {
+    using SeededSurface::SeededSurface;
 };
 
 // At every report: the percent, and a hash of the destination as it then stands, so the
@@ -129,44 +121,10 @@ int main() {
     // bitmap's region, on a surface with a clip region of its own.
     {
         KernelBitmap pb{};
-        Z_KrnAllocateBitmap(&pb, 9, 6, 1);
-        for (int y = 0; y < 6; y++)
-            for (int x = 0; x < 9; x++) Z_KrnBitmapRow(&pb, y)[x] = static_cast<uint32_t>((x * 28) << 16 | (y * 40) << 8 | 0x50);
-        struct PaintCase {
-            const char *name;
-            bool region, bitmap;
-            int32_t effect;
-            DWORD rop;
-            bool srcClip, dstClip;
-        };
-        const PaintCase paintCases[] = {
-            {"paint dc code 0", false, true, 0, SRCCOPY, false, false},
-            {"paint dc 2000 clips", false, true, 2000, SRCCOPY, true, true},
-            {"paint dc invert", false, true, 1000, SRCINVERT, false, true},
-            {"paint rgn 2000", true, true, 2000, SRCCOPY, true, false},
-            {"paint rgn 12000", true, true, 12000, SRCCOPY, false, true},
-            {"paint rgn no bitmap", true, false, 1000, SRCCOPY, false, false},
-        };
-        // The source reaches past the bitmap's right edge.
-        const RECT src{0, 0, 12, 6}, srcClip{2, 1, 8, 6}, dst{3, 2, 39, 20}, dstClip{5, 3, 30, 19};
-        for (const PaintCase &c : paintCases) {
+        AllocatePaintBitmap(pb);
+        for (const PaintCase &c : kPaintCases) {
             Surface ps(41, 23, 9);
-            HRGN own = CreateRectRgn(1, 1, 35, 22);
-            SelectClipRgn(ps.dc, own);
-            DeleteObject(own);
-            Z_KrnSetStatusCallback(Record, &ps);
-            reports.clear();
-            stepsHash = 2166136261u;
-            auto call = c.region ? Z_PaintRgnDCEffect : Z_PaintDCEffect;
-            int32_t r = call(ps.dc, c.bitmap ? &pb : nullptr, &src, c.srcClip ? &srcClip : nullptr, &dst,
-                             c.dstClip ? &dstClip : nullptr, c.rop, c.effect);
-            RECT box;
-            int kind = GetClipBox(ps.dc, &box);
-            std::printf("%-20s result %d dst %08X steps %08X clip %d %d %d %d %d reports", c.name, r, ps.hash(),
-                        stepsHash, kind, static_cast<int>(box.left), static_cast<int>(box.top),
-                        static_cast<int>(box.right), static_cast<int>(box.bottom));
-            for (int32_t p : reports) std::printf(" %d", p);
-            std::printf("\n");
+            RunPaintCase(c, pb, ps.dc, Record, &ps, reports, stepsHash, [&ps] { return ps.hash(); });
         }
         Z_KrnSetStatusCallback(nullptr, nullptr);
         Z_KrnFreeBitmap(&pb);
