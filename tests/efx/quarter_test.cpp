@@ -4,7 +4,7 @@
 // which each pixel arrived shows the exact order of the copies. The maps of the mode cases
 // were drawn on the platform too, by tests/platform/probes/quarter_on_platform.cpp (these effect
 // sources built against the real API).
-#include "effect_record.h"
+#include "digits_refused.h"
 #include "source_watch.h"
 #include "support.h"
 #include "sweep.h"

@@ -6,7 +6,7 @@
 // Painting them in order onto a model of the area must give the picture seen at the
 // step's report; the whole-area and half rolls report after the true copy, the quarter
 // rolls between the band and the true copy.
-#include "effect_record.h"
+#include "digits_refused.h"
 #include "source_watch.h"
 #include "support.h"
 #include "sweep.h"

@@ -8,7 +8,7 @@
 // tests/platform/probes/slide_on_platform.cpp (these effect sources built against the real API):
 // the same pictures and reports, e.g. 6270 on 9 x 1 reports 0, 12, 25, 37, 50 and 6004 on
 // 0 x 5 returns 1 with no report.
-#include "effect_record.h"
+#include "digits_refused.h"
 #include "source_watch.h"
 #include "support.h"
 #include "sweep.h"

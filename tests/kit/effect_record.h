@@ -1,54 +1,28 @@
-// An effect record filled as the entry fills it for a plain single-pass call, for tests
-// that call an effect routine directly, and the check that a four-quarter routine refuses
-// what no code makes.
+// An effect record filled as the entry fills it for a plain single-pass call, for tests and
+// probes that call an effect routine directly. No test framework here: the probes build it
+// for the platform too.
 #pragma once
-
-#include "support.h"
 
 #include "effects/context.h"
 
 #include <zefx/efx.h>
 #include <zefx/platform.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
-#include <initializer_list>
-#include <string>
 
 namespace zefx::test {
 
-inline effects::EffectContext EffectRecord(HDC dst, HDC src, int32_t nWidth, int32_t nHeight, int32_t nStep,
-                                           int32_t nEffect) {
+inline effects::EffectContext EffectRecord(HDC dst, HDC src, int32_t width, int32_t height, int32_t step,
+                                           int32_t code) {
     effects::EffectContext c{};
     c.dst = dst;
     c.src = src;
-    c.width = nWidth;
-    c.height = nHeight;
-    c.step = nStep;
-    c.code = nEffect;
+    c.width = width;
+    c.height = height;
+    c.step = step;
+    c.code = code;
     c.rop = SRCCOPY;
     return c;
-}
-
-// A record and quarter digits (top-left first) that a four-quarter routine must refuse.
-struct RefusedDigits {
-    const char *name;
-    int32_t nWidth, nHeight, nStep;
-    int32_t d[4];
-};
-using DigitsRoutine = int32_t (*)(effects::EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
-
-// Each case is refused by `routine` and draws nothing on `dst`; so is a missing record.
-inline void ExpectDigitsRefused(DigitsRoutine routine, const Surface &dst, const Surface &src, int32_t nEffect,
-                                std::initializer_list<RefusedDigits> cases) {
-    const std::string blank = Surface(dst.w, dst.h).ascii();
-    for (const RefusedDigits &c : cases) {
-        effects::EffectContext context = EffectRecord(dst.dc, src.dc, c.nWidth, c.nHeight, c.nStep, nEffect);
-        EXPECT_EQ(routine(&context, c.d[0], c.d[1], c.d[2], c.d[3]), EFX_ERR_PARAMETER) << c.name;
-        EXPECT_EQ(dst.ascii(), blank) << c.name;
-    }
-    EXPECT_EQ(routine(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
 }
 
 }  // namespace zefx::test
