@@ -98,11 +98,10 @@ void DrawUpright(Dc &dc, const Font &font, const FontFace &face, const TextRun &
         for (int b = 0; b < count; b++) {
             const Box64 part = Intersect(gb, {boxes[b].x1, boxes[b].y1, boxes[b].x2, boxes[b].y2});
             if (part.empty()) continue;
-            const auto n = static_cast<int32_t>(part.x1 - part.x0);
-            for (int64_t y = part.y0; y < part.y1; y++) {
-                const uint8_t *cover = g.coverage.data() + (y - gy) * g.width + (part.x0 - gx);
-                writer.cover(static_cast<int32_t>(y), static_cast<int32_t>(part.x0), n, cover, ink.text, ink.aliased);
-            }
+            const uint8_t *cover = g.coverage.data() + (part.y0 - gy) * g.width + (part.x0 - gx);
+            writer.cover(static_cast<int32_t>(part.y0), static_cast<int32_t>(part.y1 - part.y0),
+                         static_cast<int32_t>(part.x0), static_cast<int32_t>(part.x1 - part.x0), cover, g.width,
+                         ink.text, ink.aliased);
         }
     }
     std::vector<Box64> lines;

@@ -278,21 +278,27 @@ void SpanWriter::row(int32_t y, int32_t x, int32_t n, const uint32_t *src, const
     combine(y, x, n, src, skip);
 }
 
-void SpanWriter::cover(int32_t y, int32_t x, int32_t n, const uint8_t *coverage, uint32_t text, bool aliased) const {
+void SpanWriter::cover(int32_t y, int32_t rows, int32_t x, int32_t n, const uint8_t *coverage, ptrdiff_t stride,
+                       uint32_t text, bool aliased) const {
     if (nothing_ || n <= 0) return;
-    if (aliased || mono()) {
-        return edit(y, x, n, [&](uint32_t *px) {
-            for (int32_t i = 0; i < n; i++)
-                if (coverage[i] >= 128) px[i] = text;
-        });
+    for (int32_t r = 0; r < rows; r++, coverage += stride) {
+        const uint8_t *c = coverage;
+        if (mono()) {
+            edit(y + r, x, n, [&](uint32_t *px) {
+                for (int32_t i = 0; i < n; i++)
+                    if (c[i] >= 128) px[i] = text;
+            });
+        } else if (aliased) {
+            // Every word stored, the uncovered ones unchanged: a loop without branches.
+            uint32_t *__restrict px = bmp_->row32(y + r) + x;
+            for (int32_t i = 0; i < n; i++) px[i] = c[i] >= 128 ? text : px[i];
+        } else if (reference_) {
+            // The reference blends pixel by pixel; the row blend does the same arithmetic in lanes.
+            for (uint32_t *px = bmp_->row32(y + r) + x, *end = px + n; px < end; px++, c++) CoverPixel(*px, *c, text);
+        } else {
+            CoverRow(bmp_->row32(y + r) + x, c, n, text);
+        }
     }
-    // The reference blends pixel by pixel; the row blend does the same arithmetic in lanes.
-    if (reference_) {
-        return edit(y, x, n, [&](uint32_t *px) {
-            for (int32_t i = 0; i < n; i++) CoverPixel(px[i], coverage[i], text);
-        });
-    }
-    edit(y, x, n, [&](uint32_t *px) { CoverRow(px, coverage, n, text); });
 }
 
 void SpanWriter::fillBoxes(const pixman_box32_t *boxes, int count) const {

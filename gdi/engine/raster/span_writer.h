@@ -13,6 +13,7 @@
 #include "gdi/engine/raster/raster.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -90,10 +91,12 @@ public:
     // one-bit row through a buffer.
     template <class Edit>
     void edit(int32_t y, int32_t x, int32_t n, Edit &&edit) const;
-    // Glyph coverage put on row y from column x: the text word where covered, blended by
-    // coverage on colour rows unless `aliased` (then set from coverage 128 up, as on one-bit
-    // rows).
-    void cover(int32_t y, int32_t x, int32_t n, const uint8_t *coverage, uint32_t text, bool aliased) const;
+    // Glyph coverage put on `rows` rows from row y, columns [x, x + n): the text word where
+    // covered, blended by coverage on colour rows unless `aliased` (then set from coverage
+    // 128 up, as on one-bit rows). Row r's coverage starts at coverage + r * stride. A glyph's
+    // box at a time, as a call for each of its short rows would cost as much as the blend.
+    void cover(int32_t y, int32_t rows, int32_t x, int32_t n, const uint8_t *coverage, ptrdiff_t stride,
+               uint32_t text, bool aliased) const;
 
     bool reference() const { return reference_; }
 
