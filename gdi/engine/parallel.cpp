@@ -207,7 +207,17 @@ void RunBandJob(int32_t count, const BandJob &job) {
     if (count > 1) gBandedCalls.fetch_add(1, std::memory_order_relaxed);
     const int32_t helpers = ReferencePaths() ? 0 : std::min(count, Threads()) - 1;
     if (helpers <= 0 || gPoolGone.load()) {
-        for (int32_t band = 0; band < count; band++) job(band);
+        // On this thread alone the bands keep the pool's promise too: every one runs, and
+        // the first failure is rethrown at the end.
+        std::exception_ptr error;
+        for (int32_t band = 0; band < count; band++) {
+            try {
+                job(band);
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        }
+        if (error) std::rethrow_exception(error);
         return;
     }
     static PoolHolder holder;

@@ -229,6 +229,7 @@ TEST(ReferenceMode, DrawsEveryCallOnOneThread) {
     }
     EXPECT_EQ(BandedCalls(), before);
     if (ReferencePathsBuiltIn()) return;
+    ReferencePathsScope off(false);
     ASSERT_TRUE(PatBlt(a.dc(), 0, 0, 400, 300, DSTINVERT));
     EXPECT_GT(BandedCalls(), before);  // the same call on the fast paths is split
 }

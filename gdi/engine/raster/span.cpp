@@ -245,16 +245,16 @@ SpanWriter::SpanWriter(Dc &dc, const Pattern &pat, uint8_t rop, const SpanArea &
     nothing_ = !bmp_ || area_.empty() || (usesPattern_ && pat.kind == Pattern::Kind::Null);
     if (nothing_ || reference_) return;
     sourceWords_ = rop == 0xCC;
-    if (mono()) return;
-    // One word stored over a colour surface: the fill that needs no combining.
-    oneWord_ = (rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF;
-    word_ = (rop == 0xF0 ? pat.solid : rop == 0x00 ? 0u : ~0u) & 0x00FFFFFF;
     // Small tiles are widened once when the area is large enough for that to pay.
     if (WorthWidening(pat, area_.extents, rop)) {
         widened_.emplace(pat);
         widened_->widen(kChunk);
         pat_ = &*widened_;
     }
+    if (mono()) return;
+    // One word stored over a colour surface: the fill that needs no combining.
+    oneWord_ = (rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF;
+    word_ = (rop == 0xF0 ? pat.solid : rop == 0x00 ? 0u : ~0u) & 0x00FFFFFF;
 }
 
 void SpanWriter::combine(int32_t y, int32_t x, int32_t n, const uint32_t *src, const uint8_t *skip) const {
@@ -263,12 +263,6 @@ void SpanWriter::combine(int32_t y, int32_t x, int32_t n, const uint32_t *src, c
         CombineRun(*bmp_, y, x + c, k, src ? src + c : nullptr, skip ? skip + c : nullptr, *pat_, usesPattern_, rop_,
                    reference_);
     }
-}
-
-void SpanWriter::run(int32_t y, int32_t x, int32_t n) const {
-    if (nothing_ || n <= 0 || rop_ == 0xAA) return;
-    if (oneWord_) return cutRun(y, x, int64_t{x} + n);
-    combine(y, x, n, nullptr, nullptr);
 }
 
 void SpanWriter::row(int32_t y, int32_t x, int32_t n, const uint32_t *src, const uint8_t *skip) const {

@@ -1,8 +1,9 @@
 // The span writer: the one seam between shape rules and pixel writing. A drawing call makes
-// one from its surface, its pattern (the brush realized, or a pen's or the text's colour), its
-// raster operation and its area (the clip, the surface's bounds and the call's rectangle
-// intersected), and hands it everything it draws: whole boxes of the area, single runs,
-// rows of source words, rows of glyph coverage. The writer chooses how the pixels are written
+// one from its surface, its pattern (the brush realized, or a pen's colour), its raster
+// operation and its area (the clip, the surface's bounds and the call's rectangle
+// intersected), and hands it everything it draws: whole boxes of the area, single runs, rows
+// of source words, glyph coverage (text goes through no operation: 0xAA, no pattern, and
+// the text colour with the coverage). The writer chooses how the pixels are written
 // (one-word stores, block moves, the ROP3 combiner, a buffer for one-bit rows) and, with the
 // reference paths on (reference_paths.h), always writes through the general combiner.
 //
@@ -41,7 +42,7 @@ public:
     bool drawsNothing() const { return nothing_; }
     // Whether writes store one known word outright (a colour surface, a solid pattern copied
     // or BLACKNESS/WHITENESS, the fast paths allowed): then a pixel written twice is as
-    // written once, and run() and point() may be handed overlapping pixels.
+    // written once, and cutRun(), point() and put() may be handed overlapping pixels.
     bool storesOneWord() const { return oneWord_; }
     // Whether source rows are stored unchanged, without reading the destination (SRCCOPY, the
     // fast paths allowed); on a colour surface a kernel may then make its row straight in
@@ -59,8 +60,6 @@ public:
     void copy(const Bitmap &src, const DepthRule &rule, int32_t offX, int32_t offY);
 
     // ---- run and row writes (inside the area: the caller has clipped) ----
-    // Row y, columns [x, x + n) combined with the pattern.
-    void run(int32_t y, int32_t x, int32_t n) const;
     // One pixel of storesOneWord() writes, cut to the area's extents; put() for one the
     // caller knows lies inside them.
     void point(int64_t x, int64_t y) const {
@@ -97,8 +96,6 @@ public:
     // box at a time, as a call for each of its short rows would cost as much as the blend.
     void cover(int32_t y, int32_t rows, int32_t x, int32_t n, const uint8_t *coverage, ptrdiff_t stride,
                uint32_t text, bool aliased) const;
-
-    bool reference() const { return reference_; }
 
 private:
     void fillBoxes(const pixman_box32_t *boxes, int count) const;
