@@ -5,7 +5,7 @@
 #include "run.h"
 #include "testkit.h"
 
-#include "gdi/engine/raster/stretch.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,18 +28,18 @@ struct Shape {
 void Stretch(benchmark::State &state, Shape s, int mode, bool general) {
     Frame src(kW, kH, 7), dst(kW, kH, 1);
     SetStretchBltMode(dst.dc, mode);
-    zefx::gdi::UseGeneralStretchPath(general);
+    zefx::gdi::SetReferencePaths(general);
     for (auto _ : state) StretchBlt(dst.dc, 0, 0, s.dw, s.dh, src.dc, 0, 0, s.sw, s.sh, SRCCOPY);
-    zefx::gdi::UseGeneralStretchPath(false);
+    zefx::gdi::SetReferencePaths(false);
     state.SetItemsProcessed(state.iterations() * int64_t{s.dw} * s.dh);
 }
 
 // One step of the squeeze: the frame scaled into itself, 8 pixels in from every edge.
 void SqueezeStep(benchmark::State &state, bool general) {
     Frame dst(kW, kH, 1);
-    zefx::gdi::UseGeneralStretchPath(general);
+    zefx::gdi::SetReferencePaths(general);
     for (auto _ : state) StretchBlt(dst.dc, 8, 8, kW - 16, kH - 16, dst.dc, 0, 0, kW, kH, SRCCOPY);
-    zefx::gdi::UseGeneralStretchPath(false);
+    zefx::gdi::SetReferencePaths(false);
     state.SetItemsProcessed(state.iterations() * int64_t{kW - 16} * (kH - 16));
 }
 

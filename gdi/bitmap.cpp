@@ -149,7 +149,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     if (!PixelReachable(*dc, x, y)) return CLR_INVALID;
     uint32_t word;
     LoadRow(*dc->st.bitmap.get(), y, x, 1, &word);
-    return dc->st.bitmap->mono() ? (word ? 0xFFFFFF : 0) : RgbToColor(word);
+    return RgbToColor(PixelToRgb(word, dc->st.bitmap->mono()));
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
@@ -160,7 +160,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!PixelReachable(*dc, x, y) || b->stock) return CLR_INVALID;
     uint32_t word = DcPixel(*dc, color);
     StoreRow(*b, y, x, 1, &word, nullptr);
-    return b->mono() ? (word ? 0xFFFFFF : 0) : RgbToColor(word);
+    return RgbToColor(PixelToRgb(word, b->mono()));
 }
 
 BOOL WINAPI SetPixelV(HDC hdc, int x, int y, COLORREF color) { return SetPixel(hdc, x, y, color) != CLR_INVALID; }
@@ -192,7 +192,8 @@ int WINAPI GetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, LPVOID lpvBi
         int64_t y = topDown ? line : dibHeight - 1 - line;  // bitmap row
         auto *dst = reinterpret_cast<uint32_t *>(out + i * int64_t{h.biWidth} * 4);
         LoadRow(*bmp, static_cast<int32_t>(y), 0, static_cast<int32_t>(width), dst);
-        for (int64_t x = 0; x < width; x++) dst[x] = bmp->mono() ? (dst[x] ? 0xFFFFFF : 0) : dst[x] & 0x00FFFFFF;
+        const bool mono = bmp->mono();
+        for (int64_t x = 0; x < width; x++) dst[x] = PixelToRgb(dst[x], mono);
     }
     return static_cast<int>(count);
 }
@@ -217,7 +218,7 @@ int WINAPI SetDIBits(HDC hdc, HBITMAP hbm, UINT start, UINT cLines, const void *
         int64_t y = topDown ? line : dibHeight - 1 - line;
         std::memcpy(row.data(), in + i * int64_t{h.biWidth} * 4, static_cast<size_t>(width) * 4);
         if (bmp->mono())
-            for (uint32_t &v : row) v = ColorToMono(RgbToColor(v));
+            for (uint32_t &v : row) v = RgbToPixel(v, true);
         StoreRow(*bmp, static_cast<int32_t>(y), 0, static_cast<int32_t>(width), row.data(), nullptr);
     }
     return static_cast<int>(count);

@@ -4,6 +4,7 @@
 // form so that a region of thousands of rows costs one pass.
 #include "gdi/engine/ellipse.h"
 #include "gdi/handles.h"
+#include "gdi/engine/reference_paths.h"
 #include "gdi/engine/region.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ bool TakeBandOrder(BoxAt &&boxAt, size_t count, Rgn &out) {
 }  // namespace
 
 void RgnFromBands(const pixman_box32_t *boxes, size_t count, Rgn &out) {
-    if (count > 1 && TakeBandOrder([boxes](size_t i) { return boxes[i]; }, count, out)) return;
+    if (count > 1 && !ReferencePaths() && TakeBandOrder([boxes](size_t i) { return boxes[i]; }, count, out)) return;
     pixman_region32_fini(out.get());
     pixman_region32_init_rects(out.get(), boxes, static_cast<int>(count));
 }
@@ -118,7 +119,7 @@ void RgnFromBands(const std::vector<EllipseBand> &bands, Rgn &out) {
         const EllipseBand &b = bands[i];
         return pixman_box32_t{clamp(b.left), clamp(b.top), clamp(b.right), clamp(b.bottom)};
     };
-    if (bands.size() > 1 && TakeBandOrder(boxAt, bands.size(), out)) return;
+    if (bands.size() > 1 && !ReferencePaths() && TakeBandOrder(boxAt, bands.size(), out)) return;
     std::vector<pixman_box32_t> boxes(bands.size());
     for (size_t i = 0; i < bands.size(); i++) boxes[i] = boxAt(i);
     pixman_region32_fini(out.get());

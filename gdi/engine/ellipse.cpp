@@ -12,6 +12,8 @@
 // 32-bit number, which shifts the outline of boxes wider than 46342 pixels.
 #include "gdi/engine/ellipse.h"
 
+#include "gdi/engine/reference_paths.h"
+
 #include <algorithm>
 
 namespace zefx::gdi {
@@ -74,7 +76,7 @@ constexpr int64_t kNarrowWalkSide = int64_t{1} << 16;
 }  // namespace
 
 std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
-    if (width <= kNarrowWalkSide && height <= kNarrowWalkSide) return UpperRuns<int64_t>(width, height);
+    if (width <= kNarrowWalkSide && height <= kNarrowWalkSide && !ReferencePaths()) return UpperRuns<int64_t>(width, height);
     return UpperRuns<i128>(width, height);
 }
 

@@ -4,6 +4,8 @@
 
 #include "gdi/engine/figure.h"
 #include "gdi/engine/raster/raster.h"
+#include "gdi/engine/raster/span_writer.h"
+#include "gdi/engine/reference_paths.h"
 #include "gdi/engine/region.h"
 
 #include <algorithm>
@@ -53,7 +55,7 @@ int64_t CeilDiv(__int128 a, __int128 b) {
 
 }  // namespace
 
-LinePixels::LinePixels(StrokePoint a, StrokePoint b) : x0_(a.x), y0_(a.y) {
+LinePixels::LinePixels(StrokePoint a, StrokePoint b) : x0_(a.x), y0_(a.y), exact_(ReferencePaths()) {
     int64_t dx = b.x - a.x, dy = b.y - a.y;
     xMajor_ = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     int64_t major = xMajor_ ? dx : dy;
@@ -68,7 +70,7 @@ LinePixels::LinePixels(StrokePoint a, StrokePoint b) : x0_(a.x), y0_(a.y) {
 constexpr int64_t kNarrowLineSteps = int64_t{1} << 30;
 
 int64_t LinePixels::minorAt(int64_t i) const {
-    if (dMajor_ < kNarrowLineSteps) {
+    if (dMajor_ < kNarrowLineSteps && !exact_) {
         const int64_t num = 2 * i * dMinor_ - dMajor_, den = 2 * dMajor_;
         const int64_t q = num / den;  // rounds towards zero: one up where it rounded a positive down
         return q * den < num ? q + 1 : q;
@@ -266,31 +268,23 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
     // mix mode, or dashes and gaps of two colours where the later one must win.
     bool track = gaps || !DrawsIdempotently(pen.rop, pen.word);
     const size_t segments = closed ? n : n - 1;
-    int areaBoxes = 0;
-    area.boxes(areaBoxes);
-    Bitmap *bmp = dc.surface();
-    if (!dashed && pen.rop == 0xF0 && areaBoxes == 1 && bmp && !bmp->mono()) {
-        // A solid pen copying its colour where nothing but a rectangle clips it: each pixel
-        // walked is set where it lies, in any order and however often the lines meet.
-        const uint32_t word = pen.word & 0x00FFFFFF;
-        for (size_t s = 0; s < segments; s++) {
-            const StrokePoint a = pts[s], b = pts[s + 1 < n ? s + 1 : 0];  // no division per segment
-            if (std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
-                // One step of a curve's pixel chain (or none): its only pixel is the start.
-                if ((a.x != b.x || a.y != b.y) && a.x >= box.left && a.x < box.right && a.y >= box.top &&
-                    a.y < box.bottom)
-                    bmp->row32(static_cast<int32_t>(a.y))[a.x] = word;
-                continue;
+    // A solid pen copying its colour where nothing but a rectangle clips it: each pixel
+    // walked is set where it lies, in any order and however often the lines meet.
+    if (!dashed && WithOneWordWriter(dc, pen.word, pen.rop, [&](SpanWriter &w) {
+            for (size_t s = 0; s < segments; s++) {
+                const StrokePoint a = pts[s], b = pts[s + 1 < n ? s + 1 : 0];  // no division per segment
+                if (std::llabs(b.x - a.x) <= 1 && std::llabs(b.y - a.y) <= 1) {
+                    // One step of a curve's pixel chain (or none): its only pixel is the start.
+                    if (a.x != b.x || a.y != b.y) w.point(a.x, a.y);
+                    continue;
+                }
+                LinePixels line(a, b);
+                int64_t first, last;
+                line.visible(box.left, box.top, box.right, box.bottom, first, last);
+                line.walk(first, last, [&](int64_t, int64_t x, int64_t y) { w.put(x, y); });
             }
-            LinePixels line(a, b);
-            int64_t first, last;
-            line.visible(box.left, box.top, box.right, box.bottom, first, last);
-            line.walk(first, last, [&](int64_t, int64_t x, int64_t y) {
-                bmp->row32(static_cast<int32_t>(y))[x] = word;
-            });
-        }
+        }))
         return;
-    }
     Painter painter(dc, pen, track);
     int64_t phase = 0;
     for (size_t s = 0; s < segments; s++) {

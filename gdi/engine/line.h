@@ -43,6 +43,7 @@ private:
     int64_t x0_, y0_, dMajor_, dMinor_;  // dMajor_ >= 0 is the step count; dMinor_ signed
     int64_t majorStep_;                  // +1 or -1 along the major axis
     bool xMajor_;
+    bool exact_;  // every pixel by the rule's own quotient: the reference paths
     int64_t n_;
 };
 
@@ -55,6 +56,13 @@ void StrokeCosmetic(Dc &dc, const PenUse &pen, const StrokePoint *pts, size_t n,
 template <class F>
 void LinePixels::walk(int64_t first, int64_t last, F &&f) const {
     if (first >= last) return;
+    if (exact_) {
+        for (int64_t i = first; i < last; i++) {
+            const StrokePoint p = at(i);
+            f(i, p.x, p.y);
+        }
+        return;
+    }
     // Incremental form of minorAt: minor = ceil(num / den) with num = 2 i dMinor - dMajor and
     // den = 2 dMajor, kept as minor * den - rest with 0 <= rest < den.
     const int64_t den = 2 * dMajor_;

@@ -2,6 +2,8 @@
 // for bands between calls and are joined when the process exits.
 #include "gdi/engine/parallel.h"
 
+#include "gdi/engine/reference_paths.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -185,6 +187,7 @@ int64_t BandMinimumPixels() { return gBandMinimum.load(std::memory_order_relaxed
 void SetBandMinimumPixels(int64_t pixels) { gBandMinimum.store(std::max<int64_t>(pixels, 0), std::memory_order_relaxed); }
 
 int32_t BandCount(int64_t pixels, int64_t rows, bool plainMove) {
+    if (ReferencePaths()) return 1;  // the reference paths draw every call on one thread
     const int64_t minimum = BandMinimumPixels();
     if (pixels < (plainMove ? minimum * 4 : minimum) || rows < 2) return 1;
     const int32_t threads = Threads();
@@ -202,9 +205,19 @@ int64_t BandedCalls() { return gBandedCalls.load(std::memory_order_relaxed); }
 void RunBandJob(int32_t count, const BandJob &job) {
     if (count <= 0) return;
     if (count > 1) gBandedCalls.fetch_add(1, std::memory_order_relaxed);
-    const int32_t helpers = std::min(count, Threads()) - 1;
+    const int32_t helpers = ReferencePaths() ? 0 : std::min(count, Threads()) - 1;
     if (helpers <= 0 || gPoolGone.load()) {
-        for (int32_t band = 0; band < count; band++) job(band);
+        // On this thread alone the bands keep the pool's promise too: every one runs, and
+        // the first failure is rethrown at the end.
+        std::exception_ptr error;
+        for (int32_t band = 0; band < count; band++) {
+            try {
+                job(band);
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        }
+        if (error) std::rethrow_exception(error);
         return;
     }
     static PoolHolder holder;

@@ -3,6 +3,7 @@
 #include "gdi/engine/text_render.h"
 
 #include "gdi/engine/raster/raster.h"
+#include "gdi/engine/raster/span_writer.h"
 #include "gdi/engine/raster/text_blend.h"
 
 #include <algorithm>
@@ -30,35 +31,13 @@ Box64 Union(const Box64 &a, const Box64 &b) {
 
 Box64 FromRect(const RECT &r) { return {r.left, r.top, r.right, r.bottom}; }
 
-// Rows of a surface written a box at a time: colour rows are written in place, one-bit rows
-// through a word buffer.
-class Rows {
-public:
-    explicit Rows(Bitmap &bmp) : bmp_(bmp) {}
-    uint32_t *open(int32_t y, int32_t x, int32_t n) {
-        y_ = y, x_ = x, n_ = n;
-        if (!bmp_.mono()) return bmp_.row32(y) + x;
-        buf_.resize(static_cast<size_t>(n));
-        LoadRow(bmp_, y, x, n, buf_.data());
-        return buf_.data();
-    }
-    void close() {
-        if (bmp_.mono()) StoreRow(bmp_, y_, x_, n_, buf_.data(), nullptr);
-    }
-    bool mono() const { return bmp_.mono(); }
-
-private:
-    Bitmap &bmp_;
-    std::vector<uint32_t> buf_;
-    int32_t y_ = 0, x_ = 0, n_ = 0;
-};
-
 struct Ink {
     uint32_t text = 0;  // pixel word (colour: 0x00RRGGBB)
     uint32_t bk = 0;
     bool aliased = false;
 };
 
+// One pixel of turned text, its coverage sampled from the mask.
 void Put(uint32_t &px, uint32_t cover, const Ink &ink) {
     if (ink.aliased) {
         if (cover >= 128) px = ink.text;
@@ -85,7 +64,7 @@ void FillSolid(Dc &dc, const Box64 &box, uint32_t word) {
     FillArea(dc, area, p, 0xF0);
 }
 
-void DrawUpright(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, const TextRun &run,
+void DrawUpright(Dc &dc, const Font &font, const FontFace &face, const TextRun &run,
                  const TextPlacement &place, const TextPaint &paint, const Ink &ink) {
     const TEXTMETRICA &tm = face.metrics();
     const int64_t ox = place.refX + place.cellU, oy = place.refY + place.cellV;
@@ -105,9 +84,12 @@ void DrawUpright(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, co
     if (reach.empty()) return;
     Area area(dc, ClampedRect(reach.x0, reach.y0, reach.x1, reach.y1));
     if (area.empty()) return;
-    int count = 0;
-    const pixman_box32_t *boxes = area.boxes(count);
-    Rows rows(bmp);
+    // Text goes through no raster operation (0xAA leaves the destination as it is): the
+    // writer takes the glyphs' coverage rows.
+    const Pattern ink0;
+    SpanWriter writer(dc, ink0, 0xAA, SpanArea::Of(area));
+    const int count = writer.area().count;
+    const pixman_box32_t *boxes = writer.area().boxes;
     for (size_t i = 0; i < run.chars.size(); i++) {
         const Glyph &g = face.glyph(run.chars[i], ink.aliased);
         if (!g.width || !g.rows) continue;
@@ -116,16 +98,10 @@ void DrawUpright(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, co
         for (int b = 0; b < count; b++) {
             const Box64 part = Intersect(gb, {boxes[b].x1, boxes[b].y1, boxes[b].x2, boxes[b].y2});
             if (part.empty()) continue;
-            const auto n = static_cast<int32_t>(part.x1 - part.x0);
-            for (int64_t y = part.y0; y < part.y1; y++) {
-                const uint8_t *cover = g.coverage.data() + (y - gy) * g.width + (part.x0 - gx);
-                uint32_t *px = rows.open(static_cast<int32_t>(y), static_cast<int32_t>(part.x0), n);
-                if (ink.aliased || rows.mono())
-                    for (int32_t x = 0; x < n; x++) Put(px[x], cover[x], ink);
-                else
-                    CoverRow(px, cover, n, ink.text);
-                rows.close();
-            }
+            const uint8_t *cover = g.coverage.data() + (part.y0 - gy) * g.width + (part.x0 - gx);
+            writer.cover(static_cast<int32_t>(part.y0), static_cast<int32_t>(part.y1 - part.y0),
+                         static_cast<int32_t>(part.x0), static_cast<int32_t>(part.x1 - part.x0), cover, g.width,
+                         ink.text, ink.aliased);
         }
     }
     std::vector<Box64> lines;
@@ -135,7 +111,7 @@ void DrawUpright(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, co
 
 // Turned text: the line is drawn upright into a coverage mask, and each device pixel takes
 // the mask's value at the point its centre turns back to.
-void DrawTurned(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, const TextRun &run,
+void DrawTurned(Dc &dc, const Font &font, const FontFace &face, const TextRun &run,
                 const TextPlacement &place, const TextPaint &paint, const Ink &ink) {
     const TEXTMETRICA &tm = face.metrics();
     const double angle = place.escapement * (3.14159265358979323846 / 1800.0);
@@ -226,9 +202,10 @@ void DrawTurned(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, con
         return static_cast<uint32_t>(std::lround(top * (1 - tv) + bottom * tv));
     };
 
-    int count = 0;
-    const pixman_box32_t *boxes = area.boxes(count);
-    Rows rows(bmp);
+    const Pattern ink0;
+    SpanWriter writer(dc, ink0, 0xAA, SpanArea::Of(area));
+    const int count = writer.area().count;
+    const pixman_box32_t *boxes = writer.area().boxes;
     const double cellW = static_cast<double>(run.width), cellH = tm.tmHeight;
     // Along a device row the cell coordinates change linearly, so each row only visits the
     // columns whose centres turn back inside the mask.
@@ -253,14 +230,14 @@ void DrawTurned(Dc &dc, Bitmap &bmp, const Font &font, const FontFace &face, con
             const auto first = static_cast<int32_t>(std::max(0.0, std::floor(from)));
             const auto last = static_cast<int32_t>(std::min<double>(n - 1, std::ceil(to)));
             if (first > last) continue;
-            uint32_t *px = rows.open(y, boxes[b].x1 + first, last - first + 1);
-            for (int32_t i = first; i <= last; i++) {
-                const double u = u0 + i * c, v = v0 + i * s;
-                uint32_t &p = px[i - first];
-                if (paint.opaqueCell && u >= 0 && v >= 0 && u < cellW && v < cellH) p = ink.bk;
-                Put(p, sample(u, v), ink);
-            }
-            rows.close();
+            writer.edit(y, boxes[b].x1 + first, last - first + 1, [&](uint32_t *px) {
+                for (int32_t i = first; i <= last; i++) {
+                    const double u = u0 + i * c, v = v0 + i * s;
+                    uint32_t &p = px[i - first];
+                    if (paint.opaqueCell && u >= 0 && v >= 0 && u < cellW && v < cellH) p = ink.bk;
+                    Put(p, sample(u, v), ink);
+                }
+            });
         }
     }
 }
@@ -280,9 +257,9 @@ void DrawTextRun(Dc &dc, const Font &font, const FontFace &face, const TextRun &
     ink.text = DcPixel(dc, dc.st.textColor);
     ink.bk = DcPixel(dc, dc.st.bkColor);
     if (place.escapement % 3600 == 0)
-        DrawUpright(dc, *bmp, font, face, run, place, paint, ink);
+        DrawUpright(dc, font, face, run, place, paint, ink);
     else
-        DrawTurned(dc, *bmp, font, face, run, place, paint, ink);
+        DrawTurned(dc, font, face, run, place, paint, ink);
 }
 
 }  // namespace zefx::gdi

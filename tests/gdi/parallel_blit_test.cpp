@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "gdi/engine/parallel.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <memory>
 #include <random>
@@ -67,6 +68,7 @@ constexpr DWORD kRops[] = {SRCCOPY, SRCAND, SRCINVERT, NOTSRCCOPY, SRCPAINT, MER
                            0xB8074A, 0xCA0749, PATINVERT, DSTINVERT, PATCOPY, BLACKNESS};
 
 TEST(ParallelBlit, RandomTransfersMatchOneThread) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     LeakGuard guard;
     std::mt19937 rng(20270102);
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
@@ -134,6 +136,7 @@ TEST(ParallelBlit, CopiesWithinOneSurfaceMatchOneThread) {
 // At the production band minimum: large calls split, plain copies and solid fills only when
 // larger still, small calls never.
 TEST(ParallelBlit, OnlyLargeCallsSplit) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     LeakGuard guard;
     ThreadsScope scope(8, zefx::gdi::BandMinimumPixels());
     struct Case {

@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "gdi/engine/parallel.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <random>
 
@@ -89,6 +90,7 @@ bool ExpectSameAsOneThread(const Fill &f) {
 constexpr DWORD kPatRops[] = {PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS, 0x5A0049, 0xA000C9, 0xFA0089};
 
 TEST(ParallelFill, RandomFillsMatchOneThread) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     LeakGuard guard;
     std::mt19937 rng(4242);
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

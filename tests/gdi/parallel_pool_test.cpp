@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "gdi/engine/parallel.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <zefx/transition.h>
 
@@ -80,6 +81,7 @@ int RunChild(const std::vector<std::string> &variables) {
 }
 
 TEST(ParallelSettings, EnvironmentVariableIsReadOnceAndTheCallOverridesIt) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     struct Case {
         const char *variable;  // null: not set
         const char *set;       // null: zefx_set_threads not called
@@ -111,19 +113,27 @@ TEST(ParallelPool, EveryBandRunsOnce) {
 }
 
 // A band that throws does not stop the others; the caller gets the failure once all are done.
+// The same holds on the calling thread alone: with one thread, and on the reference paths.
 TEST(ParallelPool, AFailingBandIsRethrownAfterTheOthersFinish) {
-    ThreadsScope scope(8);
-    std::atomic<int> finished{0};
-    auto job = [&](int32_t band) {
-        if (band == 3) throw std::runtime_error("band 3");
-        finished++;
+    struct Case {
+        int threads;
+        bool reference;
     };
-    EXPECT_THROW(zefx::gdi::RunBands(16, job), std::runtime_error);
-    EXPECT_EQ(finished.load(), 15);
-    // The pool serves the next call as before.
-    std::atomic<int> again{0};
-    zefx::gdi::RunBands(16, [&](int32_t) { again++; });
-    EXPECT_EQ(again.load(), 16);
+    for (const Case c : {Case{8, false}, Case{1, false}, Case{8, true}}) {
+        ThreadsScope scope(c.threads);
+        zefx::gdi::ReferencePathsScope mode(c.reference);
+        std::atomic<int> finished{0};
+        auto job = [&](int32_t band) {
+            if (band == 3) throw std::runtime_error("band 3");
+            finished++;
+        };
+        EXPECT_THROW(zefx::gdi::RunBands(16, job), std::runtime_error) << c.threads << " " << c.reference;
+        EXPECT_EQ(finished.load(), 15) << c.threads << " " << c.reference;
+        // The pool serves the next call as before.
+        std::atomic<int> again{0};
+        zefx::gdi::RunBands(16, [&](int32_t) { again++; });
+        EXPECT_EQ(again.load(), 16);
+    }
 }
 
 // What one caller draws: a pattern operation, a stretch, a scroll and a pattern fill.
@@ -141,6 +151,7 @@ std::vector<COLORREF> DrawWork(uint32_t seed) {
 }
 
 TEST(ParallelPool, ManyCallersAtOnceDrawWhatOneThreadDraws) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     LeakGuard guard;
     constexpr int kCallers = 6, kRounds = 3;
     std::vector<std::vector<COLORREF>> expected;

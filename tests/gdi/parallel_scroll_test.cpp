@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "gdi/engine/parallel.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <optional>
 #include <random>
@@ -62,6 +63,7 @@ bool Same(const RECT &a, const RECT &b) {
 }
 
 TEST(ParallelScroll, RandomScrollsMatchOneThread) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     LeakGuard guard;
     std::mt19937 rng(99);
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

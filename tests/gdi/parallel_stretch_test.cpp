@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "gdi/engine/parallel.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <algorithm>
 #include <memory>
@@ -59,6 +60,7 @@ constexpr DWORD kRops[] = {SRCCOPY, SRCAND, SRCINVERT, NOTSRCCOPY, MERGECOPY, 0x
 constexpr int kModes[] = {BLACKONWHITE, WHITEONBLACK, COLORONCOLOR, HALFTONE};
 
 TEST(ParallelStretch, RandomStretchesMatchOneThread) {
+    if (zefx::gdi::ReferencePathsBuiltIn()) GTEST_SKIP() << "a reference-paths build splits no call into bands";
     LeakGuard guard;
     std::mt19937 rng(777);
     auto in = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

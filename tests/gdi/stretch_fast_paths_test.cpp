@@ -4,7 +4,7 @@
 // surface that is its own source.
 #include "support.h"
 
-#include "gdi/engine/raster/stretch.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <climits>
 #include <cstdio>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using zefx::gdi::UseGeneralStretchPath;
+using zefx::gdi::ReferencePathsScope;
 using namespace zefx::test;
 
 // A colour or one-bit memory surface with content made from a seed.
@@ -96,9 +96,10 @@ void Draw(const Call &c, const Canvas &dst, const Canvas &src, bool general) {
         SelectClipRgn(dst.dc, rgn);
         DeleteObject(rgn);
     }
-    UseGeneralStretchPath(general);
-    EXPECT_TRUE(StretchBlt(dst.dc, c.xd, c.yd, c.wd, c.hd, src.dc, c.xs, c.ys, c.ws, c.hs, c.rop)) << c.describe();
-    UseGeneralStretchPath(false);
+    {
+        ReferencePathsScope reference(general);
+        EXPECT_TRUE(StretchBlt(dst.dc, c.xd, c.yd, c.wd, c.hd, src.dc, c.xs, c.ys, c.ws, c.hs, c.rop)) << c.describe();
+    }
     SelectClipRgn(dst.dc, nullptr);
     SetBrushOrgEx(dst.dc, oldOrg.x, oldOrg.y, nullptr);
     SetBkMode(dst.dc, oldBkMode);

@@ -40,8 +40,7 @@ uint32_t DcRgb(const Dc &dc, COLORREF c) {
 }
 
 uint32_t DcPixel(const Dc &dc, COLORREF c) {
-    uint32_t rgb = DcRgb(dc, c);
-    return DcDepth(dc) == 1 ? ColorToMono(RgbToColor(rgb)) : rgb;
+    return RgbToPixel(DcRgb(dc, c), DcDepth(dc) == 1);
 }
 
 int DcDepth(const Dc &dc) {

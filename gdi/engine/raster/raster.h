@@ -26,6 +26,12 @@ COLORREF RgbToColor(uint32_t rgb);
 uint32_t ColorToMono(COLORREF c);
 // A COLORREF as a pixel word of a surface of the given depth.
 inline uint32_t ColorToPixel(COLORREF c, bool mono) { return mono ? ColorToMono(c) : ColorToRgb(c); }
+// A 0x00RRGGBB colour as a pixel word of a surface of the given depth, and back: a one-bit
+// word reads as black or white.
+inline uint32_t RgbToPixel(uint32_t rgb, bool mono) { return mono ? ColorToMono(RgbToColor(rgb)) : rgb; }
+inline uint32_t PixelToRgb(uint32_t word, bool mono) {
+    return mono ? (word ? 0x00FFFFFFu : 0u) : word & 0x00FFFFFFu;
+}
 // A COLORREF as a surface resolves it: palette indexes name entries of its selected palette.
 uint32_t DcRgb(const Dc &dc, COLORREF c);
 // The same as a pixel word in the surface's depth.

@@ -2,6 +2,8 @@
 // table: bit (P*4 + S*2 + D) holds the result for those input bits.
 #include "gdi/engine/raster/raster.h"
 
+#include "gdi/engine/reference_paths.h"
+
 namespace zefx::gdi {
 
 uint32_t Rop3Eval(uint8_t rop, uint32_t p, uint32_t s, uint32_t d) {
@@ -52,6 +54,7 @@ void Rop3RowGeneric(uint8_t rop, uint32_t *d, const uint32_t *s, const uint32_t 
 }  // namespace
 
 void Rop3Row(uint8_t rop, uint32_t *d, const uint32_t *s, const uint32_t *p, int32_t n) {
+    if (ReferencePaths()) return Rop3RowReference(rop, d, s, p, n);
     if ((!s && RopNeedsSource(rop)) || (!p && RopNeedsPattern(rop))) {
         Rop3RowGeneric(rop, d, s, p, n);  // a missing input reads as 0
         return;

@@ -1,8 +1,11 @@
-// The span writer: every raster drawing ends here, as boxes of device pixels combined row
-// by row with a pattern and, for transfers, a source.
+// The span writer: every raster drawing ends here, as boxes, runs and rows of device pixels
+// combined with a pattern and, for transfers, a source.
+#include "gdi/engine/raster/span_writer.h"
+
 #include "gdi/engine/bands.h"
 #include "gdi/engine/parallel.h"
-#include "gdi/engine/raster/raster.h"
+#include "gdi/engine/raster/text_blend.h"
+#include "gdi/engine/reference_paths.h"
 
 #include <array>
 #include <cstring>
@@ -15,10 +18,6 @@ namespace zefx::gdi {
 namespace {
 
 constexpr int32_t kChunk = 512;  // pixels per pass: the row buffers live on the stack
-
-const pixman_box32_t *Boxes(const Rgn &area, int &count) {
-    return pixman_region32_rectangles(area.mut(), &count);
-}
 
 // A colour surface filled with one word: the common case of PatBlt, FillRect and frames.
 void FillSolid(Bitmap &bmp, const pixman_box32_t &b, uint32_t word) {
@@ -33,17 +32,25 @@ void FillSolid(Bitmap &bmp, const pixman_box32_t &b, uint32_t word) {
 }
 
 // One run of at most kChunk pixels of row y: the pattern fetched (when the operation reads
-// it), the destination combined with `src` (may be null) and the pattern, leaving the
-// pattern's transparent pixels alone. Colour rows are combined where they lie.
-void CombineRun(Bitmap &bmp, int32_t y, int32_t x, int32_t n, const uint32_t *src, const Pattern &pat,
-                bool usesPattern, uint8_t rop) {
+// it), the destination combined with `src` (may be null) and the pattern, leaving alone the
+// pixels flagged in `skip` (may be null) and the pattern's transparent ones. Colour rows are
+// combined where they lie. The reference way reads every destination pixel as a word,
+// combines it by the operation's truth table and stores it back, whatever the depth.
+void CombineRun(Bitmap &bmp, int32_t y, int32_t x, int32_t n, const uint32_t *src, const uint8_t *skip,
+                const Pattern &pat, bool usesPattern, uint8_t rop, bool reference) {
     uint32_t pbuf[kChunk], dbuf[kChunk];
-    if (usesPattern && pat.hasSkip()) {
-        uint8_t skip[kChunk];
-        pat.fetch(y, x, n, pbuf, skip);
+    const bool patternSkips = usesPattern && pat.hasSkip();
+    if (reference || skip || patternSkips) {
+        uint8_t flags[kChunk];
+        if (usesPattern) pat.fetch(y, x, n, pbuf, patternSkips ? flags : nullptr);
+        if (skip && patternSkips)
+            for (int32_t i = 0; i < n; i++) flags[i] |= skip[i];
         LoadRow(bmp, y, x, n, dbuf);
-        Rop3Row(rop, dbuf, src, pbuf, n);
-        StoreRow(bmp, y, x, n, dbuf, skip);
+        if (reference)
+            Rop3RowReference(rop, dbuf, src, usesPattern ? pbuf : nullptr, n);
+        else
+            Rop3Row(rop, dbuf, src, usesPattern ? pbuf : nullptr, n);
+        StoreRow(bmp, y, x, n, dbuf, patternSkips ? flags : skip);
         return;
     }
     const uint32_t *p = usesPattern ? pat.words(y, x, n, pbuf) : nullptr;
@@ -134,76 +141,24 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
         CopyWords(reinterpret_cast<uint32_t *>(d), reinterpret_cast<const uint32_t *>(s), width);
 }
 
-}  // namespace
-
-namespace {
-
-// One word stored over a colour surface: the fill that needs no combining.
-bool IsSolidFill(const Bitmap &bmp, const Pattern &pat, uint8_t rop) {
-    return !bmp.mono() && ((rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF);
-}
-
-void FillBoxesWith(Dc &dc, const pixman_box32_t *boxes, int count, const Pattern &pat, uint8_t rop) {
-    Bitmap *bmp = dc.surface();
-    if (!bmp || count == 0) return;
-    bool usesPattern = RopNeedsPattern(rop);
-    if (usesPattern && pat.kind == Pattern::Kind::Null) return;  // a hollow brush paints nothing
-    if (rop == 0xAA) return;
-    const bool solidCopy = IsSolidFill(*bmp, pat, rop);
-    for (int i = 0; i < count; i++) {
-        const pixman_box32_t &b = boxes[i];
-        if (solidCopy) {
-            FillSolid(*bmp, b, rop == 0xF0 ? pat.solid : rop == 0x00 ? 0 : ~0u);
-            continue;
-        }
-        for (int32_t y = b.y1; y < b.y2; y++) {
-            for (int32_t x = b.x1; x < b.x2; x += kChunk)
-                CombineRun(*bmp, y, x, std::min<int32_t>(kChunk, b.x2 - x), nullptr, pat, usesPattern, rop);
-        }
-    }
-}
-
 // On one bitmap, walk against the direction of the move so that every source pixel is
 // read before the copy overwrites it.
 bool WalkBackwards(const Bitmap &dst, const Bitmap &src, int32_t offX, int32_t offY) {
     return &dst == &src && (offY < 0 || (offY == 0 && offX < 0));
 }
 
-// The plain copy between colour bitmaps, kept apart from the combining walk below so that a
-// small copy pays for none of that walk's row buffers.
-void CopyBoxes(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
-               int32_t offY) {
+// The plain copy between colour bitmaps, kept apart from the combining walk so that a small
+// copy pays for none of that walk's row buffers.
+void CopyBoxesPlain(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
+                    int32_t offY) {
     bool backwards = WalkBackwards(dst, src, offX, offY);
     for (int k = 0; k < count; k++) CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards);
 }
 
-void BlitBoxesWith(Dc &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, const DepthRule &rule,
-                   int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
-    Bitmap *bmp = dst.surface();
-    if (!bmp || count == 0) return;
-    bool usesPattern = RopNeedsPattern(rop);
-    if (usesPattern && pat.kind == Pattern::Kind::Null) return;
-    bool backwards = WalkBackwards(*bmp, src, offX, offY);
-    uint32_t sbuf[kChunk];
-    for (int k = 0; k < count; k++) {
-        const pixman_box32_t &b = boxes[backwards ? count - 1 - k : k];
-        int32_t width = b.x2 - b.x1;
-        for (int32_t r = 0; r < b.y2 - b.y1; r++) {
-            int32_t y = backwards ? b.y2 - 1 - r : b.y1 + r;
-            for (int32_t c = 0; c < width; c += kChunk) {
-                int32_t n = std::min<int32_t>(kChunk, width - c);
-                int32_t x = backwards ? b.x2 - c - n : b.x1 + c;
-                LoadRow(src, y + offY, x + offX, n, sbuf);
-                ConvertRow(rule, sbuf, n);
-                CombineRun(*bmp, y, x, n, sbuf, pat, usesPattern, rop);
-            }
-        }
-    }
-}
-
 // ---- large areas in bands of rows, on the worker pool ----
 
-// How many bands the boxes are drawn in; 1 for areas too small to pay for the workers.
+// How many bands the boxes are drawn in; 1 for areas too small to pay for the workers (and
+// always 1 on the reference paths, which BandCount knows).
 int32_t BandsFor(const pixman_box32_t *boxes, int count, const RECT &extents, bool plainMove) {
     const int64_t rows = int64_t{extents.bottom} - extents.top;
     if ((int64_t{extents.right} - extents.left) * rows < BandMinimumPixels()) return 1;
@@ -266,41 +221,133 @@ std::pair<int32_t, int32_t> RowsOfOtherBands(int32_t top, int32_t bottom, int32_
     return {std::max(top + offY, cuts.front()), std::min(top, bottom + offY)};
 }
 
-// The boxes with the pattern made ready: widened in a copy of its own when that pays.
-void FillBoxes(Dc &dc, const pixman_box32_t *boxes, int count, const RECT &extents, const Pattern &pat,
-               uint8_t rop) {
-    std::optional<Pattern> widened;
-    if (WorthWidening(pat, extents, rop)) {
-        widened.emplace(pat);
-        widened->widen(kChunk);
-    }
-    const Pattern &use = widened ? *widened : pat;
-    const Bitmap *bmp = dc.surface();
-    const int32_t n = BandsFor(boxes, count, extents, bmp && IsSolidFill(*bmp, pat, rop));
-    if (n <= 1) return FillBoxesWith(dc, boxes, count, use, rop);
-    DrawInBands(boxes, count, BalancedCuts(boxes, count, n),
-                [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { FillBoxesWith(dc, mine, k, use, rop); });
+}  // namespace
+
+// ---- the writer ----
+
+SpanArea SpanArea::Of(const Area &area) {
+    SpanArea a;
+    a.boxes = area.boxes(a.count);
+    a.extents = area.extents();
+    return a;
 }
 
-void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &extents, const Bitmap &src,
-               const DepthRule &rule, int32_t offX, int32_t offY, const Pattern &pat, uint8_t rop) {
-    Bitmap *bmp = dst.surface();
-    if (!bmp || count == 0) return;
-    const bool plainCopy = rop == 0xCC && rule.same() && !bmp->mono();
-    std::optional<Pattern> widened;
-    if (!plainCopy && WorthWidening(pat, extents, rop)) {
-        widened.emplace(pat);
-        widened->widen(kChunk);
+SpanArea SpanArea::Of(const Rgn &area) {
+    SpanArea a;
+    a.boxes = pixman_region32_rectangles(area.mut(), &a.count);
+    a.extents = area.extents();
+    return a;
+}
+
+SpanWriter::SpanWriter(Dc &dc, const Pattern &pat, uint8_t rop, const SpanArea &area)
+    : bmp_(dc.surface()), pat_(&pat), rop_(rop), area_(area), reference_(ReferencePaths()),
+      usesPattern_(RopNeedsPattern(rop)) {
+    nothing_ = !bmp_ || area_.empty() || (usesPattern_ && pat.kind == Pattern::Kind::Null);
+    if (nothing_ || reference_) return;
+    sourceWords_ = rop == 0xCC;
+    // Small tiles are widened once when the area is large enough for that to pay.
+    if (WorthWidening(pat, area_.extents, rop)) {
+        widened_.emplace(pat);
+        widened_->widen(kChunk);
+        pat_ = &*widened_;
     }
-    const Pattern &use = widened ? *widened : pat;
+    if (mono()) return;
+    // One word stored over a colour surface: the fill that needs no combining.
+    oneWord_ = (rop == 0xF0 && pat.kind == Pattern::Kind::Solid) || rop == 0x00 || rop == 0xFF;
+    word_ = (rop == 0xF0 ? pat.solid : rop == 0x00 ? 0u : ~0u) & 0x00FFFFFF;
+}
+
+void SpanWriter::combine(int32_t y, int32_t x, int32_t n, const uint32_t *src, const uint8_t *skip) const {
+    for (int32_t c = 0; c < n; c += kChunk) {
+        const int32_t k = std::min<int32_t>(kChunk, n - c);
+        CombineRun(*bmp_, y, x + c, k, src ? src + c : nullptr, skip ? skip + c : nullptr, *pat_, usesPattern_, rop_,
+                   reference_);
+    }
+}
+
+void SpanWriter::row(int32_t y, int32_t x, int32_t n, const uint32_t *src, const uint8_t *skip) const {
+    if (nothing_ || n <= 0) return;
+    // SRCCOPY stores the source words: no pattern, no destination to read.
+    if (sourceWords_) return StoreRow(*bmp_, y, x, n, src, skip);
+    combine(y, x, n, src, skip);
+}
+
+void SpanWriter::cover(int32_t y, int32_t rows, int32_t x, int32_t n, const uint8_t *coverage, ptrdiff_t stride,
+                       uint32_t text, bool aliased) const {
+    if (nothing_ || n <= 0) return;
+    for (int32_t r = 0; r < rows; r++, coverage += stride) {
+        const uint8_t *c = coverage;
+        if (mono()) {
+            edit(y + r, x, n, [&](uint32_t *px) {
+                for (int32_t i = 0; i < n; i++)
+                    if (c[i] >= 128) px[i] = text;
+            });
+        } else if (aliased) {
+            // Every word stored, the uncovered ones unchanged: a loop without branches.
+            uint32_t *__restrict px = bmp_->row32(y + r) + x;
+            for (int32_t i = 0; i < n; i++) px[i] = c[i] >= 128 ? text : px[i];
+        } else if (reference_) {
+            // The reference blends pixel by pixel; the row blend does the same arithmetic in lanes.
+            for (uint32_t *px = bmp_->row32(y + r) + x, *end = px + n; px < end; px++, c++) CoverPixel(*px, *c, text);
+        } else {
+            CoverRow(bmp_->row32(y + r) + x, c, n, text);
+        }
+    }
+}
+
+void SpanWriter::fillBoxes(const pixman_box32_t *boxes, int count) const {
+    if (rop_ == 0xAA) return;
+    for (int i = 0; i < count; i++) {
+        const pixman_box32_t &b = boxes[i];
+        if (oneWord_) {
+            FillSolid(*bmp_, b, word_);
+            continue;
+        }
+        for (int32_t y = b.y1; y < b.y2; y++) combine(y, b.x1, b.x2 - b.x1, nullptr, nullptr);
+    }
+}
+
+void SpanWriter::copyBoxes(const pixman_box32_t *boxes, int count, const Bitmap &src, const DepthRule &rule,
+                           int32_t offX, int32_t offY) const {
+    if (sourceWords_ && !mono() && rule.same()) return CopyBoxesPlain(*bmp_, boxes, count, src, offX, offY);
+    bool backwards = WalkBackwards(*bmp_, src, offX, offY);
+    uint32_t sbuf[kChunk];
+    for (int k = 0; k < count; k++) {
+        const pixman_box32_t &b = boxes[backwards ? count - 1 - k : k];
+        int32_t width = b.x2 - b.x1;
+        for (int32_t r = 0; r < b.y2 - b.y1; r++) {
+            int32_t y = backwards ? b.y2 - 1 - r : b.y1 + r;
+            for (int32_t c = 0; c < width; c += kChunk) {
+                int32_t n = std::min<int32_t>(kChunk, width - c);
+                int32_t x = backwards ? b.x2 - c - n : b.x1 + c;
+                LoadRow(src, y + offY, x + offX, n, sbuf);
+                ConvertRow(rule, sbuf, n);
+                CombineRun(*bmp_, y, x, n, sbuf, nullptr, *pat_, usesPattern_, rop_, reference_);
+            }
+        }
+    }
+}
+
+void SpanWriter::fill() {
+    if (nothing_) return;
+    const pixman_box32_t *boxes = area_.boxes;
+    const int count = area_.count;
+    const int32_t n = BandsFor(boxes, count, area_.extents, oneWord_);
+    if (n <= 1) return fillBoxes(boxes, count);
+    DrawInBands(boxes, count, BalancedCuts(boxes, count, n),
+                [&](const pixman_box32_t *mine, int k, int32_t, int32_t, int32_t) { fillBoxes(mine, k); });
+}
+
+void SpanWriter::copy(const Bitmap &src, const DepthRule &rule, int32_t offX, int32_t offY) {
+    if (nothing_) return;
+    const pixman_box32_t *boxes = area_.boxes;
+    const int count = area_.count;
+    const bool plainCopy = sourceWords_ && !mono() && rule.same();
     auto draw = [&](const pixman_box32_t *b, int k, const Bitmap &from, int32_t fromOffY) {
-        if (plainCopy)
-            CopyBoxes(*bmp, b, k, from, offX, fromOffY);
-        else
-            BlitBoxesWith(dst, b, k, from, rule, offX, fromOffY, use, rop);
+        copyBoxes(b, k, from, rule, offX, fromOffY);
     };
-    const bool withinBitmap = &src == bmp && offY != 0;
-    int32_t n = BandsFor(boxes, count, extents, plainCopy);
+    const bool withinBitmap = &src == bmp_ && offY != 0;
+    int32_t n = BandsFor(boxes, count, area_.extents, plainCopy);
     // Each band within the bitmap copies the rows it reads from others: one band a thread.
     if (n > 1 && withinBitmap) n = SplitsWithinBitmap(boxes, count) ? std::min(n, Threads()) : 1;
     if (n <= 1) return draw(boxes, count, src, offY);
@@ -318,7 +365,7 @@ void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &exte
     });
     // Each band draws its rows in the order one thread draws them: the rows reading the copy
     // form one piece, taken where the walk reaches it.
-    const bool backwards = WalkBackwards(*bmp, src, offX, offY);
+    const bool backwards = WalkBackwards(*bmp_, src, offX, offY);
     DrawInBands(boxes, count, cuts, [&](const pixman_box32_t *mine, int k, int32_t top, int32_t bottom, int32_t band) {
         const RowSnapshot &snap = snapshots[static_cast<size_t>(band)];
         if (snap.empty()) return draw(mine, k, src, offY);
@@ -338,32 +385,24 @@ void BlitBoxes(Dc &dst, const pixman_box32_t *boxes, int count, const RECT &exte
     });
 }
 
-}  // namespace
+// ---- the calls that fill or copy a whole area ----
 
 void FillArea(Dc &dc, const Rgn &area, const Pattern &pat, uint8_t rop) {
-    int count = 0;
-    const pixman_box32_t *boxes = Boxes(area, count);
-    FillBoxes(dc, boxes, count, area.extents(), pat, rop);
+    SpanWriter(dc, pat, rop, SpanArea::Of(area)).fill();
 }
 
 void FillArea(Dc &dc, const Area &area, const Pattern &pat, uint8_t rop) {
-    int count = 0;
-    const pixman_box32_t *boxes = area.boxes(count);
-    FillBoxes(dc, boxes, count, area.extents(), pat, rop);
+    SpanWriter(dc, pat, rop, SpanArea::Of(area)).fill();
 }
 
 void BlitArea(Dc &dst, const Rgn &area, const Bitmap &src, const DepthRule &rule, int32_t offX, int32_t offY,
               const Pattern &pat, uint8_t rop) {
-    int count = 0;
-    const pixman_box32_t *boxes = Boxes(area, count);
-    BlitBoxes(dst, boxes, count, area.extents(), src, rule, offX, offY, pat, rop);
+    SpanWriter(dst, pat, rop, SpanArea::Of(area)).copy(src, rule, offX, offY);
 }
 
 void BlitArea(Dc &dst, const Area &area, const Bitmap &src, const DepthRule &rule, int32_t offX, int32_t offY,
               const Pattern &pat, uint8_t rop) {
-    int count = 0;
-    const pixman_box32_t *boxes = area.boxes(count);
-    BlitBoxes(dst, boxes, count, area.extents(), src, rule, offX, offY, pat, rop);
+    SpanWriter(dst, pat, rop, SpanArea::Of(area)).copy(src, rule, offX, offY);
 }
 
 }  // namespace zefx::gdi

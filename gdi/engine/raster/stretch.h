@@ -56,8 +56,4 @@ std::optional<HalftoneSpan> HalftoneAxis(const StretchAxis &axis, int64_t dstLo,
 // fixed point, between source pixels pos >> 16 and the next one.
 inline int64_t HalftoneStep(int64_t srcCount, int64_t dstCount) { return (srcCount << 16) / dstCount; }
 
-// The point-sampling modes draw on a fast path that must give the pixels of the general one;
-// tests switch the calling thread to the general path to compare the two.
-void UseGeneralStretchPath(bool on);
-
 }  // namespace zefx::gdi
