@@ -3,6 +3,7 @@
 // into up to four shape tracks (two per pass) described by path words; the copies are
 // clipped to the crescent, so each costs about the crescent, and a last unclipped copy
 // leaves the whole source however the walk ended.
+#include "core/scoped.h"
 #include "core/step_pacer.h"
 #include "core/wide_div.h"
 #include "effects/dispatch.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace zefx::effects {
 
@@ -173,8 +175,8 @@ struct Slot {
     uint32_t path = kIdle;
     LineStepState walk{};
     int64_t counter = 0;
-    HRGN prev = nullptr;
-    HRGN cur = nullptr;
+    OwnedRegion prev;  // the step before's shape, which the crescent is cut from
+    OwnedRegion cur;   // this step's shape
 };
 
 struct Geometry {
@@ -299,11 +301,6 @@ HRGN ShapeRegion(const RECT &rc, const EffectContext &area) {
     return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
 }
 
-void Release(HRGN &h) {
-    if (h != nullptr) DeleteObject(h);
-    h = nullptr;
-}
-
 class ShapedRun {
 public:
     explicit ShapedRun(const EffectContext &c) : ctx_(c) {}
@@ -315,18 +312,18 @@ public:
     // One step of one slot. Returns false when the callback stopped the effect.
     bool StepSlot(Slot &slot, const Geometry &g, core::StepPacer &pacer, bool &finished) {
         const RECT rc = ShapeRect(slot, g);
-        slot.cur = ShapeRegion(rc, ctx_);
-        const bool first = slot.prev == nullptr;
-        HRGN clip = slot.cur;
-        bool open = slot.cur != nullptr;  // a shape that could not be made opens nothing
+        slot.cur.Reset(ShapeRegion(rc, ctx_));
+        const bool first = !slot.prev;
+        HRGN clip = slot.cur.get();
+        bool open = static_cast<bool>(slot.cur);  // a shape that could not be made opens nothing
         if (!first && open) {
             const bool lastCentred = (slot.path & kCentred) && slot.walk.remaining == 0;
             int rc2 = SIMPLEREGION;
             if (slot.path & kFront)
-                rc2 = CombineRgn(slot.prev, slot.cur, slot.prev, RGN_DIFF);
+                rc2 = CombineRgn(slot.prev.get(), slot.cur.get(), slot.prev.get(), RGN_DIFF);
             else if (!lastCentred)
-                rc2 = CombineRgn(slot.prev, slot.prev, slot.cur, RGN_DIFF);
-            clip = slot.prev;
+                rc2 = CombineRgn(slot.prev.get(), slot.prev.get(), slot.cur.get(), RGN_DIFF);
+            clip = slot.prev.get();
             open = rc2 != ERROR;
         }
         bool copy = open && (!first || (slot.path & kFront));
@@ -338,9 +335,7 @@ public:
             SelectClipRgn(ctx_.dst, clip);
             Copy();
         }
-        Release(slot.prev);
-        slot.prev = slot.cur;
-        slot.cur = nullptr;
+        slot.prev = std::move(slot.cur);
         if (slot.walk.remaining == 0) {
             slot.path = kIdle;
             slot.walk.remaining = -1;
@@ -402,28 +397,26 @@ int32_t ShapedReveal(EffectContext *context) {
         run.Copy();
         return pacer.Result();
     }
-    const int savedSrc = SaveDC(c.src);
-    const int savedDst = SaveDC(c.dst);
-
     bool going = true;
-    for (int pass = 0; pass < 2 && going; ++pass) {
-        if (pass == 1) slots[0] = slots[2], slots[1] = slots[3];
-        slots[0].prev = slots[1].prev = nullptr;
-        while (going && (slots[0].walk.remaining >= 0 || slots[1].walk.remaining >= 0)) {
-            for (int i = 0; i < 2 && going; ++i) {
-                if (slots[i].path & kIdle) continue;
-                bool finished = false;
-                going = run.StepSlot(slots[i], g, pacer, finished);
-                if (finished) break;
+    {
+        // The crescents clip the destination: its clip, and the source's state, come back
+        // before the last, unclipped copy.
+        const SavedState srcState(c.src), dstState(c.dst);
+        for (int pass = 0; pass < 2 && going; ++pass) {
+            // The second pass's tracks have not walked yet: they hold no shapes.
+            if (pass == 1) slots[0] = std::move(slots[2]), slots[1] = std::move(slots[3]);
+            while (going && (slots[0].walk.remaining >= 0 || slots[1].walk.remaining >= 0)) {
+                for (int i = 0; i < 2 && going; ++i) {
+                    if (slots[i].path & kIdle) continue;
+                    bool finished = false;
+                    going = run.StepSlot(slots[i], g, pacer, finished);
+                    if (finished) break;
+                }
             }
+            slots[0].prev.Reset();
+            slots[1].prev.Reset();
         }
-        Release(slots[0].prev);
-        Release(slots[1].prev);
     }
-    for (Slot &slot : slots) Release(slot.prev), Release(slot.cur);
-
-    RestoreDC(c.src, savedSrc);
-    RestoreDC(c.dst, savedDst);
     run.Copy();
     return going ? EFX_SUCCESS : pacer.Result();
 }
