@@ -42,6 +42,3 @@ HBRUSH CreatePassBrush(uint32_t passIndex, uint32_t lastIndex);
 void PassPatternBytes(uint32_t passIndex, uint32_t lastIndex, uint8_t bytes[16]);
 
 }  // namespace zefx::effects
-
-// The 3D shapes (efx/shapes) draw their half-tone shadow with the same stipple.
-using zefx::effects::CreatePassBrush;
