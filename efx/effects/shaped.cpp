@@ -290,15 +290,15 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
 // cost a band for each of its rows, millions for a large step over a small area. Only
 // ellipses that can be made at all (up to 2^25 pixels across, the shorter side up to 2^20)
 // are replaced, so that a shape too large to be made still opens nothing in its step.
-HRGN ShapeRegion(const RECT &rc, const EffectContext &area) {
+OwnedRegion ShapeRegion(const RECT &rc, const EffectContext &area) {
     constexpr int64_t kLargestSide = int64_t{1} << 25, kLargestShortSide = int64_t{1} << 20;
     const int64_t w = std::llabs(int64_t{rc.right} - rc.left), h = std::llabs(int64_t{rc.bottom} - rc.top);
     if (std::max(w, h) <= kLargestSide && std::min(w, h) <= kLargestShortSide &&
         EllipseHoldsRect(rc, area.dstX, area.dstY, int64_t{area.dstX} + area.width, int64_t{area.dstY} + area.height))
-        return CreateRectRgn(ClampInt(int64_t{area.dstX} - 1), ClampInt(int64_t{area.dstY} - 1),
-                             ClampInt(int64_t{area.dstX} + area.width + 1),
-                             ClampInt(int64_t{area.dstY} + area.height + 1));
-    return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
+        return OwnedRegion(CreateRectRgn(ClampInt(int64_t{area.dstX} - 1), ClampInt(int64_t{area.dstY} - 1),
+                                         ClampInt(int64_t{area.dstX} + area.width + 1),
+                                         ClampInt(int64_t{area.dstY} + area.height + 1)));
+    return OwnedRegion(CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom));
 }
 
 class ShapedRun {
@@ -312,7 +312,7 @@ public:
     // One step of one slot. Returns false when the callback stopped the effect.
     bool StepSlot(Slot &slot, const Geometry &g, core::StepPacer &pacer, bool &finished) {
         const RECT rc = ShapeRect(slot, g);
-        slot.cur.Reset(ShapeRegion(rc, ctx_));
+        slot.cur = ShapeRegion(rc, ctx_);
         const bool first = !slot.prev;
         HRGN clip = slot.cur.get();
         bool open = static_cast<bool>(slot.cur);  // a shape that could not be made opens nothing
