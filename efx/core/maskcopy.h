@@ -26,6 +26,3 @@ int32_t ColorKeyCopy(HDC dst, int32_t x, int32_t y, int32_t cx, int32_t cy, HDC 
                      COLORREF key, DWORD rop);
 
 }  // namespace zefx::core
-
-// The 3D shapes and the 3D text (efx/shapes, efx/text3d) copy through masks too.
-using zefx::core::MaskedCopy;

@@ -12,9 +12,18 @@
 
 namespace zefx {
 
-// A pen, brush, bitmap, region, font or palette, deleted when the owner goes out of scope.
-// It must no longer be selected into any surface by then: declare the owner before the
-// Selected guard that selects it, so the guard goes first.
+// How an owner lets go of what it holds: a surface made with CreateCompatibleDC or CreateDC
+// goes with DeleteDC, every other object with DeleteObject.
+inline void DeleteHandle(HDC dc) { DeleteDC(dc); }
+template <typename Handle>
+void DeleteHandle(Handle h) {
+    DeleteObject(h);
+}
+
+// A pen, brush, bitmap, region, font, palette or surface, deleted when the owner goes out of
+// scope. An object must no longer be selected into any surface by then, and a surface must
+// have had what was selected into it selected back: declare the owner before the Selected
+// guard that selects it, so the guard goes first.
 template <typename Handle>
 class Owned {
 public:
@@ -31,7 +40,7 @@ public:
 
     // Deletes what was held and takes h.
     void Reset(Handle h = nullptr) {
-        if (h_ != nullptr) DeleteObject(h_);
+        if (h_ != nullptr) DeleteHandle(h_);
         h_ = h;
     }
     // Hands the object to the caller, who deletes it from now on.
@@ -50,32 +59,7 @@ using OwnedBitmap = Owned<HBITMAP>;
 using OwnedRegion = Owned<HRGN>;
 using OwnedFont = Owned<HFONT>;
 using OwnedPalette = Owned<HPALETTE>;
-
-// A surface made with CreateCompatibleDC or CreateDC, deleted when the owner goes out of
-// scope; whatever was selected into it must have been selected back by then.
-class OwnedDC {
-public:
-    OwnedDC() = default;
-    explicit OwnedDC(HDC dc) : dc_(dc) {}
-    OwnedDC(OwnedDC &&other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
-    OwnedDC &operator=(OwnedDC &&other) noexcept {
-        if (this != &other) Reset(std::exchange(other.dc_, nullptr));
-        return *this;
-    }
-    OwnedDC(const OwnedDC &) = delete;
-    OwnedDC &operator=(const OwnedDC &) = delete;
-    ~OwnedDC() { Reset(); }
-
-    void Reset(HDC dc = nullptr) {
-        if (dc_ != nullptr) DeleteDC(dc_);
-        dc_ = dc;
-    }
-    HDC get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
-
-private:
-    HDC dc_ = nullptr;
-};
+using OwnedDC = Owned<HDC>;
 
 // Selects an object into a surface and the one it replaced back when it goes out of scope.
 // A selection that failed (no object replaced) is not undone.

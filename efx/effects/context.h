@@ -8,27 +8,24 @@
 
 namespace zefx::effects {
 
-// Filled by Z_EfxEffectBlt for one call. Routines read it and write only the three edge-bar
-// scratch fields; coordinates inside a routine are offsets from the area's top-left corner,
-// the same on the source and the destination.
+// Filled by Z_EfxEffectBlt for one call and only read by the routines, which own whatever
+// scratch surfaces they make; coordinates inside a routine are offsets from the area's
+// top-left corner, the same on the source and the destination.
 struct EffectContext {
-    HDC dst;                  // destination surface
-    int32_t dstX;             // left edge of the area on the destination
-    int32_t dstY;             // top edge of the area on the destination
-    int32_t width;            // width of the area, never negative
-    int32_t height;           // height of the area, never negative
-    HDC src;                  // surface the pixels come from (the composed scratch surface, if any)
-    int32_t srcX;             // left edge of the area on src
-    int32_t srcY;             // top edge of the area on src
-    int32_t code;             // effect code, 0 already taken as 1000
-    int32_t step;             // step size in pixels, always positive
-    DWORD rop;                // raster operation of every source and bar copy
-    uint32_t delay;           // milliseconds to wait after each step
-    int32_t barWidth;         // edge bar width (0: none), or the roll size of the roll effects
-    COLORREF barColour;       // edge bar colour
-    HDC barDc;                // scratch of the edge-bar routines: the bar's surface
-    HBITMAP barBitmap;        // scratch: the bar's bitmap
-    HGDIOBJ barBitmapBefore;  // scratch: the bitmap barDc held before
+    HDC dst;             // destination surface
+    int32_t dstX;        // left edge of the area on the destination
+    int32_t dstY;        // top edge of the area on the destination
+    int32_t width;       // width of the area, never negative
+    int32_t height;      // height of the area, never negative
+    HDC src;             // surface the pixels come from (the composed scratch surface, if any)
+    int32_t srcX;        // left edge of the area on src
+    int32_t srcY;        // top edge of the area on src
+    int32_t code;        // effect code, 0 already taken as 1000
+    int32_t step;        // step size in pixels, always positive
+    DWORD rop;           // raster operation of every source and bar copy
+    uint32_t delay;      // milliseconds to wait after each step
+    int32_t barWidth;    // edge bar width (0: none), or the roll size of the roll effects
+    COLORREF barColour;  // edge bar colour
 };
 
 // The 8 x 8 ordered-dither thresholds 0..63, row by row.
@@ -45,6 +42,3 @@ HBRUSH CreatePassBrush(uint32_t passIndex, uint32_t lastIndex);
 void PassPatternBytes(uint32_t passIndex, uint32_t lastIndex, uint8_t bytes[16]);
 
 }  // namespace zefx::effects
-
-// The 3D shapes (efx/shapes) draw their half-tone shadow with the same stipple.
-using zefx::effects::CreatePassBrush;

@@ -2,9 +2,12 @@
 // source raster operation is asked for, restricts the transition to one stipple pass in
 // multi-pass mode, runs the code's routine and releases everything it made.
 #include "core/maskcopy.h"
+#include "core/scoped.h"
 #include "effects/dispatch.h"
 
 #include <zefx/efx.h>
+
+#include <optional>
 
 namespace zefx::effects {
 namespace {
@@ -33,43 +36,26 @@ bool IsSingleFullPassCode(uint32_t code) {
 }
 
 // The source as the destination would show it after the composed copy, on a scratch
-// surface of the area's size.
+// surface of the area's size. Not a ScratchSurface: an empty area still composes (onto the
+// default one-pixel bitmap), as the routines then draw nothing but still report.
 struct ComposedSource {
-    HDC hdc = nullptr;
-    HBITMAP hbm = nullptr;
-    HGDIOBJ bitmapBefore = nullptr;
-    void Release() {
-        if (hdc == nullptr) return;
-        SelectObject(hdc, bitmapBefore);
-        DeleteObject(hbm);
-        DeleteDC(hdc);
-        hdc = nullptr;
-    }
+    OwnedDC dc;
+    OwnedBitmap bitmap;
+    Selected selection;  // declared last, so undone before the bitmap and the surface go
 };
 
 int32_t Compose(ComposedSource &out, HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, HDC src,
                 int32_t srcX, int32_t srcY, bool useColourKey, COLORREF colourKey, DWORD srcRop) {
-    HDC hdc = CreateCompatibleDC(dst);
-    if (hdc == nullptr) return EFX_ERR_RESOURCE;
-    HBITMAP hbm = CreateCompatibleBitmap(dst, width, height);
-    if (hbm == nullptr) {
-        DeleteDC(hdc);
-        return EFX_ERR_RESOURCE;
-    }
-    out.hdc = hdc;
-    out.hbm = hbm;
-    out.bitmapBefore = SelectObject(hdc, hbm);
+    out.dc.Reset(CreateCompatibleDC(dst));
+    if (!out.dc) return EFX_ERR_RESOURCE;
+    out.bitmap.Reset(CreateCompatibleBitmap(dst, width, height));
+    if (!out.bitmap) return EFX_ERR_RESOURCE;
+    out.selection.Select(out.dc.get(), out.bitmap.get());
+    const HDC hdc = out.dc.get();
     // Start from the destination, so key-coloured pixels and the raster operation see it.
     BitBlt(hdc, 0, 0, width, height, dst, dstX, dstY, SRCCOPY);
-    if (useColourKey) {
-        int32_t result = core::ColorKeyCopy(hdc, 0, 0, width, height, src, srcX, srcY, colourKey, srcRop);
-        if (result != EFX_SUCCESS) {
-            out.Release();
-            return result;
-        }
-    } else {
-        BitBlt(hdc, 0, 0, width, height, src, srcX, srcY, srcRop);
-    }
+    if (useColourKey) return core::ColorKeyCopy(hdc, 0, 0, width, height, src, srcX, srcY, colourKey, srcRop);
+    BitBlt(hdc, 0, 0, width, height, src, srcX, srcY, srcRop);
     return EFX_SUCCESS;
 }
 
@@ -96,12 +82,14 @@ extern "C" int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDst
     if (!AreaAddressable(nDstX, nDstY, nWidth, nHeight) || !AreaAddressable(nSrcX, nSrcY, nWidth, nHeight))
         return EFX_ERR_PARAMETER;
 
+    // Declared before the pass brush, so released after it, on every return.
     ComposedSource composed;
     if (bColorKey || dwSrcRop != SRCCOPY) {
         int32_t result = Compose(composed, hdcDst, nDstX, nDstY, nWidth, nHeight, hdcSrc, nSrcX, nSrcY,
                                  bColorKey != FALSE, crColorKey, dwSrcRop);
         if (result != EFX_SUCCESS) return result;
     }
+    const HDC composedDc = composed.dc.get();
 
     EffectContext context{};
     context.dst = hdcDst;
@@ -109,9 +97,9 @@ extern "C" int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDst
     context.dstY = nDstY;
     context.width = nWidth;
     context.height = nHeight;
-    context.src = composed.hdc != nullptr ? composed.hdc : hdcSrc;
-    context.srcX = composed.hdc != nullptr ? 0 : nSrcX;
-    context.srcY = composed.hdc != nullptr ? 0 : nSrcY;
+    context.src = composedDc != nullptr ? composedDc : hdcSrc;
+    context.srcX = composedDc != nullptr ? 0 : nSrcX;
+    context.srcY = composedDc != nullptr ? 0 : nSrcY;
     context.code = nEffect;
     context.step = nStep;
     context.rop = SRCCOPY;
@@ -121,32 +109,21 @@ extern "C" int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDst
 
     // Multi-pass: every copy goes through the pass's stipple. The brush's one-bits take the
     // destination's background colour and its zero-bits the text colour, so those are held
-    // at white and black for the call, whatever the caller left on the surface.
-    HBRUSH passBrush = nullptr;
-    HGDIOBJ brushBefore = nullptr;
-    COLORREF textColourBefore = 0, bkColourBefore = 0;
+    // at white and black for the call, whatever the caller left on the surface. They go back
+    // in reverse order: the colours, then the old brush selected, then the stipple deleted.
+    zefx::OwnedBrush passBrush;
+    zefx::Selected passSelection;
+    std::optional<zefx::KeptAttribute<COLORREF>> textColour, bkColour;
     if (lastIndex != 0) {
         context.rop = EFX_ROP_PASS;
-        passBrush = CreatePassBrush(passIndex, lastIndex);
-        if (passBrush == nullptr) {
-            composed.Release();
-            return EFX_ERR_RESOURCE;
-        }
-        brushBefore = SelectObject(hdcDst, passBrush);
-        textColourBefore = SetTextColor(hdcDst, RGB(0, 0, 0));
-        bkColourBefore = SetBkColor(hdcDst, RGB(255, 255, 255));
+        passBrush.Reset(CreatePassBrush(passIndex, lastIndex));
+        if (!passBrush) return EFX_ERR_RESOURCE;
+        passSelection.Select(hdcDst, passBrush.get());
+        textColour.emplace(hdcDst, SetTextColor, RGB(0, 0, 0));
+        bkColour.emplace(hdcDst, SetBkColor, RGB(255, 255, 255));
     }
 
-    int32_t result = Dispatch(&context);
-
-    if (passBrush != nullptr) {
-        SetBkColor(hdcDst, bkColourBefore);
-        SetTextColor(hdcDst, textColourBefore);
-        SelectObject(hdcDst, brushBefore);
-        DeleteObject(passBrush);
-    }
-    composed.Release();
-    return result;
+    return Dispatch(&context);
 }
 
 #if defined(_WIN32)

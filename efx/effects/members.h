@@ -25,6 +25,10 @@ struct ClassText {
 struct Member {
     std::string motion;     // empty: the line's routine refuses the code and draws nothing
     bool edgeBar = false;   // bar_width and bar_color draw a bar ahead of the moving edge
+    // For a routine that takes the code itself rather than digits, the set-up the code
+    // selects, in words ("row 1 of the shaped table: circle, centred, growing"); empty
+    // when the code's digits or its motion already say all.
+    std::string setup{};
 };
 
 // Tells what `code` of the line `entry` does (code within the line's range).

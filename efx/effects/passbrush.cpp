@@ -2,6 +2,8 @@
 // in [64p / N, 64(p + 1) / N), so every pass is spread evenly over the area.
 #include "effects/context.h"
 
+#include "core/scoped.h"
+
 namespace zefx::effects {
 
 // The standard 8 x 8 Bayer index matrix, grown from rows (0 2) (3 1) by the doubling rule
@@ -37,11 +39,11 @@ void PassPatternBytes(uint32_t passIndex, uint32_t lastIndex, uint8_t bytes[16])
 HBRUSH CreatePassBrush(uint32_t passIndex, uint32_t lastIndex) {
     uint8_t bytes[16];
     PassPatternBytes(passIndex, lastIndex, bytes);
-    HBITMAP hbm = CreateBitmap(8, 8, 1, 1, bytes);
-    if (hbm == nullptr) return nullptr;
-    HBRUSH hbr = CreatePatternBrush(hbm);
-    DeleteObject(hbm);  // the brush keeps its own copy of the pattern
-    return hbr;
+    const OwnedBitmap pattern(CreateBitmap(8, 8, 1, 1, bytes));
+    if (!pattern) return nullptr;
+    // The brush keeps its own copy of the pattern. It is handed out bare, not as an
+    // OwnedBrush: the shapes and the platform probes take it as the platform's HBRUSH.
+    return CreatePatternBrush(pattern.get());
 }
 
 }  // namespace zefx::effects

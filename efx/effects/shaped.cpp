@@ -3,10 +3,12 @@
 // into up to four shape tracks (two per pass) described by path words; the copies are
 // clipped to the crescent, so each costs about the crescent, and a last unclipped copy
 // leaves the whole source however the walk ended.
+#include "core/scoped.h"
 #include "core/step_pacer.h"
 #include "core/wide_div.h"
 #include "effects/dispatch.h"
 #include "effects/ellipse_cover.h"
+#include "effects/shaped_setups.h"
 
 #include <zefx/efx.h>
 #include <zefx/platform.h>
@@ -15,91 +17,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace zefx::effects {
 
 namespace {
 
-// Path word bits.
-constexpr uint32_t kCentred = 0x01;
-constexpr uint32_t kLeftToRight = 0x02;
-constexpr uint32_t kRightToLeft = 0x04;
-constexpr uint32_t kTopToBottom = 0x08;
-constexpr uint32_t kBottomToTop = 0x10;
-constexpr uint32_t kToMiddleX = 0x20;
-constexpr uint32_t kToMiddleY = 0x40;
-constexpr uint32_t kIdle = 0x100;
-constexpr uint32_t kCircle = 0x200;
-constexpr uint32_t kEllipse = 0x400;
-constexpr uint32_t kReversed = 0x800;
-constexpr uint32_t kFront = 0x1000;
-constexpr uint32_t kAlternate = 0x2000;
-constexpr uint32_t kPrelude = 0x4000;
-constexpr uint32_t kEven = 0x8000;
-constexpr uint32_t kOdd = 0x10000;
-constexpr uint32_t kDirectionMask = 0xFF;  // the direction bits, kCentred to kToMiddleY
-
-enum Grow : uint8_t { kNone = 0, kTopBottom = 1, kLeftRight = 2, kAll = 3 };
-
-struct CodeSetup {
-    Grow grow;
-    uint32_t paths[4];  // ellipse form; circles swap kEllipse for kCircle
-};
-
-constexpr uint32_t I = kIdle;
-// A shape walking its path backward shrinks to its centre or leaves the area; walking it
-// forward it grows from nothing or enters. The set-ups are written in the ellipse form.
-constexpr uint32_t kLeaving = kEllipse | kReversed;
-constexpr uint32_t kEntering = kEllipse | kFront;
-// Two-pass tracks: one copies on the even steps, the other on the odd ones, the latter
-// either in the same walk or in a walk of its own after the first (the prelude).
-constexpr uint32_t kEvenSteps = kAlternate | kEven;
-constexpr uint32_t kOddSteps = kAlternate | kOdd;
-constexpr uint32_t kOddStepsAfter = kAlternate | kOdd | kPrelude;
-
-// One set-up per member, 15000 + k and 16000 + k alike.
-constexpr CodeSetup kSetups[kShapedSetups] = {
-    {kNone, {kLeaving | kCentred, I, I, I}},
-    {kNone, {kEntering | kCentred, I, I, I}},
-    {kTopBottom, {kLeaving | kLeftToRight, I, I, I}},
-    {kTopBottom, {kEntering | kLeftToRight, I, I, I}},
-    {kTopBottom, {kLeaving | kRightToLeft, I, I, I}},
-    {kTopBottom, {kEntering | kRightToLeft, I, I, I}},
-    {kLeftRight, {kLeaving | kTopToBottom, I, I, I}},
-    {kLeftRight, {kEntering | kTopToBottom, I, I, I}},
-    {kLeftRight, {kLeaving | kBottomToTop, I, I, I}},
-    {kLeftRight, {kEntering | kBottomToTop, I, I, I}},
-    {kAll, {kEvenSteps | kLeaving | kCentred, I, kOddSteps | kLeaving | kCentred, I}},
-    {kAll, {kEvenSteps | kEntering | kCentred, I, kOddSteps | kEntering | kCentred, I}},
-    {kAll, {kEvenSteps | kLeaving | kCentred, I, kOddStepsAfter | kEntering | kCentred, I}},
-    {kAll, {kEvenSteps | kEntering | kCentred, I, kOddStepsAfter | kLeaving | kCentred, I}},
-    {kTopBottom, {kEvenSteps | kLeaving | kLeftToRight, I, kOddSteps | kLeaving | kLeftToRight, I}},
-    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, I, kOddSteps | kEntering | kLeftToRight, I}},
-    {kTopBottom, {kEvenSteps | kLeaving | kLeftToRight, I, kOddStepsAfter | kEntering | kLeftToRight, I}},
-    {kTopBottom, {kEvenSteps | kEntering | kLeftToRight, I, kOddStepsAfter | kLeaving | kLeftToRight, I}},
-    {kTopBottom, {kEvenSteps | kLeaving | kRightToLeft, I, kOddSteps | kLeaving | kRightToLeft, I}},
-    {kTopBottom, {kEvenSteps | kEntering | kRightToLeft, I, kOddSteps | kEntering | kRightToLeft, I}},
-    {kTopBottom, {kEvenSteps | kLeaving | kRightToLeft, I, kOddStepsAfter | kEntering | kRightToLeft, I}},
-    {kTopBottom, {kEvenSteps | kEntering | kRightToLeft, I, kOddStepsAfter | kLeaving | kRightToLeft, I}},
-    {kLeftRight, {kEvenSteps | kLeaving | kTopToBottom, I, kOddSteps | kLeaving | kTopToBottom, I}},
-    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, I, kOddSteps | kEntering | kTopToBottom, I}},
-    {kLeftRight, {kEvenSteps | kLeaving | kTopToBottom, I, kOddStepsAfter | kEntering | kTopToBottom, I}},
-    {kLeftRight, {kEvenSteps | kEntering | kTopToBottom, I, kOddStepsAfter | kLeaving | kTopToBottom, I}},
-    {kLeftRight, {kEvenSteps | kLeaving | kBottomToTop, I, kOddSteps | kLeaving | kBottomToTop, I}},
-    {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddSteps | kEntering | kBottomToTop, I}},
-    {kLeftRight, {kEvenSteps | kLeaving | kBottomToTop, I, kOddStepsAfter | kEntering | kBottomToTop, I}},
-    {kLeftRight, {kEvenSteps | kEntering | kBottomToTop, I, kOddStepsAfter | kLeaving | kBottomToTop, I}},
-    {kTopBottom,
-     {kEvenSteps | kEntering | kLeftToRight, kEvenSteps | kEntering | kRightToLeft,
-      kOddSteps | kEntering | kLeftToRight, kOddSteps | kEntering | kRightToLeft}},
-    {kLeftRight,
-     {kEvenSteps | kEntering | kTopToBottom, kEvenSteps | kEntering | kBottomToTop,
-      kOddSteps | kEntering | kTopToBottom, kOddSteps | kEntering | kBottomToTop}},
-    {kTopBottom, {kEntering | kToMiddleX, kEntering | kToMiddleX, I, I}},
-    {kTopBottom, {kLeaving | kToMiddleX, kLeaving | kToMiddleX, I, I}},
-    {kLeftRight, {kEntering | kToMiddleY, kEntering | kToMiddleY, I, I}},
-    {kLeftRight, {kLeaving | kToMiddleY, kLeaving | kToMiddleY, I, I}},
-};
+using namespace shaped;
 
 // A Bresenham walk from a start point to an end point in strides of S along the major
 // axis. Kept in 64 bits: the enlarged working rectangle and its products with S pass the
@@ -173,8 +97,8 @@ struct Slot {
     uint32_t path = kIdle;
     LineStepState walk{};
     int64_t counter = 0;
-    HRGN prev = nullptr;
-    HRGN cur = nullptr;
+    OwnedRegion prev;  // the step before's shape, which the crescent is cut from
+    OwnedRegion cur;   // this step's shape
 };
 
 struct Geometry {
@@ -288,20 +212,15 @@ RECT ShapeRect(const Slot &slot, const Geometry &g) {
 // cost a band for each of its rows, millions for a large step over a small area. Only
 // ellipses that can be made at all (up to 2^25 pixels across, the shorter side up to 2^20)
 // are replaced, so that a shape too large to be made still opens nothing in its step.
-HRGN ShapeRegion(const RECT &rc, const EffectContext &area) {
+OwnedRegion ShapeRegion(const RECT &rc, const EffectContext &area) {
     constexpr int64_t kLargestSide = int64_t{1} << 25, kLargestShortSide = int64_t{1} << 20;
     const int64_t w = std::llabs(int64_t{rc.right} - rc.left), h = std::llabs(int64_t{rc.bottom} - rc.top);
     if (std::max(w, h) <= kLargestSide && std::min(w, h) <= kLargestShortSide &&
         EllipseHoldsRect(rc, area.dstX, area.dstY, int64_t{area.dstX} + area.width, int64_t{area.dstY} + area.height))
-        return CreateRectRgn(ClampInt(int64_t{area.dstX} - 1), ClampInt(int64_t{area.dstY} - 1),
-                             ClampInt(int64_t{area.dstX} + area.width + 1),
-                             ClampInt(int64_t{area.dstY} + area.height + 1));
-    return CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom);
-}
-
-void Release(HRGN &h) {
-    if (h != nullptr) DeleteObject(h);
-    h = nullptr;
+        return OwnedRegion(CreateRectRgn(ClampInt(int64_t{area.dstX} - 1), ClampInt(int64_t{area.dstY} - 1),
+                                         ClampInt(int64_t{area.dstX} + area.width + 1),
+                                         ClampInt(int64_t{area.dstY} + area.height + 1)));
+    return OwnedRegion(CreateEllipticRgn(rc.left, rc.top, rc.right, rc.bottom));
 }
 
 class ShapedRun {
@@ -316,17 +235,17 @@ public:
     bool StepSlot(Slot &slot, const Geometry &g, core::StepPacer &pacer, bool &finished) {
         const RECT rc = ShapeRect(slot, g);
         slot.cur = ShapeRegion(rc, ctx_);
-        const bool first = slot.prev == nullptr;
-        HRGN clip = slot.cur;
-        bool open = slot.cur != nullptr;  // a shape that could not be made opens nothing
+        const bool first = !slot.prev;
+        HRGN clip = slot.cur.get();
+        bool open = static_cast<bool>(slot.cur);  // a shape that could not be made opens nothing
         if (!first && open) {
             const bool lastCentred = (slot.path & kCentred) && slot.walk.remaining == 0;
             int rc2 = SIMPLEREGION;
             if (slot.path & kFront)
-                rc2 = CombineRgn(slot.prev, slot.cur, slot.prev, RGN_DIFF);
+                rc2 = CombineRgn(slot.prev.get(), slot.cur.get(), slot.prev.get(), RGN_DIFF);
             else if (!lastCentred)
-                rc2 = CombineRgn(slot.prev, slot.prev, slot.cur, RGN_DIFF);
-            clip = slot.prev;
+                rc2 = CombineRgn(slot.prev.get(), slot.prev.get(), slot.cur.get(), RGN_DIFF);
+            clip = slot.prev.get();
             open = rc2 != ERROR;
         }
         bool copy = open && (!first || (slot.path & kFront));
@@ -338,9 +257,7 @@ public:
             SelectClipRgn(ctx_.dst, clip);
             Copy();
         }
-        Release(slot.prev);
-        slot.prev = slot.cur;
-        slot.cur = nullptr;
+        slot.prev = std::move(slot.cur);
         if (slot.walk.remaining == 0) {
             slot.path = kIdle;
             slot.walk.remaining = -1;
@@ -402,28 +319,26 @@ int32_t ShapedReveal(EffectContext *context) {
         run.Copy();
         return pacer.Result();
     }
-    const int savedSrc = SaveDC(c.src);
-    const int savedDst = SaveDC(c.dst);
-
     bool going = true;
-    for (int pass = 0; pass < 2 && going; ++pass) {
-        if (pass == 1) slots[0] = slots[2], slots[1] = slots[3];
-        slots[0].prev = slots[1].prev = nullptr;
-        while (going && (slots[0].walk.remaining >= 0 || slots[1].walk.remaining >= 0)) {
-            for (int i = 0; i < 2 && going; ++i) {
-                if (slots[i].path & kIdle) continue;
-                bool finished = false;
-                going = run.StepSlot(slots[i], g, pacer, finished);
-                if (finished) break;
+    {
+        // The crescents clip the destination: its clip, and the source's state, come back
+        // before the last, unclipped copy.
+        const SavedState srcState(c.src), dstState(c.dst);
+        for (int pass = 0; pass < 2 && going; ++pass) {
+            // The second pass's tracks have not walked yet: they hold no shapes.
+            if (pass == 1) slots[0] = std::move(slots[2]), slots[1] = std::move(slots[3]);
+            while (going && (slots[0].walk.remaining >= 0 || slots[1].walk.remaining >= 0)) {
+                for (int i = 0; i < 2 && going; ++i) {
+                    if (slots[i].path & kIdle) continue;
+                    bool finished = false;
+                    going = run.StepSlot(slots[i], g, pacer, finished);
+                    if (finished) break;
+                }
             }
+            slots[0].prev.Reset();
+            slots[1].prev.Reset();
         }
-        Release(slots[0].prev);
-        Release(slots[1].prev);
     }
-    for (Slot &slot : slots) Release(slot.prev), Release(slot.cur);
-
-    RestoreDC(c.src, savedSrc);
-    RestoreDC(c.dst, savedDst);
     run.Copy();
     return going ? EFX_SUCCESS : pacer.Result();
 }

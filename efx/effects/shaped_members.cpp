@@ -1,13 +1,18 @@
 // The circle and ellipse reveals in words: the same 36 motions for the circles (15000 up)
-// and the ellipses (16000 up); the routine refuses every other code of 15000 to 16999.
+// and the ellipses (16000 up), and each code's set-up read from its named bits; the routine
+// refuses every other code of 15000 to 16999.
 #include "effects/dispatch.h"
 #include "effects/members.h"
+#include "effects/shaped_setups.h"
 
 #include <iterator>
+#include <string>
 
 namespace zefx::effects {
 
 namespace {
+
+using namespace shaped;
 
 const char *const kShapeMotions[] = {
     "centred, shrinking to nothing",
@@ -49,12 +54,71 @@ const char *const kShapeMotions[] = {
 };
 static_assert(std::size(kShapeMotions) == kShapedSetups, "one motion for every set-up of shaped.cpp");
 
+// Where a track's path runs and which way the shape walks it: backward it shrinks or leaves,
+// forward it grows or enters. Of a pair meeting in (or parting from) the middle, the second
+// track (an odd index) comes from the right or the bottom.
+std::string TrackPath(uint32_t path, int index) {
+    const bool backward = (path & kReversed) != 0;
+    const bool second = index % 2 == 1;
+    auto enterOrLeave = [&](const char *side) {
+        return std::string(backward ? "leaving to the " : "entering from the ") + side;
+    };
+    auto middle = [&](const char *side) {
+        return backward ? std::string("from the middle to the ") + side : std::string("from the ") + side + " to the middle";
+    };
+    switch (path & kDirectionMask) {
+        case kCentred: return backward ? "centred, shrinking" : "centred, growing";
+        case kLeftToRight: return enterOrLeave("left");
+        case kRightToLeft: return enterOrLeave("right");
+        case kTopToBottom: return enterOrLeave("top");
+        case kBottomToTop: return enterOrLeave("bottom");
+        case kToMiddleX: return middle(second ? "right" : "left");
+        case kToMiddleY: return middle(second ? "bottom" : "top");
+        default: return "";
+    }
+}
+
+// Which steps of its walk a two-pass track copies on; empty for a track that copies on all.
+const char *TrackSteps(uint32_t path) {
+    if ((path & kAlternate) == 0) return "";
+    if (path & kEven) return " on even steps";
+    return (path & kPrelude) ? " on odd steps of a walk of its own" : " on odd steps";
+}
+
+std::string TrackWords(uint32_t path, int index, bool circle) {
+    return std::string(circle ? "circle, " : "ellipse, ") + TrackPath(path, index) + TrackSteps(path);
+}
+
+// The tracks of each pass, the second pass after the first, then how the working area grows.
+std::string DescribeSetup(const ShapedCode &shape) {
+    const CodeSetup &setup = kSetups[shape.setup];
+    std::string words = "row " + std::to_string(shape.setup) + " of the shaped table: ";
+    for (int pass = 0; pass < 2; ++pass) {
+        bool first = true;
+        for (int index = 2 * pass; index < 2 * pass + 2; ++index) {
+            const uint32_t path = setup.paths[index];
+            if (path & kIdle) continue;
+            words += first ? (pass == 0 ? "" : "; then ") : " together with ";
+            words += TrackWords(path, index, shape.circle);
+            first = false;
+        }
+    }
+    switch (setup.grow) {
+        case kTopBottom: words += "; working area a step larger above and below"; break;
+        case kLeftRight: words += "; working area a step larger left and right"; break;
+        case kAll: words += "; working area a step larger on every side"; break;
+        case kNone: break;
+    }
+    return words;
+}
+
 }  // namespace
 
 Member ShapedRevealMember(const DispatchEntry &, int32_t code) {
     const ShapedCode shape = DecodeShapedCode(code);
     if (shape.setup < 0) return {};
-    return {std::string(shape.circle ? "circle " : "ellipse ") + kShapeMotions[shape.setup], false};
+    return {std::string(shape.circle ? "circle " : "ellipse ") + kShapeMotions[shape.setup], false,
+            DescribeSetup(shape)};
 }
 
 }  // namespace zefx::effects

@@ -7,6 +7,7 @@
 // as large as INT32_MAX, so sums such as x + S or W + H must not wrap.
 #pragma once
 
+#include "core/scoped.h"
 #include "core/step_pacer.h"
 #include "effects/area_copy.h"
 #include "effects/context.h"
@@ -188,22 +189,17 @@ void StaircaseDiagonal(int64_t w, int64_t h, int64_t s, int64_t d, bool roundedS
 }
 
 // The edge-bar surface of the plain wipes: a compatible surface of bw x bh painted with the
-// bar colour, kept in the record's scratch fields. Returns 1, or -1 when the surface or its
-// bitmap cannot be made (nothing is left behind then).
-int32_t CreateEdgeBar(EffectContext *context, int32_t bw, int32_t bh);
-// Puts the old bitmap back and deletes the bitmap and the surface; harmless when none.
-void ReleaseEdgeBar(EffectContext *context);
-
-// Releases the edge-bar surface when it goes out of scope, on every return.
-class EdgeBarScope {
+// bar colour, owned by the wipe that draws it and released with it on every return.
+class EdgeBar {
 public:
-    explicit EdgeBarScope(EffectContext *context) : context_(context) {}
-    ~EdgeBarScope() { ReleaseEdgeBar(context_); }
-    EdgeBarScope(const EdgeBarScope &) = delete;
-    EdgeBarScope &operator=(const EdgeBarScope &) = delete;
+    // Returns 1, or -1 when the surface, its bitmap or the bar's brush cannot be made
+    // (nothing is left behind then).
+    int32_t Make(HDC like, int32_t bw, int32_t bh, COLORREF colour);
+    // The bar's surface; null until Make succeeds.
+    HDC dc() const { return surface_.dc(); }
 
 private:
-    EffectContext *context_;
+    ScratchSurface surface_;
 };
 
 }  // namespace zefx::effects

@@ -26,12 +26,6 @@ int32_t EdgeBarWipe(EffectContext *context, bool byRows, bool backward) {
     // The bar is never wider than the area, so its surface need not be either: a huge bar
     // width costs no memory and cannot fail for size alone. Its pixels are all one colour.
     const int64_t bar = std::min<int64_t>(context->barWidth, length);
-    // The scratch fields are this routine's alone: start them empty so that the release on
-    // return never meets handles it did not make.
-    context->barDc = nullptr;
-    context->barBitmap = nullptr;
-    context->barBitmapBefore = nullptr;
-    EdgeBarScope release(context);
     // Only the part of the bar's breadth the destination can show is made and drawn: the
     // rest would be clipped away, and for an area far larger than its surface the whole bar
     // would be a bitmap of millions of rows.
@@ -45,21 +39,24 @@ int32_t EdgeBarWipe(EffectContext *context, bool byRows, bool backward) {
         shownFrom = std::clamp<int64_t>(int64_t{byRows ? clip.left : clip.top} - origin, 0, breadth);
         shownTo = std::clamp<int64_t>(int64_t{byRows ? clip.right : clip.bottom} - origin, shownFrom, breadth);
     }
-    if (context->barWidth != 0 && shownTo > shownFrom) {
+    // An empty area has no edge for a bar to stand ahead of: none is made for it.
+    EdgeBar barSurface;
+    if (bar > 0 && shownTo > shownFrom) {
         const int32_t b = static_cast<int32_t>(bar), span = static_cast<int32_t>(shownTo - shownFrom);
-        int32_t result = byRows ? CreateEdgeBar(context, span, b) : CreateEdgeBar(context, b, span);
+        const int32_t result = byRows ? barSurface.Make(context->dst, span, b, context->barColour)
+                                      : barSurface.Make(context->dst, b, span, context->barColour);
         if (result != EFX_SUCCESS) return result;
     }
     Stepper walk(*context);
     Axis axis{walk, byRows};
     auto drawBar = [&](int64_t u, int64_t du, int64_t barU) {
-        if (context->barDc == nullptr || du <= 0) return;
+        if (barSurface.dc() == nullptr || du <= 0) return;
         const int64_t shown = shownTo - shownFrom;
         const int32_t x = static_cast<int32_t>(context->dstX + (byRows ? shownFrom : u));
         const int32_t y = static_cast<int32_t>(context->dstY + (byRows ? u : shownFrom));
         const int32_t w = static_cast<int32_t>(byRows ? shown : du), h = static_cast<int32_t>(byRows ? du : shown);
         const int32_t bx = static_cast<int32_t>(byRows ? 0 : barU), by = static_cast<int32_t>(byRows ? barU : 0);
-        BitBlt(context->dst, x, y, w, h, context->barDc, bx, by, context->rop);
+        BitBlt(context->dst, x, y, w, h, barSurface.dc(), bx, by, context->rop);
     };
     if (!walk.Start(CeilDiv(length, walk.S))) return walk.Result();
     if (!backward) {

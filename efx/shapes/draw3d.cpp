@@ -115,7 +115,7 @@ int32_t Composer::MakeTexture() {
     if (q_.uBackStyle == EFX_BACK_PICTURE) return TilePicture(tex, &tiles, q_.hdcPicture, q_.pPictureRect, SRCCOPY);
 
     // Half the pixels, in the ordered pattern of the first of two passes.
-    const OwnedBrush half(CreatePassBrush(0, 1));
+    const OwnedBrush half(effects::CreatePassBrush(0, 1));
     if (!half) return EFX_ERR_RESOURCE;
     const Selected brush(tex, half.get());
     if (q_.uBackStyle != EFX_BACK_TINTED) return TilePicture(tex, &tiles, q_.hdcPicture, q_.pPictureRect, EFX_ROP_PASS);
@@ -241,7 +241,7 @@ int32_t Composer::ShowTexture(const Box &rect) {
     }
     if (result != EFX_SUCCESS) return result;
     auto x = static_cast<int32_t>(rect.left), y = static_cast<int32_t>(rect.top);
-    return MaskedCopy(work_.dc(), x, y, w, h, texture_.dc(), x, y, mask.dc(), 0, 0, SRCCOPY);
+    return core::MaskedCopy(work_.dc(), x, y, w, h, texture_.dc(), x, y, mask.dc(), 0, 0, SRCCOPY);
 }
 
 int32_t Composer::DrawInnerBevel() {

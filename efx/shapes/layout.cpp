@@ -4,7 +4,7 @@
 
 namespace zefx::shapes {
 
-bool BorderInsideBox(uint32_t uShape) {
+bool TakesWholeBox(uint32_t uShape) {
     switch (uShape) {
     case EFX_SHAPE_SQUARE:
     case EFX_SHAPE_ROUNDED_SQUARE:
@@ -44,7 +44,7 @@ ShapeLayout LayOutShape(const ShapeRequest &q) {
     a = a.Inflate(-l.outer, -l.outer);
     l.box = a;
     // Outlines centred on their edges keep half the pen inside the box.
-    if (!BorderInsideBox(q.uShape)) a = a.Inflate(-(q.borderWidth >> 1), -(q.borderWidth >> 1));
+    if (!TakesWholeBox(q.uShape)) a = a.Inflate(-(q.borderWidth >> 1), -(q.borderWidth >> 1));
     l.shape = a;
     l.inside = a.Inflate(-l.inner, -l.inner);
     int64_t inset = l.outer + q.borderWidth + l.inner;

@@ -45,6 +45,6 @@ ShapeLayout LayOutShape(const ShapeRequest &request);
 // Whether the shape takes its whole box: the figures an inside-frame pen keeps inside
 // their rectangle (squares, rectangles, their rounded forms, circles and ellipses). The
 // others shrink by half the border, so an outline centred on their points stays inside.
-bool BorderInsideBox(uint32_t uShape);
+bool TakesWholeBox(uint32_t uShape);
 
 }  // namespace zefx::shapes

@@ -1,6 +1,7 @@
 // DrawShapeOutline: one figure per shape code, fitted into its box.
 #include "shapes/outline.h"
 
+#include "shapes/layout.h"
 #include "shapes/outline_parts.h"
 
 #include <zefx/efx.h>
@@ -131,18 +132,8 @@ bool IsPieCode(uint32_t code) {
 
 bool IsShapeCode(uint32_t uShape) {
     using namespace zefx::shapes;
-    switch (uShape) {
-    case EFX_SHAPE_SQUARE:
-    case EFX_SHAPE_ROUNDED_SQUARE:
-    case EFX_SHAPE_RECTANGLE:
-    case EFX_SHAPE_ROUNDED_RECTANGLE:
-    case EFX_SHAPE_CIRCLE:
-    case EFX_SHAPE_ELLIPSE:
-    case EFX_SHAPE_REGION:
-        return true;
-    default:
-        return IsPieCode(uShape) || FindStar(uShape) != nullptr || FindPolygonShape(uShape) != nullptr;
-    }
+    return TakesWholeBox(uShape) || uShape == EFX_SHAPE_REGION || IsPieCode(uShape) || FindStar(uShape) != nullptr ||
+           FindPolygonShape(uShape) != nullptr;
 }
 
 int32_t DrawShapeOutline(HDC hdc, uint32_t uShape, const RECT *pRect, const void *pShapeSource,

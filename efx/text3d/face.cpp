@@ -31,9 +31,10 @@ bool TexturedFace::Prepare(HDC hdc, const Box &face, const Box &work, const Text
 
 int32_t TexturedFace::Paint(HDC hdc, HDC hdcTexture, const Box &caller) const {
     // Beyond 32 bits the texture offset lies outside any picture; the clamp keeps it there.
-    return MaskedCopy(hdc, static_cast<int32_t>(face_.left), static_cast<int32_t>(face_.top),
-                      static_cast<int32_t>(face_.width()), static_cast<int32_t>(face_.height()), hdcTexture,
-                      Clamp32(face_.left - caller.left), Clamp32(face_.top - caller.top), mask_.dc(), 0, 0, SRCCOPY);
+    return core::MaskedCopy(hdc, static_cast<int32_t>(face_.left), static_cast<int32_t>(face_.top),
+                            static_cast<int32_t>(face_.width()), static_cast<int32_t>(face_.height()), hdcTexture,
+                            Clamp32(face_.left - caller.left), Clamp32(face_.top - caller.top), mask_.dc(), 0, 0,
+                            SRCCOPY);
 }
 
 int32_t DrawCopiesAndFace(HDC hdc, const StylePlan &plan, const CopyScene &scene, const TextPen &pen,

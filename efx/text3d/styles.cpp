@@ -24,12 +24,16 @@ StylePlan ShadowLowerRight(int64_t d) {
     return p;
 }
 
-StylePlan Raised(int64_t d) {
+// A copy up-left and one down-right of the face, in the given shades: raised with the
+// first shade up-left, sunken with it down-right.
+StylePlan Bevelled(int64_t d, Shade upperLeft, Shade lowerRight) {
     StylePlan p{d, d, -d, -d};
-    Add(p, -d, -d, Shade::kFirst);
-    Add(p, d, d, Shade::kSecond);
+    Add(p, -d, -d, upperLeft);
+    Add(p, d, d, lowerRight);
     return p;
 }
+
+StylePlan Raised(int64_t d) { return Bevelled(d, Shade::kFirst, Shade::kSecond); }
 
 StylePlan ShadowUpperLeft(int64_t d) {
     StylePlan p{d, d, 0, 0};
@@ -37,12 +41,7 @@ StylePlan ShadowUpperLeft(int64_t d) {
     return p;
 }
 
-StylePlan Sunken(int64_t d) {
-    StylePlan p{d, d, -d, -d};
-    Add(p, -d, -d, Shade::kSecond);
-    Add(p, d, d, Shade::kFirst);
-    return p;
-}
+StylePlan Sunken(int64_t d) { return Bevelled(d, Shade::kSecond, Shade::kFirst); }
 
 // Makes room on the side the depth points to.
 void RoomFor(StylePlan &p, int64_t dx, int64_t dy) {

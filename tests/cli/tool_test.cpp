@@ -439,9 +439,42 @@ TEST_F(ToolTest, ListOfOneCodeShowsItsRecord) {
     Outcome bar = Zefx("list --code 2000");
     EXPECT_NE(bar.out.find("routine   zefx::effects::Wipe in efx/effects/wipes.cpp"), std::string::npos) << bar.out;
     EXPECT_NE(bar.out.find("edge bar  yes"), std::string::npos) << bar.out;
+    EXPECT_NE(bar.out.find("digits    none: the routine takes the code itself"), std::string::npos) << bar.out;
+    EXPECT_EQ(bar.out.find("set-up"), std::string::npos) << bar.out;
     Outcome refused = Zefx("list 15500");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err, "zefx: no effect has code 15500 (see zefx list)\n");
+}
+
+// A shaped reveal's routine takes the code itself: the record says the set-up the code
+// selects, read from its row of the set-up table, in place of digits.
+TEST_F(ToolTest, ListOfAShapedRevealShowsItsSetUp) {
+    const struct {
+        const char *code;
+        const char *setup;
+    } cases[] = {
+        {"15001", "set-up    row 1 of the shaped table: circle, centred, growing\n"},
+        {"16002",
+         "set-up    row 2 of the shaped table: ellipse, leaving to the left; working area a step larger above and "
+         "below\n"},
+        {"16012",
+         "set-up    row 12 of the shaped table: ellipse, centred, shrinking on even steps; then ellipse, centred, "
+         "growing on odd steps of a walk of its own; working area a step larger on every side\n"},
+        {"15033",
+         "set-up    row 33 of the shaped table: circle, from the middle to the left together with circle, from the "
+         "middle to the right; working area a step larger above and below\n"},
+        {"15035",
+         "set-up    row 35 of the shaped table: circle, from the middle to the top together with circle, from the "
+         "middle to the bottom; working area a step larger left and right\n"},
+    };
+    for (const auto &c : cases) {
+        Outcome run = Zefx(std::string("list ") + c.code);
+        ASSERT_EQ(run.status, 0) << c.code << ": " << run.err;
+        EXPECT_NE(run.out.find(c.setup), std::string::npos) << c.code << " in\n" << run.out;
+        EXPECT_EQ(run.out.find("digits"), std::string::npos) << c.code << " in\n" << run.out;
+        EXPECT_NE(run.out.find("routine   zefx::effects::ShapedReveal in efx/effects/shaped.cpp"), std::string::npos)
+            << run.out;
+    }
 }
 
 TEST_F(ToolTest, HelpVersionAndList) {

@@ -274,7 +274,7 @@ TEST(Stretches, WaitsAndReportsComeInTheirMembersOrder) {
 TEST(Stretches, RecordsTheEntryWouldRefuseAreNotDrawn) {
     LeakGuard guard;
     Surface dst(4, 4), src(4, 4, RGB(0, 0, 255));
-    const EffectContext good{dst.dc, 0, 0, 4, 4, src.dc, 0, 0, 8000, 1, SRCCOPY, 0, 0, 0, nullptr, nullptr, nullptr};
+    const EffectContext good{dst.dc, 0, 0, 4, 4, src.dc, 0, 0, 8000, 1, SRCCOPY, 0, 0, 0};
     EXPECT_EQ(Stretch(nullptr), EFX_ERR_PARAMETER);
     EXPECT_EQ(StretchDigits(nullptr, 0, 0, 0, 0), EFX_ERR_PARAMETER);
     for (int32_t s : {0, -1, INT32_MIN}) {

@@ -1,5 +1,6 @@
 // zefx list [CLASS | CODE]: the classes with their ranges, a class's every code, or one
 // code's record, all from the library's catalog.
+#include "effects/dispatch.h"
 #include "tools/cli/commands.h"
 #include "tools/cli/error.h"
 #include "tools/cli/families.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 namespace zefx::cli {
 
@@ -20,8 +22,8 @@ Without an argument: every effect class with its code ranges.
 With CLASS (a class's first code: 1000, 2000, ..., 14000, 15000): every code of the
 class with its motion.
 With any other CODE: that code's record: its class, family and motion, the routine that
-draws it and its source file, the digits a parametric routine receives, and whether it
-draws an edge bar. --code shows the record of a class's first code too.
+draws it and its source file, the digits a parametric routine receives (or, for a
+shaped reveal, its set-up), and whether it draws an edge bar. --code shows the record of a class's first code too.
 
   --all        every code of every class
   --code       take the argument as a code even when it starts a class
@@ -45,6 +47,14 @@ void PrintClass(const EffectClass &c, bool codes) {
     }
 }
 
+// The set-up in words of a code whose routine takes the code itself, as its line's describer
+// tells it; empty when the describer has none.
+std::string SetupOf(int32_t code) {
+    const effects::DispatchEntry *entry = effects::FindEntry(code);
+    if (entry == nullptr || entry->describe == nullptr) return {};
+    return entry->describe(*entry, code).setup;
+}
+
 void PrintRecord(const zefx_effect_info &info) {
     std::printf("%d  %s\n", info.code, info.motion);
     std::printf("  class     %d %s: %s\n", info.class_code, info.class_name, info.class_motion);
@@ -53,6 +63,8 @@ void PrintRecord(const zefx_effect_info &info) {
     if (info.digits[0] >= 0)
         std::printf("  digits    d3 %d, d2 %d, d1 %d, d0 %d\n", info.digits[0], info.digits[1], info.digits[2],
                     info.digits[3]);
+    else if (const std::string setup = SetupOf(info.code); !setup.empty())
+        std::printf("  set-up    %s\n", setup.c_str());
     else
         std::printf("  digits    none: the routine takes the code itself\n");
     std::printf("  edge bar  %s\n", info.has_edge_bar ? "yes: --bar-width and --bar-color draw it" : "no");
