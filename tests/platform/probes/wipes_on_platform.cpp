@@ -62,7 +62,7 @@ void Run(int code, int W, int H, int S, int bar) {
     w.arrival.assign(dst.w * dst.h, '.');
     g_watch = &w;
     Z_KrnSetStatusCallback(&Note, nullptr);
-    EffectContext c{dst.dc, 1, 1, W, H, src.dc, 1, 1, code, S, SRCCOPY, 0, bar, kBar, nullptr, nullptr, nullptr};
+    EffectContext c{dst.dc, 1, 1, W, H, src.dc, 1, 1, code, S, SRCCOPY, 0, bar, kBar};
     int32_t r = code < 2022 ? Wipe(&c) : SymmetricWipe(&c);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     for (int i = 0; i < dst.w * dst.h; i++)
