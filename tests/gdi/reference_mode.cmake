@@ -1,6 +1,6 @@
 # The conformance sweep and the fuzz corpus replay again on the reference paths
-# (ZEFX_REFERENCE=1: the general span combiner, no fast paths, no threads). Their recorded
-# hashes hold in both modes, so the fast paths and the reference paths agree pixel for pixel.
+# (ZEFX_REFERENCE=1: the general span combiner, no fast paths, no threads). Their pictures and
+# expectations hold in both modes, so the fast paths and the reference paths agree pixel for pixel.
 # Each run also checks that the variable did turn the reference paths on.
 foreach(run IN ITEMS "sweep;Sweep*" "fuzz_replay;*FuzzReplay*")
   list(GET run 0 name)
