@@ -48,6 +48,11 @@ struct AreaPart {
 AreaPart ChangeablePart(HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height) {
     const AreaPart whole{0, 0, width, height};
     if (!IsSurface(dst)) return whole;
+#if defined(_WIN32)
+    // The clip box is in logical units: under a scaling map mode or a world transform the
+    // copies stretch, and a part's edges could round differently from the whole area's.
+    if (GetMapMode(dst) != MM_TEXT || GetGraphicsMode(dst) == GM_ADVANCED) return whole;
+#endif
     RECT box;
     const int kind = GetClipBox(dst, &box);
     if (kind == ERROR) return whole;
