@@ -30,8 +30,8 @@ void KeyedWipe(benchmark::State &state, Clip clip) {
     Z_KrnSetStatusCallback(nullptr, nullptr);
     IntersectClipRect(dst.dc, clip.left, clip.top, clip.right, clip.bottom);
     for (auto _ : state) {
-        const int32_t r =
-            Z_EfxEffectBlt(dst.dc, 0, 0, kW, kH, src.dc, 0, 0, 2000, 8, 0, 1, 1, TRUE, RGB(1, 2, 3), 0, 0, SRCCOPY);
+        const int32_t r = Z_EfxEffectBlt(dst.dc, 0, 0, kW, kH, src.dc, 0, 0, 2000, 8, 0, 1, 1, TRUE, RGB(1, 2, 3), 0, 0,
+                                         SRCCOPY);
         if (r != EFX_SUCCESS) {
             state.SkipWithError("the transition failed");
             break;

@@ -95,9 +95,8 @@ struct ComposedSource {
 
 // Only `part` of the scratch surface is composed: the rest never reaches a pixel the clip
 // lets change, and the walk still reads it as before. An empty part composes nothing.
-int32_t Compose(ComposedSource &out, HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height,
-                AreaPart part, HDC src, int32_t srcX, int32_t srcY, bool useColourKey, COLORREF colourKey,
-                DWORD srcRop) {
+int32_t Compose(ComposedSource &out, HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, AreaPart part,
+                HDC src, int32_t srcX, int32_t srcY, bool useColourKey, COLORREF colourKey, DWORD srcRop) {
     out.dc.Reset(CreateCompatibleDC(dst));
     if (!out.dc) return EFX_ERR_RESOURCE;
     out.bitmap.Reset(CreateCompatibleBitmap(dst, width, height));

@@ -131,8 +131,8 @@ Outcome RunEntry(const ClipCase &c, const Mode &m, int32_t code) {
 
 // One code of every class, including those that move source pixels across the area.
 constexpr int32_t kCodes[] = {
-    EFX_CODE_PLAIN, 2000,  2007,  2022,  2043,  2400,  3000,  4000,  5000,  5100,  6000,  6300,
-    7000,           7100,  8000,  8100,  9000,  10000, 11000, 12000, 12005, 13000, 14000, 15000, 16321,
+    EFX_CODE_PLAIN, 2000, 2007, 2022, 2043,  2400,  3000,  4000,  5000,  5100,  6000,  6300,  7000,
+    7100,           8000, 8100, 9000, 10000, 11000, 12000, 12005, 13000, 14000, 15000, 16321,
 };
 
 const std::vector<ClipCase> &ClipCases() {
@@ -189,15 +189,15 @@ TEST(ClippedCompose, MultiPassMatchesComposingTheWholeArea) {
         HGDIOBJ old = SelectObject(scratch, bitmap);
         BitBlt(scratch, 0, 0, a.w, a.h, want.dc, a.x, a.y, SRCCOPY);
         zefx::core::ColorKeyCopy(scratch, 0, 0, a.w, a.h, src.dc, 0, 0, kKey, SRCCOPY);
-        EXPECT_EQ(Z_EfxEffectBlt(want.dc, a.x, a.y, a.w, a.h, scratch, 0, 0, 2000, 2, 0, pass, 3, FALSE, 0, 0, 0,
-                                 SRCCOPY),
-                  EFX_SUCCESS);
+        EXPECT_EQ(
+            Z_EfxEffectBlt(want.dc, a.x, a.y, a.w, a.h, scratch, 0, 0, 2000, 2, 0, pass, 3, FALSE, 0, 0, 0, SRCCOPY),
+            EFX_SUCCESS);
         SelectObject(scratch, old);
         DeleteObject(bitmap);
         DeleteDC(scratch);
-        EXPECT_EQ(Z_EfxEffectBlt(got.dc, a.x, a.y, a.w, a.h, src.dc, 0, 0, 2000, 2, 0, pass, 3, TRUE, kKey, 0, 0,
-                                 SRCCOPY),
-                  EFX_SUCCESS);
+        EXPECT_EQ(
+            Z_EfxEffectBlt(got.dc, a.x, a.y, a.w, a.h, src.dc, 0, 0, 2000, 2, 0, pass, 3, TRUE, kKey, 0, 0, SRCCOPY),
+            EFX_SUCCESS);
         EXPECT_TRUE(std::equal(got.bits, got.bits + got.w * got.h, want.bits));
     }
 }
