@@ -163,9 +163,11 @@ TEST(ClippedCompose, EveryFrameAndReportMatchComposingTheWholeArea) {
                 const Outcome got = RunEntry(c, m, code);
                 EXPECT_EQ(got.result, want.result);
                 EXPECT_EQ(got.frames.percents, want.frames.percents);
-                ASSERT_EQ(got.frames.pictures.size(), want.frames.pictures.size());
-                for (size_t i = 0; i < want.frames.pictures.size(); i++)
-                    ASSERT_TRUE(got.frames.pictures[i] == want.frames.pictures[i]) << "frame " << i;
+                // The first frame that differs, if any; the sizes are compared above with the percents.
+                const auto &w = want.frames.pictures, &g = got.frames.pictures;
+                const size_t n = std::min(w.size(), g.size());
+                const size_t differs = std::mismatch(w.begin(), w.begin() + n, g.begin()).first - w.begin();
+                EXPECT_EQ(differs, n) << "frame " << differs << " of " << n << " differs";
                 EXPECT_TRUE(got.final == want.final);
             }
         }
