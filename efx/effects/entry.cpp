@@ -1,12 +1,14 @@
 // The effect-blit entry: checks the arguments, composes the source when a colour key or a
-// source raster operation is asked for, restricts the transition to one stipple pass in
-// multi-pass mode, runs the code's routine and releases everything it made.
+// source raster operation is asked for (only what the destination's clip lets show),
+// restricts the transition to one stipple pass in multi-pass mode, runs the code's routine
+// and releases everything it made.
 #include "core/maskcopy.h"
 #include "core/scoped.h"
 #include "effects/dispatch.h"
 
 #include <zefx/efx.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace zefx::effects {
@@ -35,6 +37,53 @@ bool IsSingleFullPassCode(uint32_t code) {
     return code >= EFX_RANGE_SINGLE_PASS_FIRST && code <= EFX_RANGE_SINGLE_PASS_LAST;
 }
 
+// A part of the area, as offsets from its top-left corner.
+struct AreaPart {
+    int32_t x, y, width, height;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// The part of the area the destination's clip lets change: its clip box on the area. A
+// metafile has no clip box and records every copy, so there it is the whole area.
+AreaPart ChangeablePart(HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height) {
+    const AreaPart whole{0, 0, width, height};
+    if (!IsSurface(dst)) return whole;
+#if defined(_WIN32)
+    // The clip box is in logical units: under a scaling map mode or a world transform the
+    // copies stretch, and a part's edges could round differently from the whole area's.
+    if (GetMapMode(dst) != MM_TEXT || GetGraphicsMode(dst) == GM_ADVANCED) return whole;
+#endif
+    RECT box;
+    const int kind = GetClipBox(dst, &box);
+    if (kind == ERROR) return whole;
+    if (kind == NULLREGION) return {0, 0, 0, 0};
+    // In 64 bits: the area's corner may be far from the surface's.
+    const int64_t left = std::max<int64_t>(int64_t{box.left} - dstX, 0);
+    const int64_t top = std::max<int64_t>(int64_t{box.top} - dstY, 0);
+    const int64_t right = std::min<int64_t>(int64_t{box.right} - dstX, width);
+    const int64_t bottom = std::min<int64_t>(int64_t{box.bottom} - dstY, height);
+    if (left >= right || top >= bottom) return {0, 0, 0, 0};
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
+            static_cast<int32_t>(bottom - top)};
+}
+
+// The slides, pushes, rolls, stretches, the squeeze and the strips move source pixels
+// across the area, so a visible destination pixel may show any part of the composed source.
+// Every other routine (and the plain copy of unclaimed codes) puts each source pixel only at
+// its own place.
+bool MovesSourcePixels(int32_t code) { return code >= EFX_RANGE_PUSH_FIRST && code <= EFX_RANGE_STRIPS_LAST; }
+
+// The shaped reveals draw their crescents through clips of their own in place of the
+// destination's, so every pixel of the area may change whatever the caller clipped.
+bool ReplacesDestinationClip(int32_t code) { return code >= EFX_RANGE_SHAPED_FIRST && code <= EFX_RANGE_SHAPED_LAST; }
+
+// What of the composed source can reach the destination for this code.
+AreaPart PartToCompose(int32_t code, AreaPart changeable, AreaPart whole) {
+    if (ReplacesDestinationClip(code)) return whole;
+    if (changeable.empty()) return changeable;
+    return MovesSourcePixels(code) ? whole : changeable;
+}
+
 // The source as the destination would show it after the composed copy, on a scratch
 // surface of the area's size. Not a ScratchSurface: an empty area still composes (onto the
 // default one-pixel bitmap), as the routines then draw nothing but still report.
@@ -44,18 +93,22 @@ struct ComposedSource {
     Selected selection;  // declared last, so undone before the bitmap and the surface go
 };
 
-int32_t Compose(ComposedSource &out, HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, HDC src,
-                int32_t srcX, int32_t srcY, bool useColourKey, COLORREF colourKey, DWORD srcRop) {
+// Only `part` of the scratch surface is composed: the rest never reaches a pixel the clip
+// lets change, and the walk still reads it as before. An empty part composes nothing.
+int32_t Compose(ComposedSource &out, HDC dst, int32_t dstX, int32_t dstY, int32_t width, int32_t height, AreaPart part,
+                HDC src, int32_t srcX, int32_t srcY, bool useColourKey, COLORREF colourKey, DWORD srcRop) {
     out.dc.Reset(CreateCompatibleDC(dst));
     if (!out.dc) return EFX_ERR_RESOURCE;
     out.bitmap.Reset(CreateCompatibleBitmap(dst, width, height));
     if (!out.bitmap) return EFX_ERR_RESOURCE;
     out.selection.Select(out.dc.get(), out.bitmap.get());
+    if (part.empty()) return EFX_SUCCESS;
     const HDC hdc = out.dc.get();
+    const int32_t x = part.x, y = part.y, cx = part.width, cy = part.height;
     // Start from the destination, so key-coloured pixels and the raster operation see it.
-    BitBlt(hdc, 0, 0, width, height, dst, dstX, dstY, SRCCOPY);
-    if (useColourKey) return core::ColorKeyCopy(hdc, 0, 0, width, height, src, srcX, srcY, colourKey, srcRop);
-    BitBlt(hdc, 0, 0, width, height, src, srcX, srcY, srcRop);
+    BitBlt(hdc, x, y, cx, cy, dst, dstX + x, dstY + y, SRCCOPY);
+    if (useColourKey) return core::ColorKeyCopy(hdc, x, y, cx, cy, src, srcX + x, srcY + y, colourKey, srcRop);
+    BitBlt(hdc, x, y, cx, cy, src, srcX + x, srcY + y, srcRop);
     return EFX_SUCCESS;
 }
 
@@ -85,7 +138,9 @@ extern "C" int32_t WINAPI Z_EfxEffectBlt(HDC hdcDst, int32_t nDstX, int32_t nDst
     // Declared before the pass brush, so released after it, on every return.
     ComposedSource composed;
     if (bColorKey || dwSrcRop != SRCCOPY) {
-        int32_t result = Compose(composed, hdcDst, nDstX, nDstY, nWidth, nHeight, hdcSrc, nSrcX, nSrcY,
+        const AreaPart part = PartToCompose(nEffect, ChangeablePart(hdcDst, nDstX, nDstY, nWidth, nHeight),
+                                            AreaPart{0, 0, nWidth, nHeight});
+        int32_t result = Compose(composed, hdcDst, nDstX, nDstY, nWidth, nHeight, part, hdcSrc, nSrcX, nSrcY,
                                  bColorKey != FALSE, crColorKey, dwSrcRop);
         if (result != EFX_SUCCESS) return result;
     }
