@@ -1,7 +1,8 @@
 // From an effect code to its routine. One table line per range of codes; a code no line
 // claims is the plain copy. Each line also tells, for the library's catalog, the class it
-// belongs to, the routine's name and source file and what each of its codes does. Adding a
-// class is its line, its source file and its <class>_members.cpp.
+// belongs to, the routine's name and source file and what each of its codes does, and, for
+// the entry, where its copies can take source pixels. Adding a class is its line, its source
+// file and its <class>_members.cpp.
 #pragma once
 
 #include "effects/context.h"
@@ -18,6 +19,23 @@ using Routine = int32_t (*)(EffectContext *context);
 // A parametric routine: four digits of the code's offset in its range select the variant.
 using DigitRoutine = int32_t (*)(EffectContext *context, int32_t d3, int32_t d2, int32_t d1, int32_t d0);
 
+// Where a class's copies can take a source pixel and which destination pixels they can
+// change. The entry composes a colour-keyed or raster-operation source only where the
+// destination's clip lets pixels change, which is exact only for a class that neither moves
+// source pixels nor draws through clips of its own.
+struct AreaReach {
+    // A visible destination pixel may show any part of the source (pushes, slides, rolls,
+    // stretches, the squeeze, the strips); otherwise each source pixel lands only at its
+    // own place.
+    bool movesSourcePixels;
+    // The class draws through clips of its own in place of the destination's, so every
+    // pixel of the area may change whatever the caller clipped (the shaped reveals).
+    bool replacesDestinationClip;
+};
+inline constexpr AreaReach kInPlace{false, false};
+inline constexpr AreaReach kMovesSource{true, false};
+inline constexpr AreaReach kOwnClip{false, true};
+
 struct DispatchEntry {
     int32_t first;                 // first code of the range
     int32_t last;                  // last code, inclusive
@@ -29,6 +47,7 @@ struct DispatchEntry {
     const char *routineName;       // the routine's name, as declared below
     const char *source;            // the routine's source file, from the top of the tree
     DescribeMember describe;       // what each code of the range does
+    AreaReach reach;               // where its copies take source pixels and which they change
     bool claimed() const { return routine != nullptr || digits != nullptr; }
 };
 
@@ -46,6 +65,9 @@ constexpr Digits DecodeDigits(int32_t k, int32_t bias) {
 std::span<const DispatchEntry> DispatchTable();
 // The line whose range holds code, or null for a code outside every range.
 const DispatchEntry *FindEntry(int32_t code);
+// The reach of the routine that runs `code`: its line's, or the plain copy's (in place)
+// for a code no built line claims.
+AreaReach ReachOf(int32_t code);
 // Runs the routine of the record's code (the plain copy for unclaimed codes) and
 // returns its result.
 int32_t Dispatch(EffectContext *context);

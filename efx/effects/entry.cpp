@@ -67,21 +67,13 @@ AreaPart ChangeablePart(HDC dst, int32_t dstX, int32_t dstY, int32_t width, int3
             static_cast<int32_t>(bottom - top)};
 }
 
-// The slides, pushes, rolls, stretches, the squeeze and the strips move source pixels
-// across the area, so a visible destination pixel may show any part of the composed source.
-// Every other routine (and the plain copy of unclaimed codes) puts each source pixel only at
-// its own place.
-bool MovesSourcePixels(int32_t code) { return code >= EFX_RANGE_PUSH_FIRST && code <= EFX_RANGE_STRIPS_LAST; }
-
-// The shaped reveals draw their crescents through clips of their own in place of the
-// destination's, so every pixel of the area may change whatever the caller clipped.
-bool ReplacesDestinationClip(int32_t code) { return code >= EFX_RANGE_SHAPED_FIRST && code <= EFX_RANGE_SHAPED_LAST; }
-
-// What of the composed source can reach the destination for this code.
+// What of the composed source can reach the destination for this code: its class's reach,
+// said on its dispatch line, decides.
 AreaPart PartToCompose(int32_t code, AreaPart changeable, AreaPart whole) {
-    if (ReplacesDestinationClip(code)) return whole;
+    const AreaReach reach = ReachOf(code);
+    if (reach.replacesDestinationClip) return whole;
     if (changeable.empty()) return changeable;
-    return MovesSourcePixels(code) ? whole : changeable;
+    return reach.movesSourcePixels ? whole : changeable;
 }
 
 // The source as the destination would show it after the composed copy, on a scratch
