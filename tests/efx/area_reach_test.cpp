@@ -36,8 +36,8 @@ uint32_t DestinationPixel(int x, int y) { return 0x800000u + static_cast<uint32_
 // What was seen on the destination at any report or at the end.
 struct Seen {
     const Surface *dst = nullptr;
-    bool movedSource = false;     // a pixel of the area showed neither its own source pixel, nor
-                                  // its old one, nor the edge bar
+    bool movedSource = false;        // a pixel of the area showed neither its own source pixel, nor
+                                     // its old one, nor the edge bar
     bool changedClippedOut = false;  // a pixel outside the clip box changed
 
     void Look() {
@@ -75,8 +75,8 @@ Seen Watch(int32_t code, bool clipped) {
     Seen seen;
     seen.dst = &dst;
     Z_KrnSetStatusCallback(&Seen::Report, &seen);
-    Z_EfxEffectBlt(dst.dc, kAreaX, kAreaY, kAreaW, kAreaH, src.dc, kSrcX, kSrcY, code, 3, 0, 1, 1, FALSE, 0, kBarWidth, kBar,
-                   SRCCOPY);
+    Z_EfxEffectBlt(dst.dc, kAreaX, kAreaY, kAreaW, kAreaH, src.dc, kSrcX, kSrcY, code, 3, 0, 1, 1, FALSE, 0, kBarWidth,
+                   kBar, SRCCOPY);
     Z_KrnSetStatusCallback(nullptr, nullptr);
     seen.Look();
     return seen;

@@ -59,7 +59,8 @@ TEST(BitmapPlacement, EveryPixelIsZeroedAndWritable) {
         frame.bits[words - 1] = 0x654321;
         HDC dc = CreateCompatibleDC(nullptr);
         HGDIOBJ old = SelectObject(dc, frame.bitmap);
-        EXPECT_EQ(GetPixel(dc, kFrameW - 1, 0), RGB(0x65, 0x43, 0x21)) << "bottom-up: the last word is the top row's end";
+        EXPECT_EQ(GetPixel(dc, kFrameW - 1, 0), RGB(0x65, 0x43, 0x21))
+            << "bottom-up: the last word is the top row's end";
         SelectObject(dc, old);
         DeleteDC(dc);
     }
