@@ -15,8 +15,7 @@ namespace {
 constexpr int32_t kLow = 0, kHigh = 4;  // digit bias of the lower and upper digit ranges
 
 constexpr DispatchEntry Line(int32_t first, int32_t last, Routine routine, const char *routineName, const char *family,
-                             const ClassText &cls, const char *source, DescribeMember describe,
-                             AreaReach reach) {
+                             const ClassText &cls, const char *source, DescribeMember describe, AreaReach reach) {
     return {first, last, routine, nullptr, kLow, family, &cls, routineName, source, describe, reach};
 }
 
@@ -42,7 +41,8 @@ constexpr std::array<DispatchEntry, 24> kTable = {{
     DigitLine(EFX_RANGE_QUARTER_FIRST, EFX_RANGE_QUARTER_LAST, EFX_ROUTINE(QuarterWipe), kLow, "quarter wipes",
               kClassWipes, "efx/effects/quarter.cpp", QuartersMember<kQuarterWipeWords>, kInPlace),
     DigitLine(EFX_RANGE_QUARTER_HIGH_FIRST, EFX_RANGE_QUARTER_HIGH_LAST, EFX_ROUTINE(QuarterWipe), kHigh,
-              "quarter wipes, upper digits", kClassWipes, "efx/effects/quarter.cpp", QuartersMember<kQuarterWipeWords>, kInPlace),
+              "quarter wipes, upper digits", kClassWipes, "efx/effects/quarter.cpp", QuartersMember<kQuarterWipeWords>,
+              kInPlace),
     Line(EFX_RANGE_FRAME_FIRST, EFX_RANGE_FRAME_LAST, EFX_ROUTINE(Frame), "frames",
          kClassFrames, "efx/effects/frames.cpp", TextsMember<kFrameMotions>, kInPlace),
     Line(EFX_RANGE_RADIAL_FIRST, EFX_RANGE_RADIAL_LAST, EFX_ROUTINE(RadialSweep), "radial sweeps",
@@ -50,17 +50,21 @@ constexpr std::array<DispatchEntry, 24> kTable = {{
     Line(EFX_RANGE_PUSH_FIRST, EFX_RANGE_PUSH_LAST, EFX_ROUTINE(Push), "pushes",
          kClassPushes, "efx/effects/push.cpp", TextsMember<kPushMotions>, kMovesSource),
     DigitLine(EFX_RANGE_PUSH_DIGITS_FIRST, EFX_RANGE_PUSH_DIGITS_LAST, EFX_ROUTINE(PushDigits), kLow,
-              "pushes, by digits", kClassPushes, "efx/effects/push.cpp", QuartersMember<kPushQuarterWords>, kMovesSource),
+              "pushes, by digits", kClassPushes, "efx/effects/push.cpp", QuartersMember<kPushQuarterWords>,
+              kMovesSource),
     Line(EFX_RANGE_SLIDE_FIRST, EFX_RANGE_SLIDE_LAST, EFX_ROUTINE(Slide), "slides",
          kClassSlides, "efx/effects/slide.cpp", TextsMember<kSlideMotions>, kMovesSource),
     DigitLine(EFX_RANGE_SLIDE_DIGITS_FIRST, EFX_RANGE_SLIDE_DIGITS_LAST, EFX_ROUTINE(SlideDigits), kLow,
-              "slides, by digits", kClassSlides, "efx/effects/slide.cpp", QuartersMember<kSlideQuarterWords>, kMovesSource),
+              "slides, by digits", kClassSlides, "efx/effects/slide.cpp", QuartersMember<kSlideQuarterWords>,
+              kMovesSource),
     DigitLine(EFX_RANGE_SLIDE_HIGH_FIRST, EFX_RANGE_SLIDE_HIGH_LAST, EFX_ROUTINE(SlideDigits), kHigh,
-              "slides, upper digits", kClassSlides, "efx/effects/slide.cpp", QuartersMember<kSlideQuarterWords>, kMovesSource),
+              "slides, upper digits", kClassSlides, "efx/effects/slide.cpp", QuartersMember<kSlideQuarterWords>,
+              kMovesSource),
     Line(EFX_RANGE_ROLL_FIRST, EFX_RANGE_ROLL_LAST, EFX_ROUTINE(Roll), "rolls",
          kClassRolls, "efx/effects/roll.cpp", TextsMember<kRollMotions>, kMovesSource),
     DigitLine(EFX_RANGE_ROLL_DIGITS_FIRST, EFX_RANGE_ROLL_DIGITS_LAST, EFX_ROUTINE(RollDigits), kLow,
-              "rolls, by digits", kClassRolls, "efx/effects/roll.cpp", QuartersMember<kRollQuarterWords>, kMovesSource),
+              "rolls, by digits", kClassRolls, "efx/effects/roll.cpp", QuartersMember<kRollQuarterWords>,
+              kMovesSource),
     Line(EFX_RANGE_STRETCH_FIRST, EFX_RANGE_STRETCH_LAST, EFX_ROUTINE(Stretch), "stretches",
          kClassStretches, "efx/effects/stretches.cpp", TextsMember<kStretchMotions>, kMovesSource),
     DigitLine(EFX_RANGE_STRETCH_DIGITS_FIRST, EFX_RANGE_STRETCH_DIGITS_LAST, EFX_ROUTINE(StretchDigits), kLow,
