@@ -30,8 +30,8 @@ struct PixelMemory {
 // the caches' sets, so the source's and the destination's lines of a column copy would
 // share sets, and an 8-pixel strip down half a 1920 x 1080 frame overflows them. So each
 // large bitmap starts one cache line further into its first page than the one made before
-// it, over kColours lines: the strips of a frame wipe copied 1.9x faster between two
-// frames one line apart than between two that start alike.
+// it, over kColours lines: the quarter wipe 2070 at step 8 between two 1920 x 1080 frames
+// took 0.87 ms with both starting alike and 0.55 ms with them one line apart.
 constexpr size_t kCacheLine = 64;
 constexpr uint32_t kColours = 8;
 std::atomic<uint32_t> nextColour{0};

@@ -24,12 +24,11 @@ using DigitRoutine = int32_t (*)(EffectContext *context, int32_t d3, int32_t d2,
 // destination's clip lets pixels change, which is exact only for a class that neither moves
 // source pixels nor draws through clips of its own.
 struct AreaReach {
-    // A visible destination pixel may show any part of the source (pushes, slides, rolls,
-    // stretches, the squeeze, the strips); otherwise each source pixel lands only at its
-    // own place.
+    // A visible destination pixel may show any part of the source; otherwise each source
+    // pixel lands only at its own place.
     bool movesSourcePixels;
     // The class draws through clips of its own in place of the destination's, so every
-    // pixel of the area may change whatever the caller clipped (the shaped reveals).
+    // pixel of the area may change whatever the caller clipped.
     bool replacesDestinationClip;
 };
 inline constexpr AreaReach kInPlace{false, false};
