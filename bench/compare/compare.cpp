@@ -3,18 +3,29 @@
 // under Wine). Each case is warmed up, then run several times; the program prints the best
 // and the median time of one call, so a script can lay the two builds side by side.
 //
-//   compare list               the case names, one a line (with a tab and what it stands for)
-//   compare run PREFIX...      runs every case whose name starts with one of the prefixes
+//   compare list                       the case names, one a line (with a tab and what it stands for)
+//   compare run [--threads N] PREFIX...  runs every case whose name starts with one of the
+//                                      prefixes (natively with N drawing threads, default 1)
+//   compare traffic PREFIX...          (the counting build only) each case once, untimed,
+//                                      counting the bytes its transfers must move
 //
-// Output of `run`, one line a case: "case NAME best_ms median_ms runs".
+// Output of `run`, one line a case: "case NAME best_ms median_ms runs"; of `traffic`:
+// "traffic NAME bytes_read bytes_written transfers".
 #include "testkit.h"
 
 #include <zefx/efx.h>
 #include <zefx/kernel.h>
+#if !defined(_WIN32)
+#include <zefx/transition.h>
+#endif
+#if defined(ZEFX_BENCH_TRAFFIC)
+#include "traffic.h"
+#endif
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -367,25 +378,74 @@ void Measure(const Case &c) {
     std::fflush(stdout);
 }
 
+#if defined(ZEFX_BENCH_TRAFFIC)
+// One untimed call of the case with the transfers it makes counted.
+void Count(const Case &c) {
+    if (c.setUp) c.setUp();
+    zefx::bench::TrafficCounter counter;
+    zefx::bench::SetActiveTrafficCounter(&counter);
+    c.call();
+    zefx::bench::SetActiveTrafficCounter(nullptr);
+    GdiFlush();
+    if (c.tearDown) c.tearDown();
+    const zefx::bench::Traffic &t = counter.total();
+    std::printf("traffic %s %.0f %.0f %lld\n", c.name.c_str(), t.bytesRead, t.bytesWritten,
+                static_cast<long long>(t.calls));
+    std::fflush(stdout);
+}
+#endif
+
+int Usage(const char *program) {
+    std::fprintf(stderr, "usage: %s list | run [--threads N] PREFIX...%s\n", program,
+#if defined(ZEFX_BENCH_TRAFFIC)
+                 " | traffic PREFIX..."
+#else
+                 ""
+#endif
+    );
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2 || (std::strcmp(argv[1], "list") != 0 && std::strcmp(argv[1], "run") != 0)) {
-        std::fprintf(stderr, "usage: %s list | run PREFIX...\n", argv[0]);
-        return 2;
+    if (argc < 2) return Usage(argv[0]);
+    const std::string command = argv[1];
+    bool known = command == "list" || command == "run";
+#if defined(ZEFX_BENCH_TRAFFIC)
+    known = known || command == "traffic";
+#endif
+    if (!known) return Usage(argv[0]);
+    int first = 2;  // the first prefix
+    if (command == "run" && argc > 3 && std::strcmp(argv[2], "--threads") == 0) {
+#if defined(_WIN32)
+        return Usage(argv[0]);  // the platform's drawing library draws on the calling thread
+#else
+        char *end = nullptr;
+        const long threads = std::strtol(argv[3], &end, 10);
+        if (*end != '\0' || threads < 1 || threads > 64) return Usage(argv[0]);
+        zefx_set_threads(static_cast<int32_t>(threads));
+        first = 4;
+#endif
     }
     Z_KrnSetStatusCallback(nullptr, nullptr);
     Surfaces surfaces;
     std::vector<Case> cases = AllCases(surfaces);
-    bool list = std::strcmp(argv[1], "list") == 0;
     for (const Case &c : cases) {
-        if (list) {
+        if (command == "list") {
             std::printf("%s\t%s\n", c.name.c_str(), c.what.c_str());
             continue;
         }
         bool wanted = false;
-        for (int i = 2; i < argc; i++) wanted = wanted || c.name.rfind(argv[i], 0) == 0;
-        if (wanted) Measure(c);
+        for (int i = first; i < argc; i++) wanted = wanted || c.name.rfind(argv[i], 0) == 0;
+        if (!wanted) continue;
+#if defined(ZEFX_BENCH_TRAFFIC)
+        if (command == "traffic") {
+            Count(c);
+            continue;
+        }
+#endif
+        Measure(c);
     }
     return 0;
 }
