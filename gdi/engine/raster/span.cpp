@@ -110,6 +110,26 @@ constexpr auto MakeNarrowCopies(std::integer_sequence<int32_t, N...>) {
 constexpr int32_t kNarrowMax = 16;
 constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32_t, kNarrowMax>{});
 
+// Rows of one bitmap moved sideways, where the box and the move together span the whole
+// pitch (a scroll of a whole unpadded surface): the box's rows lie end to end in memory, a
+// few pixels apart, and one block move does them all, faster than a move for each row. The
+// pixels between one row's box and the next (which the block move overwrites) are kept aside
+// and put back. Only for short moves, where those pixels are few.
+bool MoveSidewaysAsOneBlock(Bitmap &bmp, const pixman_box32_t &b, int32_t offX) {
+    const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1, shift = offX < 0 ? -offX : offX;
+    const size_t pitch = static_cast<size_t>(bmp.pitch < 0 ? -bmp.pitch : bmp.pitch);
+    if (rows < 2 || shift == 0 || static_cast<size_t>(width + shift) * 4 != pitch || int64_t{shift} * 16 > width)
+        return false;
+    auto *start = reinterpret_cast<uint8_t *>(bmp.row32(bmp.pitch > 0 ? b.y1 : b.y2 - 1) + b.x1);
+    const size_t rowBytes = static_cast<size_t>(width) * 4, gapBytes = static_cast<size_t>(shift) * 4;
+    const auto gaps = static_cast<size_t>(rows - 1);
+    std::unique_ptr<uint8_t[]> kept(new uint8_t[gaps * gapBytes]);  // every byte is copied in before it is read
+    for (size_t i = 0; i < gaps; i++) std::memcpy(kept.get() + i * gapBytes, start + i * pitch + rowBytes, gapBytes);
+    std::memmove(start, start + ptrdiff_t{offX} * 4, gaps * pitch + rowBytes);
+    for (size_t i = 0; i < gaps; i++) std::memcpy(start + i * pitch + rowBytes, kept.get() + i * gapBytes, gapBytes);
+    return true;
+}
+
 // Whether two blocks of memory share a byte.
 bool Overlap(const uint8_t *a, const uint8_t *b, size_t n) { return a < b + n && b < a + n; }
 
@@ -140,6 +160,7 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
     // Rows of one bitmap overlap only when the copy stays on the same rows.
     bool rowsApart = &dst != &src || offY != 0;
     if (!rowsApart) {
+        if (MoveSidewaysAsOneBlock(dst, b, offX)) return;
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
             std::memmove(d, s, static_cast<size_t>(rowBytes));
         return;
