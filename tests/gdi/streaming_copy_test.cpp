@@ -1,8 +1,8 @@
 // Plain copies between two surfaces too large for the cache are written around it. The
 // streaming path is forced here on small surfaces and checked against the general combiner
 // (the reference paths) pixel for pixel: both row orders, whole unpadded rows (one block)
-// and rows of a wider surface, destinations that start off a 16-byte boundary, odd widths,
-// clips, on one thread and in bands. Copies within one surface never stream.
+// and rows of a wider surface, destinations that start off a line's boundary, odd widths,
+// rows too short to stream, clips, on one thread and in bands. Copies within one surface never stream.
 #include "parallel_canvas.h"
 #include "support.h"
 
@@ -55,22 +55,23 @@ std::vector<COLORREF> Draw(const Copy &c, int threads) {
 
 constexpr Depth kTop = Depth::TopDown, kBottom = Depth::BottomUp;
 
+// 301 pixels a row: rows from 256 pixels stream, shorter ones copy plainly.
 const Copy kCopies[] = {
-    {"whole frame, one block", kTop, kTop, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 0, true},
-    {"whole frame, bottom-up", kBottom, kBottom, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 0, true},
-    {"row orders differ", kTop, kBottom, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 0, true},
-    {"whole rows, lower down", kTop, kTop, 97, 61, 97, 61, 0, 5, 97, 50, 0, 0, 0, true},
-    {"rows of a wider source", kBottom, kTop, 97, 61, 130, 70, 0, 0, 97, 61, 21, 3, 0, true},
-    {"off a 16-byte start, odd width", kTop, kTop, 97, 61, 97, 61, 1, 2, 61, 40, 3, 7, 0, true},
-    {"starts 2 and 3 words in", kBottom, kTop, 97, 61, 97, 61, 2, 0, 21, 61, 3, 0, 0, true},
-    {"just past the narrow widths", kTop, kBottom, 97, 61, 97, 61, 5, 4, 17, 50, 60, 1, 0, true},
-    {"a rectangle clip", kTop, kTop, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 1, true},
-    {"several boxes a row", kBottom, kBottom, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 2, true},
-    {"an elliptic clip", kTop, kTop, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 4, true},
-    {"two columns with a gap", kTop, kBottom, 97, 61, 97, 61, 0, 0, 97, 61, 4, 2, 5, true},
-    {"partly off both surfaces", kTop, kTop, 97, 61, 80, 50, -7, -3, 120, 80, -2, 4, 0, true},
-    {"a narrow strip, rows copied at a fixed width", kTop, kTop, 97, 61, 97, 61, 10, 0, 16, 61, 10, 0, 0, true},
-    {"onto a one-bit surface", Depth::Mono, kTop, 97, 61, 97, 61, 0, 0, 97, 61, 0, 0, 0, false},
+    {"whole frame, one block", kTop, kTop, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 0, true},
+    {"whole frame, bottom-up", kBottom, kBottom, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 0, true},
+    {"row orders differ", kTop, kBottom, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 0, true},
+    {"whole rows, lower down", kTop, kTop, 301, 41, 301, 41, 0, 5, 301, 30, 0, 0, 0, true},
+    {"rows of a wider source", kBottom, kTop, 301, 41, 340, 50, 0, 0, 301, 41, 21, 3, 0, true},
+    {"off a line's start, odd width", kTop, kTop, 301, 41, 301, 41, 1, 2, 261, 30, 3, 7, 0, true},
+    {"starts 2 and 3 words in", kBottom, kTop, 301, 41, 301, 41, 2, 0, 270, 41, 3, 0, 0, true},
+    {"rows just short of streaming", kTop, kBottom, 301, 41, 301, 41, 5, 4, 255, 30, 40, 1, 0, true},
+    {"a narrow strip, rows copied at a fixed width", kTop, kTop, 301, 41, 301, 41, 10, 0, 16, 41, 10, 0, 0, true},
+    {"a rectangle clip", kTop, kTop, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 1, true},
+    {"several boxes a row", kBottom, kBottom, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 2, true},
+    {"an elliptic clip", kTop, kTop, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 4, true},
+    {"two columns with a gap", kTop, kBottom, 301, 41, 301, 41, 0, 0, 301, 41, 4, 2, 5, true},
+    {"partly off both surfaces", kTop, kTop, 301, 41, 290, 35, -7, -3, 320, 60, -2, 4, 0, true},
+    {"onto a one-bit surface", Depth::Mono, kTop, 301, 41, 301, 41, 0, 0, 301, 41, 0, 0, 0, false},
 };
 
 TEST(StreamingCopy, MatchesTheGeneralPathOnOneThreadAndInBands) {

@@ -169,7 +169,7 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
         kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
         return;
     }
-    if (streaming) {
+    if (streaming && static_cast<size_t>(rowBytes) >= kStreamRowMinimumBytes) {
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch) StreamBytes(d, s, static_cast<size_t>(rowBytes));
         return;
     }

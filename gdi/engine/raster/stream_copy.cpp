@@ -1,5 +1,5 @@
-// The streaming copy: 16-byte stores that bypass the cache (SSE2, on every x86-64), with
-// the destination's unaligned head and tail stored plainly.
+// The streaming copy: 16-byte stores that bypass the cache (SSE2, on every x86-64), four to
+// a destination line.
 #include "gdi/engine/raster/stream_copy.h"
 
 #include <atomic>
@@ -74,14 +74,14 @@ void CountStreamedCall() { streamed.fetch_add(1, std::memory_order_relaxed); }
 
 void StreamBytes(uint8_t *d, const uint8_t *s, size_t n) {
 #if defined(__SSE2__)
-    // The streaming stores need 16-byte aligned destinations; the bytes before the first
-    // such address go plainly.
-    size_t head = (16 - (reinterpret_cast<uintptr_t>(d) & 15)) & 15;
-    if (head > n) head = n;
+    // Only whole destination lines are streamed: a line written partly around the cache and
+    // partly through it, or streamed in part, costs several times a plain store (measured: a
+    // 4K frame in 24-pixel boxes copied 20x slower). The partial lines at the ends go plainly.
+    size_t head = (64 - (reinterpret_cast<uintptr_t>(d) & 63)) & 63;
+    if (head >= n) return static_cast<void>(std::memcpy(d, s, n));
     std::memcpy(d, s, head);
     d += head, s += head, n -= head;
     size_t i = 0;
-    // A line's four stores together, so the write-combining buffer leaves full lines.
     for (; i + 64 <= n; i += 64) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 16));
@@ -92,8 +92,6 @@ void StreamBytes(uint8_t *d, const uint8_t *s, size_t n) {
         _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 32), c);
         _mm_stream_si128(reinterpret_cast<__m128i *>(d + i + 48), e);
     }
-    for (; i + 16 <= n; i += 16)
-        _mm_stream_si128(reinterpret_cast<__m128i *>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i)));
     std::memcpy(d + i, s + i, n - i);
 #else
     std::memcpy(d, s, n);

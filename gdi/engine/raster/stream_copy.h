@@ -20,8 +20,13 @@ void SetStreamingCopyMinimumBytes(int64_t bytes);
 int64_t StreamedCalls();
 void CountStreamedCall();
 
-// n bytes from s to d (which do not overlap), the destination written around the cache
-// where the processor allows it, else by memcpy.
+// Rows shorter than this copy plainly even in a streaming call: with a line or two at each
+// end stored plainly, a short row gains nothing (measured on a 4K frame in boxes 128 pixels
+// wide: 2.6 ms streamed against 2.3 ms; 256 pixels and more gain).
+constexpr size_t kStreamRowMinimumBytes = 1024;
+
+// n bytes from s to d (which do not overlap), the destination's whole lines written around
+// the cache where the processor allows it, the rest (or all, elsewhere) by memcpy.
 void StreamBytes(uint8_t *d, const uint8_t *s, size_t n);
 
 // Orders the streamed stores before any later store of this thread: called once a thread
