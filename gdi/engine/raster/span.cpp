@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 #include <utility>
@@ -123,7 +124,9 @@ bool MoveSidewaysAsOneBlock(Bitmap &bmp, const pixman_box32_t &b, int32_t offX) 
     auto *start = reinterpret_cast<uint8_t *>(bmp.row32(bmp.pitch > 0 ? b.y1 : b.y2 - 1) + b.x1);
     const size_t rowBytes = static_cast<size_t>(width) * 4, gapBytes = static_cast<size_t>(shift) * 4;
     const auto gaps = static_cast<size_t>(rows - 1);
-    std::unique_ptr<uint8_t[]> kept(new uint8_t[gaps * gapBytes]);  // every byte is copied in before it is read
+    // Every byte is copied in before it is read. Without the memory, the rows move one by one.
+    std::unique_ptr<uint8_t[]> kept(new (std::nothrow) uint8_t[gaps * gapBytes]);
+    if (!kept) return false;
     for (size_t i = 0; i < gaps; i++) std::memcpy(kept.get() + i * gapBytes, start + i * pitch + rowBytes, gapBytes);
     std::memmove(start, start + ptrdiff_t{offX} * 4, gaps * pitch + rowBytes);
     for (size_t i = 0; i < gaps; i++) std::memcpy(start + i * pitch + rowBytes, kept.get() + i * gapBytes, gapBytes);
