@@ -38,6 +38,33 @@ void SrcCopy1080p(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * kW * kH * 4);
 }
 
+// A frame too large for the last-level cache: the copy streams its stores around it.
+constexpr int k4KW = 3840, k4KH = 2160;
+
+void Memcpy4K(benchmark::State &state) {
+    std::vector<uint32_t> a(size_t{k4KW} * k4KH, 1), b(size_t{k4KW} * k4KH);
+    for (auto _ : state) {
+        std::memcpy(b.data(), a.data(), a.size() * 4);
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t{k4KW} * k4KH * 4);
+}
+
+void SrcCopy4K(benchmark::State &state) {
+    Surface src(k4KW, k4KH), dst(k4KW, k4KH);
+    for (auto _ : state) BitBlt(dst.dc, 0, 0, k4KW, k4KH, src.dc, 0, 0, SRCCOPY);
+    state.SetBytesProcessed(state.iterations() * int64_t{k4KW} * k4KH * 4);
+}
+
+// The pushes' step: the whole surface scrolled 8 pixels sideways onto itself.
+void ScrollSideways1080p(benchmark::State &state) {
+    Surface dst(kW, kH);
+    const RECT all{0, 0, kW, kH};
+    for (auto _ : state) ScrollDC(dst.dc, -8, 0, &all, &all, nullptr, nullptr);
+    state.SetBytesProcessed(state.iterations() * kW * kH * 4);
+}
+
 void SrcCopyColumn(benchmark::State &state) {
     Surface src(kW, kH), dst(kW, kH);
     int x = 0;
@@ -124,6 +151,9 @@ void EllipseClipped1080p(benchmark::State &state) {
 
 BENCHMARK(Memcpy1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopy1080p)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Memcpy4K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SrcCopy4K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollSideways1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyColumn);
 BENCHMARK(ColumnLoop);
 BENCHMARK(SrcCopyStrips8)->Unit(benchmark::kMicrosecond);
@@ -143,6 +173,8 @@ int main(int argc, char **argv) {
     };
     std::printf("\n");
     ratio("SrcCopy1080p", "Memcpy1080p");
+    ratio("SrcCopy4K", "Memcpy4K");
+    ratio("ScrollSideways1080p", "Memcpy1080p");
     ratio("SrcCopyStrips8", "Memcpy1080p");
     ratio("SrcCopyBands8", "Memcpy1080p");
     ratio("MaskedPattern1080p", "Memcpy1080p");

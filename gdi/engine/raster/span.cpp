@@ -4,12 +4,14 @@
 
 #include "gdi/engine/bands.h"
 #include "gdi/engine/parallel.h"
+#include "gdi/engine/raster/stream_copy.h"
 #include "gdi/engine/raster/text_blend.h"
 #include "gdi/engine/reference_paths.h"
 
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 #include <utility>
@@ -109,17 +111,49 @@ constexpr auto MakeNarrowCopies(std::integer_sequence<int32_t, N...>) {
 constexpr int32_t kNarrowMax = 16;
 constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32_t, kNarrowMax>{});
 
+// Rows of one bitmap moved sideways, where the box and the move together span the whole
+// pitch (a scroll of a whole unpadded surface): the box's rows lie end to end in memory, a
+// few pixels apart, and one block move does them all, faster than a move for each row. The
+// pixels between one row's box and the next (which the block move overwrites) are kept aside
+// and put back. Only for short moves, where those pixels are few.
+bool MoveSidewaysAsOneBlock(Bitmap &bmp, const pixman_box32_t &b, int32_t offX) {
+    const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1, shift = offX < 0 ? -offX : offX;
+    const size_t pitch = static_cast<size_t>(bmp.pitch < 0 ? -bmp.pitch : bmp.pitch);
+    if (rows < 2 || shift == 0 || static_cast<size_t>(width + shift) * 4 != pitch || int64_t{shift} * 16 > width)
+        return false;
+    auto *start = reinterpret_cast<uint8_t *>(bmp.row32(bmp.pitch > 0 ? b.y1 : b.y2 - 1) + b.x1);
+    const size_t rowBytes = static_cast<size_t>(width) * 4, gapBytes = static_cast<size_t>(shift) * 4;
+    const auto gaps = static_cast<size_t>(rows - 1);
+    // Every byte is copied in before it is read. Without the memory, the rows move one by one.
+    std::unique_ptr<uint8_t[]> kept(new (std::nothrow) uint8_t[gaps * gapBytes]);
+    if (!kept) return false;
+    for (size_t i = 0; i < gaps; i++) std::memcpy(kept.get() + i * gapBytes, start + i * pitch + rowBytes, gapBytes);
+    std::memmove(start, start + ptrdiff_t{offX} * 4, gaps * pitch + rowBytes);
+    for (size_t i = 0; i < gaps; i++) std::memcpy(start + i * pitch + rowBytes, kept.get() + i * gapBytes, gapBytes);
+    return true;
+}
+
+// Whether two blocks of memory share a byte.
+bool Overlap(const uint8_t *a, const uint8_t *b, size_t n) { return a < b + n && b < a + n; }
+
 // A box copied unchanged between colour bitmaps, row pointers stepped rather than
-// recomputed, as small copies spend more on the walk than on the pixels.
-void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY, bool backwards) {
+// recomputed, as small copies spend more on the walk than on the pixels. `streaming`: the
+// call is too large for the cache, and two surfaces' rows are written around it.
+void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY, bool backwards,
+             bool streaming) {
     const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
     const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(width) * 4;
     // Whole rows of bitmaps stored without padding, a pitch apart in both: one block of
     // memory, moved at once (overlapping or not) by the C library's block move.
     if (dst.pitch == src.pitch && (dst.pitch == rowBytes || dst.pitch == -rowBytes)) {
         const int32_t lowest = dst.pitch > 0 ? b.y1 : b.y2 - 1;
-        std::memmove(dst.row32(lowest) + b.x1, src.row32(lowest + offY) + b.x1 + offX,
-                     static_cast<size_t>(rowBytes) * static_cast<size_t>(rows));
+        auto *d = reinterpret_cast<uint8_t *>(dst.row32(lowest) + b.x1);
+        const auto *s = reinterpret_cast<const uint8_t *>(src.row32(lowest + offY) + b.x1 + offX);
+        const size_t bytes = static_cast<size_t>(rowBytes) * static_cast<size_t>(rows);
+        if (streaming && !Overlap(d, s, bytes))
+            StreamBytes(d, s, bytes);
+        else
+            std::memmove(d, s, bytes);
         return;
     }
     int32_t first = backwards ? b.y2 - 1 : b.y1;
@@ -129,12 +163,17 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
     // Rows of one bitmap overlap only when the copy stays on the same rows.
     bool rowsApart = &dst != &src || offY != 0;
     if (!rowsApart) {
+        if (MoveSidewaysAsOneBlock(dst, b, offX)) return;
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
             std::memmove(d, s, static_cast<size_t>(rowBytes));
         return;
     }
     if (width <= kNarrowMax) {
         kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
+        return;
+    }
+    if (streaming && static_cast<size_t>(rowBytes) >= kStreamRowMinimumBytes) {
+        for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch) StreamBytes(d, s, static_cast<size_t>(rowBytes));
         return;
     }
     for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
@@ -148,11 +187,23 @@ bool WalkBackwards(const Bitmap &dst, const Bitmap &src, int32_t offX, int32_t o
 }
 
 // The plain copy between colour bitmaps, kept apart from the combining walk so that a small
-// copy pays for none of that walk's row buffers.
+// copy pays for none of that walk's row buffers. Streaming is for two distinct surfaces only:
+// within one, the rows written are read again by the same call.
 void CopyBoxesPlain(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
-                    int32_t offY) {
+                    int32_t offY, bool streaming) {
     bool backwards = WalkBackwards(dst, src, offX, offY);
-    for (int k = 0; k < count; k++) CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards);
+    streaming = streaming && &dst != &src;
+    for (int k = 0; k < count; k++)
+        CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards, streaming);
+    if (streaming) StreamFence();
+}
+
+// Whether a plain copy between two surfaces moves more bytes (read and written) than the
+// cache holds. The extents bound the pixels, so most calls are told by them alone.
+bool WorthStreaming(const pixman_box32_t *boxes, int count, const RECT &extents) {
+    const int64_t minimum = StreamingCopyMinimumBytes();
+    const int64_t bound = (int64_t{extents.right} - extents.left) * (int64_t{extents.bottom} - extents.top) * 8;
+    return bound >= minimum && BoxPixels(boxes, count) * 8 >= minimum;
 }
 
 // ---- large areas in bands of rows, on the worker pool ----
@@ -308,8 +359,9 @@ void SpanWriter::fillBoxes(const pixman_box32_t *boxes, int count) const {
 }
 
 void SpanWriter::copyBoxes(const pixman_box32_t *boxes, int count, const Bitmap &src, const DepthRule &rule,
-                           int32_t offX, int32_t offY) const {
-    if (sourceWords_ && !mono() && rule.same()) return CopyBoxesPlain(*bmp_, boxes, count, src, offX, offY);
+                           int32_t offX, int32_t offY, bool streaming) const {
+    if (sourceWords_ && !mono() && rule.same())
+        return CopyBoxesPlain(*bmp_, boxes, count, src, offX, offY, streaming);
     bool backwards = WalkBackwards(*bmp_, src, offX, offY);
     uint32_t sbuf[kChunk];
     for (int k = 0; k < count; k++) {
@@ -343,8 +395,10 @@ void SpanWriter::copy(const Bitmap &src, const DepthRule &rule, int32_t offX, in
     const pixman_box32_t *boxes = area_.boxes;
     const int count = area_.count;
     const bool plainCopy = sourceWords_ && !mono() && rule.same();
+    const bool streaming = plainCopy && &src != bmp_ && WorthStreaming(boxes, count, area_.extents);
+    if (streaming) CountStreamedCall();
     auto draw = [&](const pixman_box32_t *b, int k, const Bitmap &from, int32_t fromOffY) {
-        copyBoxes(b, k, from, rule, offX, fromOffY);
+        copyBoxes(b, k, from, rule, offX, fromOffY, streaming);
     };
     const bool withinBitmap = &src == bmp_ && offY != 0;
     int32_t n = BandsFor(boxes, count, area_.extents, plainCopy);

@@ -100,7 +100,7 @@ public:
 private:
     void fillBoxes(const pixman_box32_t *boxes, int count) const;
     void copyBoxes(const pixman_box32_t *boxes, int count, const Bitmap &src, const DepthRule &rule, int32_t offX,
-                   int32_t offY) const;
+                   int32_t offY, bool streaming) const;
     void combine(int32_t y, int32_t x, int32_t n, const uint32_t *src, const uint8_t *skip) const;
     bool mono() const { return bmp_->mono(); }
 
