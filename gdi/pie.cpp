@@ -120,8 +120,8 @@ BOOL DrawCut(HDC hdc, Cut cut, int left, int top, int right, int bottom, int x1,
         std::vector<StrokePoint> &outline = scratch.outline[0];
         outline.clear();
         outline.reserve(count + 1);
-        for (size_t k = 0; k < count; k++) {
-            const StrokePoint p = ring.pixels[(from + k) % n];
+        for (size_t k = 0, i = from; k < count; k++, i = i + 1 == n ? 0 : i + 1) {  // round the ring, no division
+            const StrokePoint p = ring.pixels[i];
             if (outline.empty() || outline.back().x != p.x || outline.back().y != p.y) outline.push_back(p);
         }
         const StrokePoint centre{cx, cy};

@@ -16,8 +16,6 @@ namespace zefx::gdi {
 
 namespace {
 
-using i128 = __int128;
-
 // The quarter's axes, turned back onto the screen's x and y (y downwards).
 void QuarterAxes(int quarter, int64_t x, int64_t y, int64_t &s, int64_t &t) {
     switch (quarter & 3) {
@@ -168,21 +166,64 @@ void RingBySorting(const CurveBox &box, const CurveShape &edge, CutRing &ring) {
     }
 }
 
-// The edge's rows as a table from `top`; false for a shape it cannot hold (too tall, or a
-// row of more than two runs).
-bool EdgeRows(const CurveShape &edge, std::vector<RowEdge> &rows, int64_t &top) {
-    top = edge.bands.front().top;
-    const int64_t count = edge.bands.back().bottom - top;
+// One row's span; left >= right when there is none.
+struct RowSpan {
+    int64_t left, right;
+    bool empty() const { return right <= left; }
+};
+
+// The part of row `s` whose four neighbours all lie in the shape, given the rows above and
+// below: what is not edge.
+RowSpan Inner(RowSpan s, RowSpan up, RowSpan down) {
+    if (up.empty() || down.empty()) return RowSpan{0, 0};
+    const RowSpan in{std::max({s.left + 1, up.left, down.left}), std::min({s.right - 1, up.right, down.right})};
+    return in.empty() ? RowSpan{0, 0} : in;
+}
+
+// The edge pixels of `shape` (what ShapeEdge gives) as a table of `count` rows from `top`,
+// read straight from the shape's rows; false for a shape it does not take (too tall, or bands
+// that are not one span a row, row after row going down).
+bool EdgeRows(const CurveShape &shape, std::vector<RowEdge> &rows, int64_t &top, int64_t &count, size_t &pixels) {
+    const auto &bands = shape.bands;
+    top = bands.front().top;
+    count = bands.back().bottom - top;
     if (count > kMaxTableRows) return false;
-    rows.assign(static_cast<size_t>(count), RowEdge{{0, 0}, {0, 0}, 0});
-    for (const CurveBand &band : edge.bands)
-        for (int64_t y = band.top; y < band.bottom; y++) {
-            RowEdge &r = rows[static_cast<size_t>(y - top)];
-            if (r.runs == 2 || (r.runs == 1 && band.left < r.right[0])) return false;
-            r.left[r.runs] = band.left;
-            r.right[r.runs] = band.right;
+    for (size_t i = 0; i < bands.size(); i++)
+        if (bands[i].left >= bands[i].right || bands[i].top >= bands[i].bottom ||
+            (i > 0 && bands[i].top != bands[i - 1].bottom))
+            return false;
+    // Every row is written below before it is read: the table only grows.
+    if (rows.size() < static_cast<size_t>(count)) rows.resize(static_cast<size_t>(count));
+    pixels = 0;
+    auto edgeOf = [&](int64_t y, RowSpan s, RowSpan in) {
+        RowEdge &r = rows[static_cast<size_t>(y - top)];
+        r.runs = 0;
+        auto add = [&](int64_t left, int64_t right) {
+            r.left[r.runs] = left;
+            r.right[r.runs] = right;
             r.runs++;
+            pixels += static_cast<size_t>(right - left);
+        };
+        if (in.empty()) return add(s.left, s.right);
+        if (in.left > s.left) add(s.left, in.left);
+        if (in.right < s.right) add(in.right, s.right);
+    };
+    for (size_t i = 0; i < bands.size(); i++) {
+        const CurveBand &b = bands[i];
+        const RowSpan s{b.left, b.right};
+        const RowSpan none{0, 0};
+        const RowSpan above = i > 0 && bands[i - 1].bottom == b.top ? RowSpan{bands[i - 1].left, bands[i - 1].right} : none;
+        const RowSpan below =
+            i + 1 < bands.size() && bands[i + 1].top == b.bottom ? RowSpan{bands[i + 1].left, bands[i + 1].right} : none;
+        if (b.bottom - b.top == 1) {
+            edgeOf(b.top, s, Inner(s, above, below));
+            continue;
         }
+        edgeOf(b.top, s, Inner(s, above, s));
+        const RowSpan middle = Inner(s, s, s);
+        for (int64_t y = b.top + 1; y < b.bottom - 1; y++) edgeOf(y, s, middle);
+        edgeOf(b.bottom - 1, s, Inner(s, s, below));
+    }
     return true;
 }
 
@@ -198,7 +239,7 @@ void QuarterAxesOf(int64_t ox, int64_t oy, int64_t &s, int64_t &t) {
 // Appends quarter Q of the ring read from the row table in its walking order; false where a
 // step goes back in angle, which the general way would have sorted.
 template <int Q>
-bool QuarterFromRows(const CurveBox &box, const std::vector<RowEdge> &rows, int64_t top, CutRing &ring) {
+bool QuarterFromRows(const CurveBox &box, const std::vector<RowEdge> &rows, int64_t top, int64_t count, CutRing &ring) {
     constexpr bool rowsUp = Q == 0 || Q == 3, leftwards = Q == 0 || Q == 1;
     constexpr bool upperQuarter = Q < 2, rightQuarter = Q == 0 || Q == 3;
     const int64_t mx = box.left + box.right, my = box.top + box.bottom;
@@ -208,12 +249,13 @@ bool QuarterFromRows(const CurveBox &box, const std::vector<RowEdge> &rows, int6
     // offset from the middle grows one a column.
     const int64_t edgeColumn = rightQuarter ? -((1 - mx) >> 1) : (mx - 1) >> 1;
     const int64_t edgeOffset = MiddleOffset(edgeColumn, box.left, box.right);
-    const auto n = static_cast<int64_t>(rows.size());
+    // The rows of this quarter's half: 2y + 1 <= my above, >= my below.
+    const int64_t first = upperQuarter ? top : std::max(top, -((1 - my) >> 1));
+    const int64_t last = upperQuarter ? std::min(top + count - 1, (my - 1) >> 1) : top + count - 1;
     bool any = false;
     int64_t lastS = 0, lastT = 0;
-    for (int64_t k = 0; k < n; k++) {
-        const int64_t y = top + (rowsUp ? n - 1 - k : k);
-        if (upperQuarter ? 2 * y + 1 > my : 2 * y + 1 < my) continue;
+    for (int64_t k = 0; k <= last - first; k++) {
+        const int64_t y = rowsUp ? last - k : first + k;
         const int64_t oy = MiddleOffset(y, box.top, box.bottom);
         if (narrow && oy != 0) continue;
         const RowEdge &r = rows[static_cast<size_t>(y - top)];
@@ -237,22 +279,20 @@ bool QuarterFromRows(const CurveBox &box, const std::vector<RowEdge> &rows, int6
     return true;
 }
 
-bool RingFromRows(const CurveBox &box, const CurveShape &edge, CutRing &ring) {
+bool RingFromRows(const CurveBox &box, const CurveShape &shape, CutRing &ring) {
     std::vector<RowEdge> &rows = Scratch().rows;
-    int64_t top = 0;
-    if (!EdgeRows(edge, rows, top)) return false;
-    PrepareRing(edge, ring);
-    return QuarterFromRows<0>(box, rows, top, ring) && QuarterFromRows<1>(box, rows, top, ring) &&
-           QuarterFromRows<2>(box, rows, top, ring) && QuarterFromRows<3>(box, rows, top, ring);
+    int64_t top = 0, count = 0;
+    size_t pixels = 0;
+    if (!EdgeRows(shape, rows, top, count, pixels)) return false;
+    ring.pixels.clear();
+    ring.at.clear();
+    ring.pixels.reserve(pixels + 8);  // a few axis pixels come twice
+    ring.at.reserve(pixels + 8);
+    return QuarterFromRows<0>(box, rows, top, count, ring) && QuarterFromRows<1>(box, rows, top, count, ring) &&
+           QuarterFromRows<2>(box, rows, top, count, ring) && QuarterFromRows<3>(box, rows, top, count, ring);
 }
 
 }  // namespace
-
-int CompareTurns(const Turn &a, const Turn &b) {
-    if (a.quarter != b.quarter) return a.quarter < b.quarter ? -1 : 1;
-    const i128 cross = i128{a.s} * b.t - i128{a.t} * b.s;  // > 0: b lies further round
-    return cross > 0 ? -1 : (cross < 0 ? 1 : 0);
-}
 
 Turn TurnOf(int64_t x, int64_t y) {
     for (int q = 0; q < 4; q++) {
@@ -268,23 +308,16 @@ void MakeCutRingBySorting(const CurveBox &box, const CurveShape &shape, CutRing 
 }
 
 bool MakeCutRingFromRows(const CurveBox &box, const CurveShape &shape, CutRing &ring) {
-    const CurveShape edge = ShapeEdge(shape);
-    if (edge.empty()) {
+    if (shape.empty()) {
         ring.pixels.clear();
         ring.at.clear();
         return true;
     }
-    return RingFromRows(box, edge, ring);
+    return RingFromRows(box, shape, ring);
 }
 
 void MakeCutRing(const CurveBox &box, const CurveShape &shape, CutRing &ring) {
-    const CurveShape edge = ShapeEdge(shape);
-    if (edge.empty()) {
-        ring.pixels.clear();
-        ring.at.clear();
-        return;
-    }
-    if (ReferencePaths() || !RingFromRows(box, edge, ring)) RingBySorting(box, edge, ring);
+    if (ReferencePaths() || !MakeCutRingFromRows(box, shape, ring)) MakeCutRingBySorting(box, shape, ring);
 }
 
 void TrimCutRingStorage() { Scratch().trim(); }

@@ -23,7 +23,12 @@ struct Turn {
 };
 
 // <0, 0 or >0 as `a` comes before, with or after `b` (any directions of 64-bit parts).
-int CompareTurns(const Turn &a, const Turn &b);
+// Inline: a cut compares every ring pixel it passes with its radials.
+inline int CompareTurns(const Turn &a, const Turn &b) {
+    if (a.quarter != b.quarter) return a.quarter < b.quarter ? -1 : 1;
+    const __int128 cross = static_cast<__int128>(a.s) * b.t - static_cast<__int128>(a.t) * b.s;  // > 0: b lies further round
+    return cross > 0 ? -1 : (cross < 0 ? 1 : 0);
+}
 // The angle of a screen direction (not zero), in [0, 2 pi).
 Turn TurnOf(int64_t x, int64_t y);
 
