@@ -3,6 +3,8 @@
 #include "run.h"
 #include "testkit.h"
 
+#include "gdi/engine/parallel.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -87,6 +89,26 @@ void RectangleNullPen1080p(benchmark::State &state) {
     for (auto _ : state) Rectangle(f.dc, 0, 0, kW, kH);
 }
 
+// The figures of the compare table (a black pen, a solid brush) over the whole frame on 1 and
+// on 8 threads: the direct fill cut into bands of rows.
+void FigureOnThreads(benchmark::State &state) {
+    Frame f(true);
+    const auto threadsBefore = zefx::gdi::Threads();
+    zefx::gdi::SetThreads(static_cast<int32_t>(state.range(1)));
+    const std::vector<POINT> star{{kW / 2, 0}, {kW * 127 / 160, kH}, {kW / 32, kH * 41 / 108},
+                                  {kW * 31 / 32, kH * 41 / 108}, {kW * 33 / 160, kH}};
+    for (auto _ : state) switch (state.range(0)) {
+        case 0: Ellipse(f.dc, 0, 0, kW, kH); break;
+        case 1: RoundRect(f.dc, 0, 0, kW, kH, kW / 5, kH / 4); break;
+        case 2: Polygon(f.dc, star.data(), 5); break;
+        case 3: Pie(f.dc, 0, 0, kW, kH, kW / 2, 0, kW, kH / 2); break;
+        default: Chord(f.dc, 0, 0, kW, kH, kW, kH / 3, 0, 0); break;
+        }
+    zefx::gdi::SetThreads(threadsBefore);
+    static const char *const kNames[] = {"ellipse", "roundrect", "star", "pie", "chord"};
+    state.SetLabel(kNames[state.range(0)]);
+}
+
 BENCHMARK(PatBlt1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ellipse1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Pie1080p)->Unit(benchmark::kMicrosecond);
@@ -95,6 +117,7 @@ BENCHMARK(StarPolygonAlternate1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StarRegion1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Rectangle1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RectangleNullPen1080p)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FigureOnThreads)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 8}})->ArgNames({"figure", "threads"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

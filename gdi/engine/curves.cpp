@@ -104,11 +104,13 @@ bool EllipseInsets(int64_t width, int64_t height, EllipseTips tips, std::vector<
     if (std::max(width, height) > kCurveMaxSide) return false;
     // The walk elliptic regions take, row by row; rows it never reached stay -1.
     const int64_t a = width - 1;
-    insets.assign(static_cast<size_t>((height - 1) / 2 + 1), -1);
     int64_t reached = (height - 1) / 2 + 1;
-    for (const EllipseRun &run : EllipseUpperRuns(width, height)) {
-        for (int64_t r = run.high; r <= run.low; r++) insets[static_cast<size_t>(r)] = run.inset;
-        reached = std::min(reached, run.high);
+    if (!EllipseUpperInsets(width, height, insets, reached)) {
+        insets.assign(static_cast<size_t>((height - 1) / 2 + 1), -1);
+        for (const EllipseRun &run : EllipseUpperRuns(width, height)) {
+            for (int64_t r = run.high; r <= run.low; r++) insets[static_cast<size_t>(r)] = run.inset;
+            reached = std::min(reached, run.high);
+        }
     }
     if (tips == EllipseTips::Middle)
         for (int64_t r = 0; r < reached; r++) insets[static_cast<size_t>(r)] = a / 2;

@@ -82,6 +82,39 @@ std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height) {
 
 std::vector<EllipseRun> EllipseUpperRunsWide(int64_t width, int64_t height) { return UpperRuns<i128>(width, height); }
 
+bool EllipseUpperInsets(int64_t width, int64_t height, std::vector<int64_t> &insets, int64_t &reached) {
+    if (width < 1 || height < 1 || width > kNarrowWalkSide || height > kNarrowWalkSide || ReferencePaths()) return false;
+    // UpperRuns<int64_t>'s walk, step for step: a row takes the inset at which the walk first
+    // enters it, the step that crosses the sides is not taken.
+    const int64_t a = width - 1, b = height - 1, oddRows = b & 1;
+    const int64_t a2 = a * a, b2 = b * b;
+    const int32_t wrappedA2 = static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(a));
+    int64_t stepX = 4 * (1 - a) * b2, stepY = 4 * (oddRows + 1) * a2;
+    int64_t err = stepX + stepY + oddRows * int64_t{wrappedA2};
+    const int64_t growX = 8 * b2, growY = 8 * a2;
+    const int64_t rows = b / 2 + 1;
+    insets.assign(static_cast<size_t>(rows) + 1, -1);  // the extra slot takes the steps that enter no row
+    int64_t *inset = insets.data();
+    int64_t column = 0, row = b / 2;
+    inset[row] = 0;
+    reached = row;
+    while (true) {
+        const int64_t twice = 2 * err;
+        const bool up = twice <= stepY, in = twice >= stepX;
+        row -= up;
+        stepY += up ? growY : 0;
+        err += up ? stepY : 0;
+        column += in;
+        stepX += in ? growX : 0;
+        err += in ? stepX : 0;
+        if (2 * column > a || row < 0) break;
+        inset[up ? row : rows] = column;
+        reached = up ? row : reached;
+    }
+    insets.resize(static_cast<size_t>(rows));
+    return true;
+}
+
 void AppendBand(std::vector<EllipseBand> &out, EllipseBand band) {
     if (band.bottom <= band.top || band.right <= band.left) return;
     if (!out.empty() && out.back().bottom == band.top && out.back().left == band.left &&

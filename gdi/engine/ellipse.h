@@ -39,6 +39,11 @@ std::vector<EllipseRun> EllipseUpperRuns(int64_t width, int64_t height);
 // The same walk in 128-bit arithmetic for every size: what the 64-bit walk taken for boxes
 // of up to 2^16 pixels a side must match.
 std::vector<EllipseRun> EllipseUpperRunsWide(int64_t width, int64_t height);
+// The same walk as each row's inset ((height - 1) / 2 + 1 rows from the top; -1 for rows it
+// never reached) and the highest row it reached, stepping without a branch on the error term
+// (whose turns a full-frame ellipse's thousands of steps could not predict). Only for boxes of
+// up to 2^16 pixels a side off the reference paths: false, and nothing written, otherwise.
+bool EllipseUpperInsets(int64_t width, int64_t height, std::vector<int64_t> &insets, int64_t &reached);
 
 // The bands, top to bottom, of the ellipse whose pixels lie in the `width` x `height` pixels
 // from (left, top), as the platform's elliptic regions have them. Every row of the box takes

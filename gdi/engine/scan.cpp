@@ -333,6 +333,24 @@ bool PolygonBoxesWithin(const std::vector<std::vector<StrokePoint>> &rings, int 
     return true;
 }
 
+void DropPointsAlongRuns(const std::vector<StrokePoint> &ring, std::vector<StrokePoint> &out) {
+    out.clear();
+    out.reserve(ring.size());
+    for (const StrokePoint &p : ring) {
+        const size_t k = out.size();
+        if (k >= 2) {
+            const StrokePoint &a = out[k - 2], &b = out[k - 1];
+            const __int128 ux = b.x - a.x, uy = b.y - a.y, vx = p.x - b.x, vy = p.y - b.y;
+            // b lies on the line from a to p, between them: the two edges are one.
+            if (ux * vy == uy * vx && ux * vx + uy * vy > 0) {
+                out.back() = p;
+                continue;
+            }
+        }
+        out.push_back(p);
+    }
+}
+
 bool PolygonRegion(const std::vector<std::vector<StrokePoint>> &rings, int fillMode, Rgn &out) {
     // A region holds 32-bit coordinates; what lies beyond them is cut off.
     const RECT plane{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};

@@ -1,9 +1,11 @@
 // Filling a figure's rows straight onto the surface. Most figures are drawn with a solid brush
 // or pen that copies its colour, on a colour surface that nothing but a rectangle clips: then
 // each row of the figure is one run of stores, with no region built, copied or intersected
-// first: the span writer's one-word runs. Anything else (patterns, mix modes, one-bit
-// surfaces, clip regions, the reference paths) goes the general way, through a region and
-// FillShape. The caller holds the surface's lock.
+// first: the span writer's one-word runs (long ones through the C library's word fill), a
+// large figure's rows in bands on the worker pool when the caller asked for threads
+// (parallel.h). Anything else (patterns, mix modes, one-bit surfaces, clip regions, the
+// reference paths) goes the general way, through a region and FillShape. The caller holds the
+// surface's lock.
 #pragma once
 
 #include "gdi/engine/curves.h"

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "gdi/engine/raster/raster.h"
+#include "gdi/engine/raster/word_fill.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -75,6 +76,14 @@ public:
         if (left >= right) return;
         uint32_t *row = bmp_->row32(static_cast<int32_t>(y));
         std::fill(row + left, row + right, word_);
+    }
+    // cutRun() through StoreWords (word_fill.h): for figures, whose rows are mostly long runs.
+    void cutLongRun(int64_t y, int64_t left, int64_t right) const {
+        if (y < area_.extents.top || y >= area_.extents.bottom) return;
+        left = std::max<int64_t>(left, area_.extents.left);
+        right = std::min<int64_t>(right, area_.extents.right);
+        if (left >= right) return;
+        StoreWords(bmp_->row32(static_cast<int32_t>(y)) + left, static_cast<size_t>(right - left), word_);
     }
     // Row y, columns [x, x + n) combined with source words `src` (the destination's depth);
     // pixels flagged in `skip` (may be null) are left alone, as are the pattern's
