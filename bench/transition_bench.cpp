@@ -1,6 +1,7 @@
 // The picture-level transition API at 1920 x 1080, step 8, per frame: frames asked in order
-// (a whole pass divided by the frame count), frames asked at random, and making the object;
-// a render's pass (the object made, every frame taken in order until the end, the object
+// (a whole pass divided by the frame count), frames asked at random, making the object (no
+// drawing), counting its frames (the counting walk a count asked first costs), and a
+// render's pass (the object made, every frame taken in order until the end, the object
 // freed, as `zefx render` does); beside them the plain path the command took before the API, a status
 // callback that copies the destination out at each report of one run, so the ratio is in one run.
 #include "testkit.h"
@@ -101,6 +102,16 @@ void Construction(benchmark::State &state, int32_t code) {
     }
 }
 
+void Counting(benchmark::State &state, int32_t code) {
+    Pair p;
+    zefx_options o = Options(code);
+    for (auto _ : state) {
+        zefx_transition *t = zefx_transition_new(&p.pf, &p.pt, &o, nullptr);
+        benchmark::DoNotOptimize(zefx_transition_frame_count(t));
+        zefx_transition_free(t);
+    }
+}
+
 // The plain path: one run, each report's destination copied out as a consumer of frames
 // must; the end frame, which the capture rules add at most once, is left out.
 struct PlainCapture {
@@ -140,6 +151,7 @@ int Register() {
         benchmark::RegisterBenchmark(("PlainPath/" + c).c_str(), PlainPath, code)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("Random/" + c).c_str(), FramesAtRandom, code)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("Construction/" + c).c_str(), Construction, code)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("Counting/" + c).c_str(), Counting, code)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     return 0;
 }
