@@ -75,7 +75,8 @@ int32_t LearnEnd(Plane plane) {
     return EFX_SUCCESS;
 }
 
-int32_t Finish(Plane plane, int32_t waited) { return waited == kRunEnded ? LearnEnd(plane) : waited; }
+// What a plane's Wait answered, a run that ended having told its end.
+int32_t AfterWait(Plane plane, int32_t waited) { return waited == kRunEnded ? LearnEnd(plane) : waited; }
 
 // Brings each plane's walk to report k (k >= 1), or to its end when k lies past it.
 int32_t WalkTo(zefx_transition &t, int64_t k) {
@@ -90,15 +91,15 @@ int32_t WalkTo(zefx_transition &t, int64_t k) {
     const bool alphaMoves = alphaWalks && t.alphaWalk->position() != k;
     if (colourMoves) t.colourWalk->Request(k);
     if (alphaMoves) t.alphaWalk->Request(k);
-    if (colourMoves) result = Finish(colour, t.colourWalk->Wait());
-    const int32_t alphaResult = alphaMoves ? Finish(alpha, t.alphaWalk->Wait()) : EFX_SUCCESS;
+    if (colourMoves) result = AfterWait(colour, t.colourWalk->Wait());
+    const int32_t alphaResult = alphaMoves ? AfterWait(alpha, t.alphaWalk->Wait()) : EFX_SUCCESS;
     if (result == EFX_SUCCESS) result = alphaResult;
     // Past the colours' end, the count needs the alpha plane's end as well.
     const bool pastColourEnd = t.colourEnd && k >= t.colourEnd->reports;
     if (result == EFX_SUCCESS && t.translucent && pastColourEnd && !t.alphaEnd) {
         t.alphaWalk->Request(INT64_MAX);
         const int32_t waited = t.alphaWalk->Wait();
-        result = Finish(alpha, waited == EFX_SUCCESS ? EFX_ERR_RESOURCE : waited);
+        result = AfterWait(alpha, waited == EFX_SUCCESS ? EFX_ERR_RESOURCE : waited);
     }
     return result == EFX_SUCCESS ? SettleCount(t) : result;
 }
