@@ -1,26 +1,19 @@
 // The counting walk: one run of a plane's transition on the calling thread that counts its
-// reports and keeps what the end rule needs, the finished destination and whether it
-// differs from the frame of the last report.
+// reports and keeps what the end rule needs (api/end_rule.h), for a transition asked its
+// frame count before a walk that serves its frames has reached the end.
 #pragma once
 
+#include "api/end_rule.h"
 #include "api/plane_walk.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace zefx::api {
 
-struct PlaneCount {
-    int32_t result = 1;  // EFX_SUCCESS, or why the run failed
-    int64_t reports = 0;
-    std::vector<uint32_t> end;  // the destination once the run returned
-    // The end differs from the last report's frame (or nothing was reported), so the
-    // animation takes one more frame to finish on it.
-    bool endDiffers = false;
-};
-
-// The surfaces of the run are handed to *surfaces for the walks that serve the frames.
-PlaneCount CountPlane(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> *surfaces);
+// Runs the plane on `surfaces` (of an earlier run of the same input, FROM loaded again; new
+// ones when null): EFX_SUCCESS with *end filled in, or why the run failed. The surfaces are
+// handed back in *surfaces for a later run.
+int32_t CountPlane(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> *surfaces, PlaneEnd *end);
 
 }  // namespace zefx::api

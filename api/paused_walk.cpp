@@ -8,11 +8,11 @@
 namespace zefx::api {
 
 std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
-                                              int32_t *error) {
+                                              bool settlesEnd, int32_t *error) {
     *error = EFX_ERR_RESOURCE;
     std::unique_ptr<PausedWalk> walk;
     try {
-        walk.reset(new PausedWalk(input));
+        walk.reset(new PausedWalk(input, settlesEnd));
         walk->surfaces_ = SurfacesForRun(input, std::move(surfaces));
         if (walk->surfaces_ == nullptr) return nullptr;
         walk->worker_ = std::thread([w = walk.get()] { w->Run(); });
@@ -37,11 +37,16 @@ std::unique_ptr<PlaneSurfaces> PausedWalk::Stop() {
     return std::move(surfaces_);
 }
 
-int32_t WINAPI PausedWalk::OnReport(int32_t, void *pUserData) { return static_cast<PausedWalk *>(pUserData)->Report(); }
+int32_t WINAPI PausedWalk::OnReport(int32_t nPercent, void *pUserData) {
+    return static_cast<PausedWalk *>(pUserData)->Report(nPercent);
+}
 
-int32_t PausedWalk::Report() {
+int32_t PausedWalk::Report(int32_t percent) {
+    double progress;
+    if (!Note(percent, &progress)) return kFrameNotKept;
     std::unique_lock<std::mutex> lock(mutex_);
     const int64_t index = reports_++;
+    reportedProgress_ = progress;
     // Reports before the one asked for go by without a hand-over: skipping frames costs
     // only the drawing.
     changed_.wait(lock, [&] { return stopping_ || target_ >= index; });
@@ -58,7 +63,7 @@ void PausedWalk::Run() {
     int32_t result;
     {
         CallbackScope scope(OnReport, this);
-        result = RunPasses(*surfaces_, input_);
+        result = RunPasses(*surfaces_, input_, &pass_);
     }
     std::lock_guard<std::mutex> lock(mutex_);
     finished_ = true;
@@ -79,9 +84,10 @@ int32_t PausedWalk::Wait() {
     changed_.wait(lock, [&] { return pausedAt_ == target_ || finished_; });
     if (pausedAt_ == target_) {
         shown_ = target_;
+        shownProgress_ = reportedProgress_;
         return EFX_SUCCESS;
     }
-    return result_ != EFX_SUCCESS ? result_ : EFX_ERR_RESOURCE;
+    return result_ != EFX_SUCCESS ? result_ : kRunEnded;
 }
 
 }  // namespace zefx::api

@@ -16,10 +16,11 @@ std::unique_ptr<PlaneSurfaces> SurfacesForRun(const PlaneInput &input, std::uniq
     return surfaces;
 }
 
-int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input) {
+int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input, uint32_t *current) {
     const EffectCall &c = input.call;
     const uint32_t passes = c.passes == 0 ? 1u : c.passes;
     for (uint32_t pass = 1; pass <= passes; pass++) {
+        if (current != nullptr) *current = pass;
         // No delay: the frames are taken at the reports, and their pacing is the caller's.
         int32_t result = Z_EfxEffectBlt(surfaces.destination.dc(), 0, 0, input.width, input.height,
                                         surfaces.source.dc(), 0, 0, c.effect, c.step, 0, pass, passes, c.colorKeyOn,

@@ -52,8 +52,9 @@ std::unique_ptr<PlaneSurfaces> SurfacesForRun(const PlaneInput &input, std::uniq
 constexpr int32_t kRunStopped = 0x5A0F;
 
 // Runs every pass of the plane's transition on the surfaces; the first result that is not
-// EFX_SUCCESS ends the run and is returned.
-int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input);
+// EFX_SUCCESS ends the run and is returned. *pass, when given, holds the pass (from 1) being
+// drawn, for the status callback on the same thread.
+int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input, uint32_t *pass = nullptr);
 
 // Sets the calling thread's status callback and puts the previous one back on every path.
 class CallbackScope {

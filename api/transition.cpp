@@ -1,7 +1,7 @@
-// The picture-level transition API: making a transition (the counting walk) and handing out
-// its frames.
-#include "api/count_walk.h"
+// The picture-level transition API: making a transition (its options checked, its planes and
+// surfaces made, nothing walked) and the entry points that hand out its frames.
 #include "api/pictures.h"
+#include "api/transition_frames.h"
 #include "api/transition_object.h"
 
 #include <zefx/transition.h>
@@ -9,8 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <new>
-
-using zefx::api::PausedWalk;
 
 namespace {
 
@@ -20,7 +18,7 @@ constexpr int32_t kMaxPasses = 64;
 COLORREF ToColorRef(uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 int32_t CheckOptions(const zefx_options &opts) {
-    // The entry refuses these too, but only after surfaces are made for the counting walk.
+    // The entry refuses these too, but only once a walk draws: the caller hears of them here.
     if (opts.step < 1 || opts.bar_width < 0 || opts.passes < 0 || opts.passes > kMaxPasses) return EFX_ERR_PARAMETER;
     // The entry runs a code no routine claims as the plain copy; a caller naming one has
     // made a mistake that a plain cut would hide.
@@ -71,24 +69,14 @@ int32_t Build(zefx_transition &t, const zefx_picture &from, const zefx_picture &
         t.alpha = {t.width, t.height, t.alphaFrom.data(), t.alphaTo.data(), AlphaCall(opts)};
     }
 
-    zefx::api::PlaneCount colour = zefx::api::CountPlane(t.colour, &t.colourSurfaces);
-    if (colour.result != EFX_SUCCESS) return colour.result;
-    t.colourReports = colour.reports;
-    bool endDiffers = colour.endDiffers;
+    // The surfaces are made now, so that a picture too large for them is refused here; the
+    // first walk starts on them.
+    t.colourSurfaces = zefx::api::SurfacesForRun(t.colour, nullptr);
+    if (t.colourSurfaces == nullptr) return EFX_ERR_RESOURCE;
     if (t.translucent) {
-        zefx::api::PlaneCount alpha = zefx::api::CountPlane(t.alpha, &t.alphaSurfaces);
-        if (alpha.result != EFX_SUCCESS) return alpha.result;
-        t.alphaReports = alpha.reports;
-        endDiffers = endDiffers || alpha.endDiffers;
-        t.alphaEnd = std::move(alpha.end);
+        t.alphaSurfaces = zefx::api::SurfacesForRun(t.alpha, nullptr);
+        if (t.alphaSurfaces == nullptr) return EFX_ERR_RESOURCE;
     }
-    const int64_t frames = colour.reports + (endDiffers ? 1 : 0);
-    if (frames > INT32_MAX) return EFX_ERR_RESOURCE;
-    // Frame 0 shows FROM and the last TO, even for a transition that reports nothing.
-    t.frameCount = frames < 2 ? 2 : static_cast<int32_t>(frames);
-    t.end = std::move(colour.end);
-    for (size_t i = 0; i < t.end.size(); i++)
-        t.end[i] = (t.end[i] & 0xFFFFFFu) | (t.translucent ? t.alphaEnd[i] << 24 : 0xFF000000u);
     return EFX_SUCCESS;
 }
 
@@ -97,31 +85,6 @@ int32_t CheckOut(const zefx_transition &t, const zefx_picture *out) {
     if (result == ZEFX_ERR_SIZE || (result == EFX_SUCCESS && (out->width != t.width || out->height != t.height)))
         return ZEFX_ERR_SIZE;
     return result;
-}
-
-// Brings the walks to report k (k >= 1), starting them afresh when k lies behind them.
-int32_t WalkTo(zefx_transition &t, int64_t k) {
-    const bool alphaWalks = t.translucent && k < t.alphaReports;
-    auto fresh = [k](std::unique_ptr<PausedWalk> &walk, std::unique_ptr<zefx::api::PlaneSurfaces> &spare,
-                     const zefx::api::PlaneInput &input) {
-        int32_t result = EFX_SUCCESS;
-        if (walk != nullptr && walk->position() <= k) return result;
-        if (walk != nullptr) spare = walk->Stop();
-        walk.reset();
-        walk = PausedWalk::Start(input, std::move(spare), &result);
-        return result;
-    };
-    int32_t result = fresh(t.colourWalk, t.colourSurfaces, t.colour);
-    if (result == EFX_SUCCESS && alphaWalks) result = fresh(t.alphaWalk, t.alphaSurfaces, t.alpha);
-    if (result != EFX_SUCCESS) return result;
-    // Both planes draw towards frame k at once.
-    const bool colourMoves = t.colourWalk->position() != k;
-    const bool alphaMoves = alphaWalks && t.alphaWalk->position() != k;
-    if (colourMoves) t.colourWalk->Request(k);
-    if (alphaMoves) t.alphaWalk->Request(k);
-    if (colourMoves) result = t.colourWalk->Wait();
-    int32_t alphaResult = alphaMoves ? t.alphaWalk->Wait() : EFX_SUCCESS;
-    return result != EFX_SUCCESS ? result : alphaResult;
 }
 
 }  // namespace
@@ -169,7 +132,14 @@ ZEFX_EXPORT zefx_transition *zefx_transition_new(const zefx_picture *from, const
     return t;
 }
 
-ZEFX_EXPORT int32_t zefx_transition_frame_count(const zefx_transition *t) { return t != nullptr ? t->frameCount : 0; }
+ZEFX_EXPORT int32_t zefx_transition_frame_count(const zefx_transition *t) {
+    if (t == nullptr) return 0;
+    // Every object is made non-const by zefx_transition_new; the count it keeps is a cache,
+    // and the rule of one thread at a time on an object covers filling it in.
+    zefx_transition &counted = const_cast<zefx_transition &>(*t);
+    const int32_t result = zefx::api::CountFrames(counted);
+    return result == EFX_SUCCESS ? counted.frameCount : result;
+}
 
 ZEFX_EXPORT void zefx_transition_size(const zefx_transition *t, int32_t *width, int32_t *height) {
     if (width != nullptr) *width = t != nullptr ? t->width : 0;
@@ -178,40 +148,21 @@ ZEFX_EXPORT void zefx_transition_size(const zefx_transition *t, int32_t *width, 
 
 ZEFX_EXPORT int32_t zefx_transition_frame(zefx_transition *t, int32_t k, zefx_picture *out) {
     if (t == nullptr || out == nullptr) return ZEFX_ERR_NULL;
-    if (k < 0 || k >= t->frameCount) return ZEFX_ERR_FRAME_RANGE;
+    if (k < 0) return ZEFX_ERR_FRAME_RANGE;
+    if (t->frameCount != 0 && k >= t->frameCount) return ZEFX_ERR_FRAME_RANGE;
     if (int32_t result = CheckOut(*t, out); result != EFX_SUCCESS) return result;
-    if (k == t->frameCount - 1) {
-        zefx::api::WritePacked(t->end.data(), *out);
-        return EFX_SUCCESS;
-    }
-    // Every routine makes its first report before it draws, so frame 0 is FROM itself.
-    if (k == 0) {
-        zefx::api::WriteFrame(t->colourFrom.data(), t->translucent ? t->alphaFrom.data() : nullptr, *out);
-        return EFX_SUCCESS;
-    }
-    int32_t result;
-    try {
-        result = WalkTo(*t, k);
-    } catch (const std::bad_alloc &) {
-        result = EFX_ERR_RESOURCE;
-    }
-    if (result != EFX_SUCCESS) {
-        // A walk that failed halfway is no use to the next call.
-        t->colourWalk.reset();
-        t->alphaWalk.reset();
-        return result;
-    }
-    const uint32_t *alpha = nullptr;
-    if (t->translucent) alpha = k < t->alphaReports ? t->alphaWalk->frame() : t->alphaEnd.data();
-    zefx::api::WriteFrame(t->colourWalk->frame(), alpha, *out);
-    return EFX_SUCCESS;
+    return zefx::api::WriteTransitionFrame(*t, k, *out);
 }
 
 ZEFX_EXPORT int32_t zefx_transition_frame_at(zefx_transition *t, double t01, zefx_picture *out) {
     if (t == nullptr || out == nullptr) return ZEFX_ERR_NULL;
     if (!(t01 >= 0.0 && t01 <= 1.0)) return ZEFX_ERR_FRAME_RANGE;
+    if (int32_t result = CheckOut(*t, out); result != EFX_SUCCESS) return result;
+    if (int32_t result = zefx::api::CountFrames(*t); result != EFX_SUCCESS) return result;
     return zefx_transition_frame(t, static_cast<int32_t>(std::lround(t01 * (t->frameCount - 1))), out);
 }
+
+ZEFX_EXPORT double zefx_transition_progress(const zefx_transition *t) { return t != nullptr ? t->progress : 0.0; }
 
 ZEFX_EXPORT void zefx_transition_free(zefx_transition *t) { delete t; }
 

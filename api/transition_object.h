@@ -1,7 +1,9 @@
-// What a zefx_transition holds: the planes it runs on, its frame count, its end picture and
-// the paused walks that serve frames in increasing order.
+// What a zefx_transition holds: the planes it runs on, the paused walks that serve frames
+// in increasing order, and what is known of its end: each plane's, once a walk has reached
+// it or the count was asked for, and then the frame count and the last frame.
 #pragma once
 
+#include "api/end_rule.h"
 #include "api/paused_walk.h"
 #include "api/plane_walk.h"
 
@@ -9,17 +11,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct zefx_transition {
     int32_t width = 0, height = 0;
     bool translucent = false;  // the alpha plane runs beside the colours
     std::vector<uint32_t> colourFrom, colourTo;
-    std::vector<uint32_t> alphaFrom, alphaTo, alphaEnd;  // only when translucent
+    std::vector<uint32_t> alphaFrom, alphaTo;  // only when translucent
     zefx::api::PlaneInput colour, alpha;
-    int64_t colourReports = 0, alphaReports = 0;
+    std::optional<zefx::api::PlaneEnd> colourEnd, alphaEnd;
+    // 0 until both planes' ends are known; then the end holds the last frame, 0xAARRGGBB
+    // (and colourEnd's pixels have moved into it).
     int32_t frameCount = 0;
-    std::vector<uint32_t> end;  // the last frame, 0xAARRGGBB
+    std::vector<uint32_t> end;
+    double progress = 0;  // of the frame written last
     // The surfaces of the last run that ended, for the next walk to start on.
     std::unique_ptr<zefx::api::PlaneSurfaces> colourSurfaces, alphaSurfaces;
     std::unique_ptr<zefx::api::PausedWalk> colourWalk, alphaWalk;

@@ -1,6 +1,8 @@
 // The picture-level transition API at 1920 x 1080, step 8, per frame: frames asked in order
-// (a whole pass divided by the frame count), frames asked at random, and making the object
-// (the counting walk); beside them the plain path the command took before the API, a status
+// (a whole pass divided by the frame count), frames asked at random, making the object (no
+// drawing), counting its frames (the counting walk a count asked first costs), and a
+// render's pass (the object made, every frame taken in order until the end, the object
+// freed, as `zefx render` does); beside them the plain path the command took before the API, a status
 // callback that copies the destination out at each report of one run, so the ratio is in one run.
 #include "testkit.h"
 
@@ -74,12 +76,38 @@ void FramesAtRandom(benchmark::State &state, int32_t code) {
     state.counters["s_per_frame"] = PerFrame(kAsked);
 }
 
+// What `zefx render` asks of the API: a new object, its frames in order until one past the
+// end is refused, and the object freed; the count is never asked.
+void RenderPass(benchmark::State &state, int32_t code) {
+    Pair p;
+    const zefx_options o = Options(code);
+    int32_t frames = 0;
+    for (auto _ : state) {
+        zefx_transition *t = zefx_transition_new(&p.pf, &p.pt, &o, nullptr);
+        frames = 0;
+        while (zefx_transition_frame(t, frames, &p.po) == EFX_SUCCESS) frames++;
+        zefx_transition_free(t);
+    }
+    state.counters["frames"] = frames;
+    state.counters["s_per_frame"] = PerFrame(frames);
+}
+
 void Construction(benchmark::State &state, int32_t code) {
     Pair p;
     zefx_options o = Options(code);
     for (auto _ : state) {
         zefx_transition *t = zefx_transition_new(&p.pf, &p.pt, &o, nullptr);
         benchmark::DoNotOptimize(t);
+        zefx_transition_free(t);
+    }
+}
+
+void Counting(benchmark::State &state, int32_t code) {
+    Pair p;
+    zefx_options o = Options(code);
+    for (auto _ : state) {
+        zefx_transition *t = zefx_transition_new(&p.pf, &p.pt, &o, nullptr);
+        benchmark::DoNotOptimize(zefx_transition_frame_count(t));
         zefx_transition_free(t);
     }
 }
@@ -119,9 +147,11 @@ int Register() {
     for (int32_t code : kCodes) {
         const std::string c = std::to_string(code);
         benchmark::RegisterBenchmark(("InOrder/" + c).c_str(), FramesInOrder, code)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("RenderPass/" + c).c_str(), RenderPass, code)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("PlainPath/" + c).c_str(), PlainPath, code)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("Random/" + c).c_str(), FramesAtRandom, code)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("Construction/" + c).c_str(), Construction, code)->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("Counting/" + c).c_str(), Counting, code)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
     return 0;
 }

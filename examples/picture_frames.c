@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
     zefx_picture from = {0}, to = {0}, frame = {0};
     zefx_options options;
     zefx_transition *transition = NULL;
-    int32_t result = EFX_SUCCESS, count = 0, k;
+    int32_t result = EFX_SUCCESS, k;
     int status = 1;
     if (argc != 5) {
         fprintf(stderr, "usage: picture_frames FROM.png TO.png EFFECT OUT_DIR\n");
@@ -75,11 +75,12 @@ int main(int argc, char **argv) {
     frame.pixels = malloc((size_t)frame.stride * (size_t)frame.height);
     if (frame.pixels == NULL) goto done;
 
-    /* In order, each frame continues the same walk of the transition. */
-    count = zefx_transition_frame_count(transition);
-    for (k = 0; k < count; k++) {
+    /* In order, each frame continues the same walk of the transition, and the frame past the
+     * end is refused: the count is never needed (frames 0 and 1 always exist). */
+    for (k = 0;; k++) {
         char path[4096];
         result = zefx_transition_frame(transition, k, &frame);
+        if (result == ZEFX_ERR_FRAME_RANGE && k >= 2) break;
         if (result != EFX_SUCCESS) {
             fprintf(stderr, "picture_frames: frame %d: %s\n", (int)k, zefx_result_message(result));
             goto done;
@@ -87,7 +88,7 @@ int main(int argc, char **argv) {
         snprintf(path, sizeof path, "%s/frame-%04d.png", argv[4], (int)k);
         if (!WritePng(path, &frame)) goto done;
     }
-    printf("wrote %d frames of %dx%d to %s\n", (int)count, (int)from.width, (int)from.height, argv[4]);
+    printf("wrote %d frames of %dx%d to %s\n", (int)k, (int)from.width, (int)from.height, argv[4]);
     status = 0;
 
 done:

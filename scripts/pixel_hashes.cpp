@@ -1,6 +1,7 @@
 // Hashes every frame of every catalog code under four option sets (steps 5, 1 and 9, an edge
 // bar with two passes, a colour key with a raster operation) through the picture-level API,
-// one line per code and set. scripts/compare-pixels builds it against two revisions of the
+// one line per code and set: the frames with the count asked first, and again on a new
+// object taken in order until the frame past the end is refused, the count never asked. scripts/compare-pixels builds it against two revisions of the
 // library; a change that moves no pixel prints the same lines.
 //
 //   pixel_hashes [WIDTH HEIGHT [EVERY]]    (default 67 41 1: every code of the catalog)
@@ -44,7 +45,14 @@ int main(int argc, char **argv) {
                 h = Fnv(h, out.data(), out.size());
             }
             zefx_transition_free(t);
-            printf("%d v%d frames %d hash %016llx\n", info.code, variant, frames, (unsigned long long)h);
+            t = zefx_transition_new(&from, &to, &o, &err);
+            uint64_t inOrder = 1469598103934665603ull;
+            int taken = 0;
+            for (; t && zefx_transition_frame(t, taken, &p) == EFX_SUCCESS; taken++)
+                inOrder = Fnv(inOrder, out.data(), out.size());
+            zefx_transition_free(t);
+            printf("%d v%d frames %d hash %016llx in order %d hash %016llx\n", info.code, variant, frames,
+                   (unsigned long long)h, taken, (unsigned long long)inOrder);
         }
     }
 }

@@ -69,6 +69,12 @@
       this.width = width;
       this.height = height;
       this.count = api.count(handle);
+      // Counting draws the transition: a failure of the drawing comes here.
+      if (this.count < 0) {
+        const code = this.count;
+        this.free();
+        throw new ZefxError(code, api.message(code));
+      }
     }
 
     // Frame k (0 shows FROM, count - 1 shows TO) as a new ImageData. Frames asked in

@@ -23,11 +23,11 @@ constexpr size_t kUnwoundBytes = 256u << 10;
 }  // namespace
 
 std::unique_ptr<PausedWalk> PausedWalk::Start(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> surfaces,
-                                              int32_t *error) {
+                                              bool settlesEnd, int32_t *error) {
     *error = EFX_ERR_RESOURCE;
     std::unique_ptr<PausedWalk> walk;
     try {
-        walk.reset(new PausedWalk(input));
+        walk.reset(new PausedWalk(input, settlesEnd));
         walk->surfaces_ = SurfacesForRun(input, std::move(surfaces));
         if (walk->surfaces_ == nullptr) return nullptr;
         walk->walkerStack_.reset(new char[kWalkerStackBytes + kStackAlign]);
@@ -55,10 +55,15 @@ std::unique_ptr<PlaneSurfaces> PausedWalk::Stop() {
     return std::move(surfaces_);
 }
 
-int32_t WINAPI PausedWalk::OnReport(int32_t, void *pUserData) { return static_cast<PausedWalk *>(pUserData)->Report(); }
+int32_t WINAPI PausedWalk::OnReport(int32_t nPercent, void *pUserData) {
+    return static_cast<PausedWalk *>(pUserData)->Report(nPercent);
+}
 
-int32_t PausedWalk::Report() {
+int32_t PausedWalk::Report(int32_t percent) {
+    double progress;
+    if (!Note(percent, &progress)) return kFrameNotKept;
     const int64_t index = reports_++;
+    reportedProgress_ = progress;
     if (stopping_) return kRunStopped;
     // Reports before the one asked for go by without a hand-over.
     if (target_ > index) return 1;
@@ -71,7 +76,7 @@ int32_t PausedWalk::Report() {
 void PausedWalk::RunFiber(void *walk) { static_cast<PausedWalk *>(walk)->Run(); }
 
 void PausedWalk::Run() {
-    result_ = RunPasses(*surfaces_, input_);
+    result_ = RunPasses(*surfaces_, input_, &pass_);
     finished_ = true;
     // A fiber must not return; this one is never resumed.
     emscripten_fiber_swap(&walker_, &consumer_);
@@ -94,9 +99,10 @@ int32_t PausedWalk::Wait() {
     if (pausedAt_ != target_ && !finished_) Resume();
     if (pausedAt_ == target_) {
         shown_ = target_;
+        shownProgress_ = reportedProgress_;
         return EFX_SUCCESS;
     }
-    return result_ != EFX_SUCCESS ? result_ : EFX_ERR_RESOURCE;
+    return result_ != EFX_SUCCESS ? result_ : kRunEnded;
 }
 
 }  // namespace zefx::api

@@ -56,8 +56,12 @@ typedef struct zefx_transition zefx_transition;
  * and must have the same size (ZEFX_ERR_SIZE otherwise); the options are checked by the
  * effect entry's own rules (EFX_ERR_PARAMETER for a step below 1, a negative bar, passes
  * outside 0..64 (the multi-pass stipple has 64 cells), ...) and an unknown code is ZEFX_ERR_UNKNOWN_EFFECT. Making the object
- * walks the transition once to count its frames. Returns null on any failure, with the
- * reason in *error when error is not null (EFX_SUCCESS there on success).
+ * draws nothing: it checks the pictures and options, copies the pictures and makes the
+ * surfaces the transition is drawn on. Returns null on any failure, with the reason in
+ * *error when error is not null (EFX_SUCCESS there on success). What only drawing can find
+ * (EFX_ERR_RESOURCE when the effect cannot make the objects it draws with, or any other
+ * failure the effect entry returns) is returned by the first call that draws:
+ * zefx_transition_frame, zefx_transition_frame_at or zefx_transition_frame_count.
  *
  * Alpha: when either picture has a pixel whose alpha is not 0xFF, the alpha bytes make the
  * same transition as the colours (each frame's alpha is what the transition shows of the
@@ -69,28 +73,48 @@ ZEFX_EXPORT zefx_transition *zefx_transition_new(const zefx_picture *from, const
                                                  const zefx_options *opts, int32_t *error);
 
 /* The number of frames, at least 2: frame 0 shows FROM, the last one TO (or what the
- * transition leaves, for codes that draw nothing, a colour key or a raster operation). */
+ * transition leaves, for codes that draw nothing, a colour key or a raster operation).
+ * The first call counts them by drawing the whole transition once on the calling thread,
+ * unless the walk that serves frames has already reached the end, which tells the count;
+ * later calls return the count kept. A negative result code when that drawing fails
+ * (EFX_ERR_RESOURCE, or the effect entry's own failure; the next call tries again); 0 for
+ * a null object. The object is not changed otherwise, but the call counts as a use of it
+ * (one thread at a time). Taking the frames in increasing order never needs the count. */
 ZEFX_EXPORT int32_t zefx_transition_frame_count(const zefx_transition *t);
 
 /* The picture size both inputs had. */
 ZEFX_EXPORT void zefx_transition_size(const zefx_transition *t, int32_t *width, int32_t *height);
 
 /* Writes frame k into `out` (of the transition's size; only `width` pixels of each row are
- * written) and returns EFX_SUCCESS, or ZEFX_ERR_SIZE, ZEFX_ERR_FRAME_RANGE, ZEFX_ERR_NULL,
- * ZEFX_ERR_PICTURE, or EFX_ERR_RESOURCE when memory or a thread could not be had; `out` is
- * untouched on failure.
+ * written) and returns EFX_SUCCESS, or ZEFX_ERR_SIZE, ZEFX_ERR_NULL, ZEFX_ERR_PICTURE,
+ * ZEFX_ERR_FRAME_RANGE for k below 0 or at the count or past it, EFX_ERR_RESOURCE when
+ * memory, a thread or an object the effect draws with could not be had, or the effect
+ * entry's own failure; `out` is untouched on failure, and the next call starts over.
+ *
+ * The count is not needed: before it is known, a k past the end is found when the walk
+ * reaches the end (and the count is then known for free), so a pass may ask k = 0, 1, 2,
+ * ... until ZEFX_ERR_FRAME_RANGE (frames 0 and 1 always exist).
  *
  * Cost: frames asked in increasing order (skipping is fine) continue one walk of the
  * transition, so a whole pass over the frames costs one walk plus one copy a frame. Asking
- * for the frame already shown, frame 0 or the last frame costs only the copy. Asking for an
- * earlier frame than the last one asked restarts the walk from the beginning and walks up
- * to k. Between calls the walk waits on a thread of the object's own (two for pictures with
- * alpha), which ends with the walk, a restart or zefx_transition_free. */
+ * for the frame already shown, frame 0, or the last frame once the count is known costs
+ * only the copy. Asking for an earlier frame than the last one asked restarts the walk
+ * from the beginning and walks up to k. Between calls the walk waits on a thread of the
+ * object's own (two for pictures with alpha), which ends with the walk, a restart or
+ * zefx_transition_free. */
 ZEFX_EXPORT int32_t zefx_transition_frame(zefx_transition *t, int32_t k, zefx_picture *out);
 
 /* Frame round(t01 * (count - 1)) for t01 in [0, 1] (ZEFX_ERR_FRAME_RANGE otherwise, NaN
- * included). */
+ * included); the first call counts the frames if zefx_transition_frame_count has not, and
+ * returns that count's failure as zefx_transition_frame_count would. */
 ZEFX_EXPORT int32_t zefx_transition_frame_at(zefx_transition *t, double t01, zefx_picture *out);
+
+/* How far the transition had come at the frame written last, from 0 to 1, for a progress
+ * display that does not need the count: the effect's own percent at that frame (spread over
+ * the passes, each one an equal share); 0 for frame 0, before any frame and for a null
+ * object, 1 for the last frame once the count is known. Frames asked in increasing order
+ * never make it go back. */
+ZEFX_EXPORT double zefx_transition_progress(const zefx_transition *t);
 
 /* Releases the object and everything it holds; null is ignored. */
 ZEFX_EXPORT void zefx_transition_free(zefx_transition *t);

@@ -79,12 +79,14 @@ int64_t Render(const py::object &before, const py::object &after, const py::obje
     zefx_picture fromView = from.View(), toView = to.View();
     int32_t error = EFX_SUCCESS;
     std::unique_ptr<zefx_transition, FreeTransition> transition;
+    int32_t count = 0;
     {
         py::gil_scoped_release released;
         transition.reset(zefx_transition_new(&fromView, &toView, &options, &error));
+        if (transition) count = zefx_transition_frame_count(transition.get());
     }
     if (!transition) Check(error != EFX_SUCCESS ? error : EFX_ERR_RESOURCE);
-    int32_t count = zefx_transition_frame_count(transition.get());
+    if (count < 0) Check(count);
 
     int64_t written = 0;
     try {

@@ -19,12 +19,13 @@ Transition::Transition(const py::handle &before, const py::handle &after, const 
     zefx_picture fromView = from.View(), toView = to.View();
     int32_t error = EFX_SUCCESS;
     {
-        // Making the object walks the whole transition once.
+        // Counting the frames walks the whole transition once.
         py::gil_scoped_release released;
         handle_.reset(zefx_transition_new(&fromView, &toView, &options, &error));
+        if (handle_) count_ = zefx_transition_frame_count(handle_.get());
     }
     if (!handle_) Check(error != EFX_SUCCESS ? error : EFX_ERR_RESOURCE);
-    count_ = zefx_transition_frame_count(handle_.get());
+    if (count_ < 0) Check(count_);
     zefx_transition_size(handle_.get(), &width_, &height_);
 }
 

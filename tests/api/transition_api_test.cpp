@@ -155,8 +155,9 @@ TEST(TransitionApi, TheEndFrameComesOnlyWhenTheEndDiffers) {
     }
 }
 
-// Every drawing object the counting walk makes can fail to be made: the transition is then
-// refused as short of resources, and nothing is left alive.
+// Every drawing object making the transition makes (its surfaces) can fail to be made: the
+// transition is then refused as short of resources, and nothing is left alive. What the
+// drawing makes fails at the call that draws (CountOnDemand).
 TEST(TransitionApi, AFailedCreationRefusesTheTransitionCleanly) {
     const Frame from = FromPixels(kW, kH), to = ToPixels(kW, kH, 0x80);
     zefx_options o = Options(2022);

@@ -15,6 +15,12 @@ std::vector<uint32_t> TransitionPixels(const Picture &picture) {
     return pixels;
 }
 
+int32_t FrameCount(const zefx_transition *transition, const std::string &failure) {
+    const int32_t count = zefx_transition_frame_count(transition);
+    if (count < 0) throw Error(failure + ": " + DescribeResult(count));
+    return count;
+}
+
 TransitionPtr MakeTransition(const Picture &from, const Picture &to, const EffectArguments &args,
                              std::vector<uint32_t> &fromPixels, std::vector<uint32_t> &toPixels,
                              const std::string &failure) {

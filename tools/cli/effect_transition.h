@@ -26,6 +26,10 @@ std::string DescribeResult(int32_t result);
 // transparency whatever its top byte holds.
 std::vector<uint32_t> TransitionPixels(const Picture &picture);
 
+// The transition's frame count, counted by the library on first use; throws Error
+// "<failure>: <the library's reason>" when the drawing that counts fails.
+int32_t FrameCount(const zefx_transition *transition, const std::string &failure);
+
 // The transition from `from` to `to`; the copies handed to it are left in fromPixels and
 // toPixels (the transition keeps its own, so the caller may reuse them). Throws Error
 // "<failure>: <the library's reason>" when the library refuses.

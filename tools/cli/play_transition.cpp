@@ -10,9 +10,10 @@ namespace zefx::cli {
 
 PlayTransition::PlayTransition(const Picture &from, const Picture &to, const EffectArguments &args) {
     std::vector<uint32_t> fromPixels, toPixels;
-    transition_ = MakeTransition(from, to, args, fromPixels, toPixels,
-                                 "effect " + std::to_string(args.effect) + " cannot be played");
-    count_ = zefx_transition_frame_count(transition_.get());
+    const std::string failure = "effect " + std::to_string(args.effect) + " cannot be played";
+    transition_ = MakeTransition(from, to, args, fromPixels, toPixels, failure);
+    // The player paces its frames by the count, so it counts before the first frame shows.
+    count_ = FrameCount(transition_.get(), failure);
 }
 
 void PlayTransition::Frame(int32_t k, Picture &frame) {

@@ -17,7 +17,7 @@ namespace zefx::cli {
 int64_t CountFrames(const Picture &from, const Picture &to, const EffectArguments &args) {
     std::vector<uint32_t> fromPixels, toPixels;
     TransitionPtr transition = MakeTransition(from, to, args, fromPixels, toPixels, "the transition cannot be made");
-    return zefx_transition_frame_count(transition.get());
+    return FrameCount(transition.get(), "the transition cannot be made");
 }
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
@@ -41,19 +41,27 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
             if (times) times->transitionSeconds = std::chrono::duration<double>(spent).count();
         }
     } report{times, spent};
-    const int32_t count = zefx_transition_frame_count(transition.get());
-    Timeline timeline(Timeline::NeedsTotal(pacing.maxFrames, pacing.fps) ? count : -1, pacing.delayMs,
-                      pacing.maxFrames, pacing.fps);
+    // Only a schedule or a frame plan needs the count before the frames; without one the
+    // frames come in order until the end, and the walk that serves them finds it.
+    const bool needsTotal = pacing.timed || Timeline::NeedsTotal(pacing.maxFrames, pacing.fps);
+    const int32_t count = needsTotal ? [&] {
+        Timer timer{spent};
+        return FrameCount(transition.get(), "the transition cannot be made");
+    }() : -1;
+    Timeline timeline(count, pacing.delayMs, pacing.maxFrames, pacing.fps);
     // The transition keeps its own copies, so the pictures' copies become the frame buffers.
     FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
+    // False only for a frame past the end, which frames 0 and 1 never are.
     auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
         zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
         int32_t result = [&] {
             Timer timer{spent};
             return zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
         }();
+        if (result == ZEFX_ERR_FRAME_RANGE && k >= 2) return false;
         if (result != EFX_SUCCESS) throw Error("frame " + std::to_string(k) + " failed: " + DescribeResult(result));
         writer.Submit(durationMs, repeats);
+        return true;
     };
     if (pacing.timed) {
         // In the schedule's order; an easing that turns back asks for earlier frames.
@@ -67,6 +75,18 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
         return static_cast<int64_t>(frames.size());
     }
     int64_t added = 0;
+    if (!needsTotal) {
+        // Every frame, each one as long; the bar follows the effect's own percent.
+        for (int32_t k = 0; k < INT32_MAX; k++) {
+            const FramePlan plan = timeline.Plan(k);
+            if (!submit(k, plan.durationMs, plan.repeats)) break;
+            added++;
+            if (onProgress) onProgress(zefx_transition_progress(transition.get()));
+        }
+        if (onProgress) onProgress(1.0);
+        writer.Flush();
+        return added;
+    }
     for (int32_t k = 0; k < count; k++) {
         // A dropped frame is never asked for: the walk skips it at the cost of its drawing.
         FramePlan plan = timeline.Plan(k);
