@@ -18,6 +18,26 @@ struct OutputSettings {
     bool alpha = false;      // the frames have transparency, which WebP, GIF and PNG keep
 };
 
+// One frame's output, made by FrameStages::Encode and written by FrameStages::Write.
+class EncodedFrame {
+public:
+    virtual ~EncodedFrame() = default;
+};
+
+// A writer whose frames are encoded apart from each other, so several can be encoded at once
+// on workers while the written output stays what Add makes one frame after another.
+class FrameStages {
+public:
+    virtual ~FrameStages() = default;
+    // Whether Encode also reads the frame before the one it encodes.
+    virtual bool ReadsPreviousFrame() const { return false; }
+    // On any thread, several frames at once. `previous` is the frame before (null for the
+    // first, or when ReadsPreviousFrame is false); neither is kept after the call.
+    virtual std::unique_ptr<EncodedFrame> Encode(const uint32_t *pixels, const uint32_t *previous) = 0;
+    // One frame at a time, in the frames' order, after Begin; throws as Add does.
+    virtual void Write(std::unique_ptr<EncodedFrame> frame, double durationMs, int64_t repeats) = 0;
+};
+
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
@@ -29,6 +49,10 @@ public:
     virtual void Finish() = 0;
     // Bytes written so far where the writer counts them (standard output), else -1.
     virtual int64_t bytesWritten() const { return -1; }
+    // The writer's frames in two stages, when it can encode them apart (Add is then the same
+    // as Encode followed by Write); null when each frame depends on how the ones before it
+    // were written.
+    virtual FrameStages *stages() { return nullptr; }
 };
 
 // The writer for `out`, of the kind TellOutputKind (output_target.h) tells: "-" or *.y4m raw
