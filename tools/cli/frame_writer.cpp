@@ -8,9 +8,10 @@ namespace zefx::cli {
 
 namespace {
 
-// What the frames in hand may take: each worker holds about three frames' worth (the frame,
-// the encoder's own planes and what it makes), beside the frames the transition keeps.
-constexpr size_t kWorkerBudgetBytes = size_t{256} << 20;
+// What the workers may hold beside the pictures and the transition: each holds about three
+// frames' worth (the frame, the encoder's own planes and what it makes). Large frames get
+// fewer workers, so the command stays within the memory a video tool takes for the same job.
+constexpr size_t kWorkerBudgetBytes = size_t{128} << 20;
 constexpr size_t kBytesPerWorkerInFrames = 3;
 
 }  // namespace
@@ -25,17 +26,19 @@ int EncoderWorkers(size_t frameBytes) {
 FrameWriter::FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vector<uint32_t> second, int workers)
     : sink_(sink), stages_(sink.stages()), readsPrevious_(stages_ != nullptr && stages_->ReadsPreviousFrame()) {
     const size_t frameBytes = first.size() * sizeof(uint32_t);
-    const int count = stages_ == nullptr ? 1 : workers > 0 ? workers : EncoderWorkers(frameBytes);
-    // One buffer the caller draws into, one a worker encodes each, one kept for the next
-    // frame's encode when it reads the frame before; the rest are made only when needed.
-    const size_t maxSlots = stages_ == nullptr ? 2 : static_cast<size_t>(count) + 2 + (readsPrevious_ ? 1 : 0);
+    const int count = stages_ == nullptr ? 1
+                      : workers > 0   ? workers
+                                      : std::min(EncoderWorkers(frameBytes), stages_->UsefulWorkers());
+    // One buffer the caller draws into, one each worker encodes, one kept for the next
+    // frame's encode when it reads the frame before; those past two are made when needed.
+    const size_t maxSlots = std::max<size_t>(2, static_cast<size_t>(count) + 1 + (readsPrevious_ ? 1 : 0));
     slots_.reserve(maxSlots);
     slots_.push_back(std::move(first));
     slots_.push_back(std::move(second));
     slots_.resize(maxSlots);
     uses_.assign(maxSlots, 0);
-    // Encoded frames waiting for the writer are bounded too: two beyond the buffers.
-    maxInFlight_ = maxSlots + 2;
+    // Encoded frames waiting for the writer are bounded too: one beyond the buffers.
+    maxInFlight_ = maxSlots + 1;
     workers_.reserve(static_cast<size_t>(count));
     try {
         for (int i = 0; i < count; i++) workers_.emplace_back([this] { RunWorker(); });

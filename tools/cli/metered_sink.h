@@ -26,6 +26,7 @@ public:
 
 private:
     bool ReadsPreviousFrame() const override { return innerStages_->ReadsPreviousFrame(); }
+    int UsefulWorkers() const override { return innerStages_->UsefulWorkers(); }
     std::unique_ptr<EncodedFrame> Encode(const uint32_t *pixels, const uint32_t *previous) override;
     void Write(std::unique_ptr<EncodedFrame> frame, double durationMs, int64_t repeats) override;
     void Count(double durationMs, int64_t repeats);

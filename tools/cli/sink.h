@@ -31,6 +31,8 @@ public:
     virtual ~FrameStages() = default;
     // Whether Encode also reads the frame before the one it encodes.
     virtual bool ReadsPreviousFrame() const { return false; }
+    // How many frames are worth encoding at once: more only hold more buffers.
+    virtual int UsefulWorkers() const { return 1 << 16; }
     // On any thread, several frames at once. `previous` is the frame before (null for the
     // first, or when ReadsPreviousFrame is false); neither is kept after the call.
     virtual std::unique_ptr<EncodedFrame> Encode(const uint32_t *pixels, const uint32_t *previous) = 0;

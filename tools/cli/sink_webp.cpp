@@ -112,7 +112,8 @@ public:
         const PixelRect &r = frame->rect;
         WebPPicture picture;
         if (!WebPPictureInit(&picture)) throw Error("libwebp version mismatch");
-        picture.use_argb = 1;
+        // Lossy frames go straight to the encoder's YUV planes, without an ARGB copy between.
+        picture.use_argb = quality_ < 0;
         picture.width = r.width;
         picture.height = r.height;
         WebPMemoryWriter writer;

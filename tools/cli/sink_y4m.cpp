@@ -40,6 +40,8 @@ public:
         Write(Encode(pixels, nullptr), durationMs, repeats);
     }
     FrameStages *stages() override { return this; }
+    // Converting a frame takes a fraction of the time writing it does.
+    int UsefulWorkers() const override { return 1; }
     std::unique_ptr<EncodedFrame> Encode(const uint32_t *pixels, const uint32_t *) override {
         auto frame = std::make_unique<Y4mFrame>();
         {
@@ -100,7 +102,7 @@ private:
     int32_t width_ = 0, height_ = 0;
     bool headerWritten_ = false;
     int64_t frames_ = 0;
-    static constexpr size_t kSpareFrames = 2;
+    static constexpr size_t kSpareFrames = 1;
     std::mutex spareMutex_;
     std::vector<std::vector<uint8_t>> spare_;  // written frames' buffers, to be filled again
 };
