@@ -100,16 +100,18 @@ int ThreadCount() {
 struct SinkCase {
     const char *name;
     const char *file;
-    std::function<std::unique_ptr<FrameSink>(const std::string &)> make;
+    // The writer for a path; workers, for a writer with workers of its own (1: none).
+    std::function<std::unique_ptr<FrameSink>(const std::string &, int workers)> make;
 };
 
 const SinkCase kSinks[] = {
-    {"y4m", "out.y4m", [](const std::string &p) { return MakeY4mSink(p, FrameRate{}); }},
-    {"webp_lossless", "out.webp", [](const std::string &p) { return MakeWebpSink(p, -1); }},
-    {"webp_lossy", "out.webp", [](const std::string &p) { return MakeWebpSink(p, 75); }},
-    {"webp_alpha", "out.webp", [](const std::string &p) { return MakeWebpSink(p, 75, true); }},
-    {"gif", "out.gif", [](const std::string &p) { return MakeGifSink(p); }},
-    {"png", "out.png", [](const std::string &p) { return MakePngSink(p); }},
+    {"y4m", "out.y4m", [](const std::string &p, int) { return MakeY4mSink(p, FrameRate{}); }},
+    {"webp_lossless", "out.webp", [](const std::string &p, int) { return MakeWebpSink(p, -1); }},
+    {"webp_lossy", "out.webp", [](const std::string &p, int) { return MakeWebpSink(p, 75); }},
+    {"webp_alpha", "out.webp", [](const std::string &p, int) { return MakeWebpSink(p, 75, true); }},
+    {"gif", "out.gif", [](const std::string &p, int workers) { return MakeGifSink(p, false, workers); }},
+    {"gif_alpha", "out.gif", [](const std::string &p, int workers) { return MakeGifSink(p, true, workers); }},
+    {"png", "out.png", [](const std::string &p, int) { return MakePngSink(p); }},
 };
 
 class PipelineBytes : public test::ScratchTest,
@@ -120,13 +122,15 @@ class PipelineBytes : public test::ScratchTest,
 TEST_P(PipelineBytes, SameFileAsOneFrameAfterAnother) {
     const auto &[sink, effect, workers] = GetParam();
     Clip clip = TransitionClip(effect, 8);
-    if (std::string(sink.name) == "webp_alpha")  // a see-through corner that grows
-        for (size_t i = 0; i < clip.frames.size(); i++)
-            for (int32_t y = 0; y < static_cast<int32_t>(i) % kH; y++) clip.frames[i].at(y % kW, y) &= 0x00FFFFFF;
+    if (std::string(sink.name).find("_alpha") != std::string::npos)  // see-through pixels that come and go
+        for (size_t i = 0; i < clip.frames.size(); i++) {
+            for (uint32_t &v : clip.frames[i].pixels) v |= 0xFF000000u;
+            for (int32_t y = 0; y < static_cast<int32_t>(i * 7) % kH; y++) clip.frames[i].at(y % kW, y) &= 0x00FFFFFFu;
+        }
     ASSERT_GT(clip.frames.size(), 4u);
-    auto sequential = sink.make(Path(std::string("one-") + sink.file));
+    auto sequential = sink.make(Path(std::string("one-") + sink.file), 1);
     WriteSequentially(*sequential, clip);
-    auto pipelined = sink.make(Path(std::string("many-") + sink.file));
+    auto pipelined = sink.make(Path(std::string("many-") + sink.file), workers);
     WriteThroughPipeline(*pipelined, clip, workers);
     const std::string expected = ReadAll(Path(std::string("one-") + sink.file));
     ASSERT_FALSE(expected.empty());
@@ -344,7 +348,7 @@ TEST_P(PipelineFailure, AWriteThatFailsMidWayLeavesNoFile) {
     const int before = ThreadCount();
     std::string message;
     try {
-        auto sink = sinkCase.make(Path(sinkCase.file));
+        auto sink = sinkCase.make(Path(sinkCase.file), 3);
         WriteThroughPipeline(*sink, clip, 3);
     } catch (const Error &e) {
         message = e.what();

@@ -70,6 +70,7 @@ std::unique_ptr<FrameSink> MakePngSink(const std::string &path, bool alpha = fal
 std::unique_ptr<FrameSink> MakeDirectorySink(const std::string &path, bool replaceFrames = false, bool alpha = false);
 std::unique_ptr<FrameSink> MakeY4mSink(const std::string &path, FrameRate rate);  // "-": standard output
 std::unique_ptr<FrameSink> MakeWebpSink(const std::string &path, int quality, bool alpha = false);
-std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha = false);
+// workers: images quantized at once (1: each in turn); 0: EncoderWorkers (frame_writer.h).
+std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha = false, int workers = 0);
 
 }  // namespace zefx::cli
