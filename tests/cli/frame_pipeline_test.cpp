@@ -371,6 +371,26 @@ INSTANTIATE_TEST_SUITE_P(Sinks, PipelineFailure,
                                            FailureCase{kSinks[4], 8192}),
                          [](const auto &info) { return std::string(info.param.sink.name); });
 
+class RenderThreads : public test::ScratchTest {};
+
+// The one thread setting changes how fast, never what: every output the same byte for byte
+// with one thread and with several; a setting out of range is a usage mistake.
+TEST_F(RenderThreads, OutputsAreTheSameWithOneThreadAndWithSeveral) {
+    const std::string render = std::string("cd '") + dir_ + "' && " + ZEFX_TOOL_PATH +
+                               " render gradient:diagonal:203060:F0C010 gradient:radial:80E0A0:102030 --effect 12005"
+                               " --size 120x68 --max-frames 12 -q";
+    for (const char *out : {"out.y4m", "out.webp", "out.gif"}) {
+        ASSERT_EQ(test::Shell(render + " --threads 1 -o one-" + out), 0) << out;
+        ASSERT_EQ(test::Shell(render + " --threads 6 -o six-" + out), 0) << out;
+        const std::string one = ReadAll(Path(std::string("one-") + out));
+        EXPECT_FALSE(one.empty());
+        EXPECT_TRUE(one == ReadAll(Path(std::string("six-") + out))) << out << " differs";
+    }
+    const test::CommandOutcome bad = Capture(render + " --threads 0 -o bad.y4m", "bad.out", "bad.err");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--threads wants a whole number from 1 to 64"), std::string::npos) << bad.err;
+}
+
 }  // namespace
 }  // namespace zefx::cli
 
