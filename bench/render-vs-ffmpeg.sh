@@ -28,8 +28,8 @@ seconds=$(awk -v n=$frames -v d=$delay 'BEGIN { print n * d / 1000 }')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# zefx code, its step at 1920 columns (a wipe or slide of 32 columns crosses them in 60
-# steps, enough for --max-frames to keep 50 evenly spaced), the xfade transition.
+# Name, zefx code, its step at 1920 columns (scaled with the width), the xfade transition.
+# --duration and --fps pick the frames evenly spaced in time, as xfade does.
 pairs=("wipe 2000 32 wipeleft" "slide 6001 32 slideleft" "dissolve 12005 8 dissolve" "circle 15001 16 circleopen")
 sizes=("1920x1080" "3840x2160")
 outputs=("y4m" "webp")
@@ -66,7 +66,7 @@ zefx_run() {  # code step size output
   local quality=()
   [[ $4 == webp ]] && quality=(--quality 75)
   measure "$out" "$zefx" render "$work/1-$3.jpg" "$work/2-$3.jpg" --effect "$1" --step "$step" --size "$3" \
-    --max-frames $frames --delay $delay "${quality[@]}" --quiet -y -o "$out"
+    --duration "$seconds" --fps $rate "${quality[@]}" --quiet -y -o "$out"
 }
 ffmpeg_run() {  # transition size output
   local out="$work/ffmpeg.$3" encode

@@ -87,7 +87,10 @@ void WriteThroughPipeline(FrameSink &sink, const Clip &clip, int workers) {
     sink.Finish();
 }
 
+// The threads of this process. The first one started may bring a runtime's helper thread
+// with it (ThreadSanitizer's), so one is started and joined before counting.
 int ThreadCount() {
+    std::thread([] {}).join();
     int count = 0;
     if (DIR *dir = opendir("/proc/self/task")) {
         while (dirent *entry = readdir(dir))
