@@ -8,18 +8,16 @@ namespace zefx::cli {
 
 namespace {
 
-// What the workers may hold beside the pictures and the transition: each holds about three
-// frames' worth (the frame, the encoder's own planes and what it makes). Large frames get
-// fewer workers, so the command stays within the memory a video tool takes for the same job.
+// What the workers may hold beside the pictures and the transition, which at 3840x2160
+// already take about 400 MB: large frames get fewer workers rather than more memory.
 constexpr size_t kWorkerBudgetBytes = size_t{128} << 20;
-constexpr size_t kBytesPerWorkerInFrames = 3;
+constexpr size_t kFramesPerEncodeWorker = 3;
 
 }  // namespace
 
-int EncoderWorkers(size_t frameBytes) {
+int EncoderWorkers(size_t bytesPerWorker) {
     const int threads = std::max(1, static_cast<int>(zefx_threads()));
-    const size_t perWorker = std::max<size_t>(1, frameBytes * kBytesPerWorkerInFrames);
-    const size_t byMemory = std::max<size_t>(1, kWorkerBudgetBytes / perWorker);
+    const size_t byMemory = std::max<size_t>(1, kWorkerBudgetBytes / std::max<size_t>(1, bytesPerWorker));
     return static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), byMemory));
 }
 
@@ -28,7 +26,7 @@ FrameWriter::FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vect
     const size_t frameBytes = first.size() * sizeof(uint32_t);
     const int count = stages_ == nullptr ? 1
                       : workers > 0   ? workers
-                                      : std::min(EncoderWorkers(frameBytes), stages_->UsefulWorkers());
+                                      : std::min(EncoderWorkers(frameBytes * kFramesPerEncodeWorker), stages_->UsefulWorkers());
     // One buffer the caller draws into, one each worker encodes, one kept for the next
     // frame's encode when it reads the frame before; those past two are made when needed.
     const size_t maxSlots = std::max<size_t>(2, static_cast<size_t>(count) + 1 + (readsPrevious_ ? 1 : 0));

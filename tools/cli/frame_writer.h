@@ -20,16 +20,17 @@
 
 namespace zefx::cli {
 
-// How many frames the writer may encode at once for frames of `frameBytes` each: the thread
-// setting (zefx_threads, the one the drawing calls use), fewer for large frames so the
-// buffers of the frames in hand stay within a few hundred megabytes.
-int EncoderWorkers(size_t frameBytes);
+// How many frames may be encoded at once when each encode holds `bytesPerWorker`: the thread
+// setting (zefx_threads, the one the drawing calls use), fewer for large frames so what the
+// workers hold stays within about 128 MB beside the pictures and the transition.
+int EncoderWorkers(size_t bytesPerWorker);
 
 class FrameWriter {
 public:
     // Draws frames into the two buffers given (of one frame each; their contents are
     // overwritten) and as many more as the workers need, so a caller with picture-sized
-    // scratch can hand it on. workers <= 0: EncoderWorkers for the buffers' size.
+    // scratch can hand it on. workers <= 0: EncoderWorkers for about three frames a worker
+    // (the frame, the encoder's planes and what it makes).
     FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vector<uint32_t> second, int workers = 0);
     // Stops the threads after the frames in hand, writing nothing more; no thread is left.
     ~FrameWriter();

@@ -45,6 +45,8 @@ namespace zefx::cli {
 
 namespace {
 
+constexpr size_t kFramesPerQuantizeWorker = 10;
+
 // The shortest delay browsers show as it is, in hundredths.
 constexpr int64_t kMinDelay = 2;
 
@@ -58,7 +60,8 @@ public:
         width_ = width;
         height_ = height;
         count_ = static_cast<size_t>(width) * static_cast<size_t>(height);
-        if (workers_ <= 0) workers_ = EncoderWorkers(count_ * sizeof(uint32_t));
+        // libimagequant holds about ten frames' worth of its own for a whole-frame image.
+        if (workers_ <= 0) workers_ = EncoderWorkers(count_ * sizeof(uint32_t) * kFramesPerQuantizeWorker);
         if (alpha_) screen_.assign(count_, 0);  // a GIF starts clear
     }
 
