@@ -199,6 +199,9 @@ int RunRender(const Args &args) {
     if (!background && !KeepsTransparency(*out)) background = 0x000000;
     Picture fromPicture = FitPicture(Realize(from, width, height, background), width, height, fit);
     Picture toPicture = FitPicture(Realize(to, width, height, background), width, height, fit);
+    // The decoded files are not needed past here: at 3840x2160 they are 66 MB of the peak.
+    from.file.reset();
+    to.file.reset();
     output.alpha = fromPicture.hasAlpha || toPicture.hasAlpha;
     const double loadSeconds = SecondsSince(loading);
 
