@@ -86,6 +86,9 @@ Pictures:
   -o, --output OUT       where to write
   -q, --quiet            no progress bar and no summary line
   -v, --verbose          also print how long loading, the transition and encoding took
+  --threads N            threads for the drawing calls and for encoding frames side by
+                         side (default: the ZEFX_THREADS environment variable, else every
+                         core; 1 draws and encodes on one thread each)
   -h, --help             this help
   --                     end of the options: what follows are FROM and TO, even when
                          they start with -
@@ -130,7 +133,7 @@ const std::vector<OptionDef> kOptions = {
     {"max-frames", true}, {"fps", true},        {"quality", true},  {"max-pixels", true}, {"output", true},
     {"o", true},          {"quiet", false},     {"q", false},       {"help", false},      {"h", false},
     {"lossless", false},  {"duration", true},   {"ease", true},     {"background", true}, {"overwrite", false},
-    {"y", false},         {"verbose", false},   {"v", false},
+    {"y", false},         {"verbose", false},   {"v", false},     {"threads", true},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -164,6 +167,7 @@ int RunRender(const Args &args) {
     int64_t maxPixels = options.integer("max-pixels", kMaxPicturePixels, 1, kMaxPicturePixels);
     const bool quiet = options.has("quiet") || options.has("q");
     const bool verbose = options.has("verbose") || options.has("v");
+    if (options.has("threads")) zefx_set_threads(static_cast<int32_t>(options.integer("threads", 1, 1, 64)));
 
     zefx_effect_info known;
     if (zefx_effect_find(effect.effect, &known) != EFX_SUCCESS)
@@ -195,6 +199,9 @@ int RunRender(const Args &args) {
     if (!background && !KeepsTransparency(*out)) background = 0x000000;
     Picture fromPicture = FitPicture(Realize(from, width, height, background), width, height, fit);
     Picture toPicture = FitPicture(Realize(to, width, height, background), width, height, fit);
+    // The decoded files are not needed past here: at 3840x2160 they are 66 MB of the peak.
+    from.file.reset();
+    to.file.reset();
     output.alpha = fromPicture.hasAlpha || toPicture.hasAlpha;
     const double loadSeconds = SecondsSince(loading);
 

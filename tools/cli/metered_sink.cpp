@@ -29,9 +29,34 @@ void MeteredSink::Add(const uint32_t *pixels, double durationMs, int64_t repeats
     ThrowIfInterrupted();
     Stopwatch watch(encode_);
     inner_->Add(pixels, durationMs, repeats);
+    Count(durationMs, repeats);
+}
+
+void MeteredSink::Count(double durationMs, int64_t repeats) {
     frames_ += repeats;
     durationMs_ += durationMs * static_cast<double>(repeats);
 }
+
+std::unique_ptr<EncodedFrame> MeteredSink::Encode(const uint32_t *pixels, const uint32_t *previous) {
+    const auto start = std::chrono::steady_clock::now();
+    struct Add {
+        std::atomic<int64_t> &total;
+        std::chrono::steady_clock::time_point start;
+        ~Add() {
+            total += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        }
+    } add{encodeWorkersNs_, start};
+    return innerStages_->Encode(pixels, previous);
+}
+
+void MeteredSink::Write(std::unique_ptr<EncodedFrame> frame, double durationMs, int64_t repeats) {
+    ThrowIfInterrupted();
+    Stopwatch watch(encode_);
+    innerStages_->Write(std::move(frame), durationMs, repeats);
+    Count(durationMs, repeats);
+}
+
+double MeteredSink::encodeSeconds() const { return encode_.count() + static_cast<double>(encodeWorkersNs_) * 1e-9; }
 
 void MeteredSink::Finish() {
     ThrowIfInterrupted();

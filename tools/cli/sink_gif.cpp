@@ -15,12 +15,19 @@
 // opaque to transparent are cleared by the image before (its rectangle grows to hold them
 // and is restored to background after its delay), and the next image redraws what stays.
 //
+// The palettes and dithering of images that clear nothing, which do not change what the
+// screen shows next, run on workers, several images at once, and the images are written in
+// order: the file is the same byte for byte as when each is quantized in turn. An image
+// that clears waits for those before it and is quantized in place, since how it clears
+// depends on its palette.
+//
 // Four frames are held: what the screen shows (what the next image is compared with), the
 // image waiting to be written until the one after it is known (whether it must clear), the
 // next one to store (its delay can still grow) and a short one waiting to be merged.
 #include "tools/cli/atomic_file.h"
 #include "tools/cli/changed_rect.h"
 #include "tools/cli/error.h"
+#include "tools/cli/frame_writer.h"
 #include "tools/cli/gif_encoder.h"
 #include "tools/cli/quantize.h"
 #include "tools/cli/sink.h"
@@ -28,6 +35,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,19 +45,23 @@ namespace zefx::cli {
 
 namespace {
 
+constexpr size_t kFramesPerQuantizeWorker = 10;
+
 // The shortest delay browsers show as it is, in hundredths.
 constexpr int64_t kMinDelay = 2;
 
 class GifSink : public FrameSink {
 public:
-    GifSink(const std::string &path, bool alpha)
-        : file_(path), alpha_(alpha), compared_(alpha ? kColourAndAlphaBits : kColourBits) {}
+    GifSink(const std::string &path, bool alpha, int workers)
+        : file_(path), alpha_(alpha), compared_(alpha ? kColourAndAlphaBits : kColourBits), workers_(workers) {}
 
     void Begin(int32_t width, int32_t height) override {
         encoder_.emplace(file_, width, height);
         width_ = width;
         height_ = height;
         count_ = static_cast<size_t>(width) * static_cast<size_t>(height);
+        // libimagequant holds about ten frames' worth of its own for a whole-frame image.
+        if (workers_ <= 0) workers_ = EncoderWorkers(count_ * sizeof(uint32_t) * kFramesPerQuantizeWorker);
         if (alpha_) screen_.assign(count_, 0);  // a GIF starts clear
     }
 
@@ -105,6 +118,7 @@ public:
         if (!hasNext_ && !hasPending_ && !written_) throw Error("the effect drew no frame");
         StoreNext();
         if (hasPending_) WritePending(nullptr);
+        PutQueued(0);
         encoder_->Close();
         file_.Commit();
     }
@@ -169,6 +183,13 @@ private:
         // Nothing changed (a short frame in between was merged away): the pixels to clear, or
         // one pixel, carry the delay.
         if (rect.empty()) rect = cleared.empty() ? PixelRect{0, 0, 1, 1} : cleared;
+        if (cleared.empty() && workers_ > 1) {
+            QueuePending(rect);
+            std::swap(screen_, pending_);
+            written_ = true;
+            return;
+        }
+        PutQueued(0);
         const PixelRect both = Union(rect, cleared);
         const bool roomForTwo = pendingDelay_ >= 2 * kMinDelay;
         bool apart = !cleared.empty() && roomForTwo && Area(both) > 2 * Area(cleared);
@@ -205,6 +226,39 @@ private:
         written_ = true;
     }
     static int64_t Area(const PixelRect &r) { return int64_t{r.width} * r.height; }
+    // The waiting frame's `rect` quantized on a worker, from copies of the pixels it reads;
+    // the oldest images are written once as many are under way as there are workers.
+    void QueuePending(const PixelRect &rect) {
+        PutQueued(static_cast<size_t>(workers_) - 1);
+        auto copy = [&](const std::vector<uint32_t> &frame) {
+            std::vector<uint32_t> out(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height));
+            for (int32_t y = 0; y < rect.height; y++) {
+                auto row = frame.begin() + static_cast<ptrdiff_t>(rect.y + y) * width_ + rect.x;
+                std::copy(row, row + rect.width, out.begin() + static_cast<ptrdiff_t>(y) * rect.width);
+            }
+            return out;
+        };
+        std::vector<uint32_t> pixels = copy(pending_), previous;
+        if (written_ || alpha_) previous = copy(screen_);
+        const int32_t width = rect.width, height = rect.height;
+        const uint32_t compared = compared_;
+        queued_.push_back(QueuedImage{
+            rect, pendingDelay_,
+            std::async(std::launch::async, [pixels = std::move(pixels), previous = std::move(previous), width, height,
+                                            compared] {
+                return Quantize(pixels.data(), previous.empty() ? nullptr : previous.data(), width, width, height,
+                                compared);
+            })});
+    }
+    // Writes the images under way, oldest first, until `keep` are left.
+    void PutQueued(size_t keep) {
+        while (queued_.size() > keep) {
+            QueuedImage &queued = queued_.front();
+            const IndexedImage image = queued.image.get();
+            encoder_->Put(queued.rect, image, queued.delay);
+            queued_.pop_front();
+        }
+    }
     // The waiting frame's `rect`, the pixels equal to the screen left as they are.
     IndexedImage QuantizePending(const PixelRect &rect) const {
         const ptrdiff_t offset = static_cast<ptrdiff_t>(rect.y) * width_ + rect.x;
@@ -224,12 +278,19 @@ private:
     std::vector<uint32_t> levelled_;  // the frame in hand, in two levels of alpha
     bool written_ = false, hasPending_ = false, hasNext_ = false, hasShort_ = false;
     int64_t pendingDelay_ = 0, nextDelay_ = 0;
+    int workers_;  // images quantized at once; 1: each in turn, in place
+    struct QueuedImage {
+        PixelRect rect;
+        int64_t delay;
+        std::future<IndexedImage> image;
+    };
+    std::deque<QueuedImage> queued_;  // destroyed first: each waits for its worker
 };
 
 }  // namespace
 
-std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha) {
-    return std::make_unique<GifSink>(path, alpha);
+std::unique_ptr<FrameSink> MakeGifSink(const std::string &path, bool alpha, int workers) {
+    return std::make_unique<GifSink>(path, alpha, workers);
 }
 
 }  // namespace zefx::cli

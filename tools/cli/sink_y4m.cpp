@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,13 @@ namespace {
 
 constexpr std::string_view kFrameHeader = "FRAME\n";
 
-class Y4mSink : public FrameSink {
+// A frame's header and planes in one buffer, which makes one write a frame: as it is this
+// large, the stream hands it to the file without copying it into its own buffer.
+struct Y4mFrame : EncodedFrame {
+    std::vector<uint8_t> bytes;
+};
+
+class Y4mSink : public FrameSink, private FrameStages {
 public:
     Y4mSink(const std::string &path, FrameRate rate) : rate_(rate) {
         if (path != "-") file_ = std::make_unique<AtomicFile>(path);
@@ -30,6 +37,30 @@ public:
         height_ = height;
     }
     void Add(const uint32_t *pixels, double durationMs, int64_t repeats) override {
+        Write(Encode(pixels, nullptr), durationMs, repeats);
+    }
+    FrameStages *stages() override { return this; }
+    // Converting a frame takes a fraction of the time writing it does.
+    int UsefulWorkers() const override { return 1; }
+    std::unique_ptr<EncodedFrame> Encode(const uint32_t *pixels, const uint32_t *) override {
+        auto frame = std::make_unique<Y4mFrame>();
+        {
+            // A written frame's buffer is taken again, already sized, rather than a new one.
+            std::lock_guard<std::mutex> lock(spareMutex_);
+            if (!spare_.empty()) {
+                frame->bytes = std::move(spare_.back());
+                spare_.pop_back();
+            }
+        }
+        if (frame->bytes.empty()) {
+            frame->bytes.resize(kFrameHeader.size() + Yuv420Size(width_, height_));
+            std::memcpy(frame->bytes.data(), kFrameHeader.data(), kFrameHeader.size());
+        }
+        ToYuv420(pixels, width_, height_, frame->bytes.data() + kFrameHeader.size());
+        return frame;
+    }
+    void Write(std::unique_ptr<EncodedFrame> encoded, double durationMs, int64_t repeats) override {
+        std::vector<uint8_t> &bytes = static_cast<Y4mFrame &>(*encoded).bytes;
         if (!headerWritten_) {
             // Without a rate the first frame fixes it: every frame of a transition lasts the
             // same --delay.
@@ -39,15 +70,10 @@ public:
             Put(header.data(), header.size());
             headerWritten_ = true;
         }
-        // The frame's header and planes in one buffer make one write a frame, which the
-        // stream, as it is this large, hands to the file without copying it into its buffer.
-        if (frame_.empty()) {
-            frame_.resize(kFrameHeader.size() + Yuv420Size(width_, height_));
-            std::memcpy(frame_.data(), kFrameHeader.data(), kFrameHeader.size());
-        }
-        ToYuv420(pixels, width_, height_, frame_.data() + kFrameHeader.size());
-        for (int64_t i = 0; i < repeats; i++) Put(frame_.data(), frame_.size());
+        for (int64_t i = 0; i < repeats; i++) Put(bytes.data(), bytes.size());
         frames_ += repeats;
+        std::lock_guard<std::mutex> lock(spareMutex_);
+        if (spare_.size() < kSpareFrames) spare_.push_back(std::move(bytes));
     }
     void Finish() override {
         if (frames_ == 0) throw Error("the effect drew no frame");
@@ -76,7 +102,9 @@ private:
     int32_t width_ = 0, height_ = 0;
     bool headerWritten_ = false;
     int64_t frames_ = 0;
-    std::vector<uint8_t> frame_;  // "FRAME\n" and the planes of the latest frame
+    static constexpr size_t kSpareFrames = 1;
+    std::mutex spareMutex_;
+    std::vector<std::vector<uint8_t>> spare_;  // written frames' buffers, to be filled again
 };
 
 }  // namespace
