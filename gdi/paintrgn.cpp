@@ -5,6 +5,7 @@
 #include "gdi/handles.h"
 #include "gdi/engine/raster/raster.h"
 #include "gdi/engine/region.h"
+#include "gdi/engine/region_ops.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,9 +19,9 @@ namespace zefx::gdi {
 namespace {
 
 void FillThrough(Dc &dc, const Rgn &shape, const Pattern &pat) {
-    Rgn area;
-    DrawableArea(dc, shape.extents(), area);
-    pixman_region32_intersect(area.get(), area.get(), shape.mut());
+    Rgn reach, area;
+    DrawableArea(dc, shape.extents(), reach);
+    CombineRegions(reach, shape, RGN_AND, area);
     FillArea(dc, area, pat, Rop2ToRop3(dc.st.rop2));
 }
 

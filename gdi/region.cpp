@@ -6,6 +6,7 @@
 #include "gdi/handles.h"
 #include "gdi/engine/reference_paths.h"
 #include "gdi/engine/region.h"
+#include "gdi/engine/region_ops.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -267,19 +268,8 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
         return ERROR;
     }
     Rgn result;
-    switch (iMode) {
-    case RGN_AND: pixman_region32_intersect(result.get(), a->get(), b->get()); break;
-    case RGN_OR: pixman_region32_union(result.get(), a->get(), b->get()); break;
-    case RGN_XOR: {
-        Rgn onlyA, onlyB;
-        pixman_region32_subtract(onlyA.get(), a->get(), b->get());
-        pixman_region32_subtract(onlyB.get(), b->get(), a->get());
-        pixman_region32_union(result.get(), onlyA.get(), onlyB.get());
-        break;
-    }
-    case RGN_DIFF: pixman_region32_subtract(result.get(), a->get(), b->get()); break;
-    default: result = *a; break;
-    }
+    if (iMode == RGN_COPY) SwapRgn(result, *a);
+    else CombineRegions(*a, *b, iMode, result);
     int kind = result.kind();
     {
         std::lock_guard<SpinLock> lock(dst->lock);
