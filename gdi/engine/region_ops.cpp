@@ -296,25 +296,40 @@ bool OneBoxABand(const Box *r, int n) {
 
 // The difference of two regions of one box a band: the same bands, in the same order and
 // folded the same way, as the general sweep, with each band's cut worked out directly (what
-// lies left and right of the subtrahend's span) in place of walking box lists.
+// lies left and right of the subtrahend's span) and the band above kept in registers, so
+// that deciding whether to fold is one test: the branches the general sweep takes on every
+// box are what bound it on shapes of thousands of short bands.
 bool DiffOneBoxBands(const Box *r1, const Box *end1, const Box *r2, const Box *end2, Rgn &out) {
     BoxSink sink(static_cast<size_t>(2 * std::max(end1 - r1, end2 - r2)));
     if (!sink.ok()) return false;
-    size_t previous = 0;
-    // Writes the band [top, bottom) of the minuend `m` less the span [cutL, cutR) and folds it
-    // into the band above when it repeats its columns (a band of one or two boxes).
+    // The last band written: where it starts, its boxes (none after an empty band, which
+    // nothing folds into) and its bottom.
+    size_t above = 0, aboveCount = 0;
+    int32_t aboveBottom = 0, aboveL0 = 0, aboveR0 = 0, aboveL1 = 0, aboveR1 = 0;
+    // Writes the rows [top, bottom) of the minuend `m` less the span [cutL, cutR).
     auto emit = [&](const Box &m, int32_t cutL, int32_t cutR, int32_t top, int32_t bottom) {
         if (!sink.room(2)) return;
-        const size_t current = sink.size();
-        Box *w = sink.end();
         const int32_t leftEnd = std::min(m.x2, cutL), rightStart = std::max(m.x1, cutR);
-        size_t n = 0;
-        w[n] = Box{m.x1, top, leftEnd, bottom};
-        n += m.x1 < leftEnd;
-        w[n] = Box{rightStart, top, m.x2, bottom};
-        n += rightStart < m.x2;
-        sink.grow(n);
-        previous = sink.coalesce(previous, current);
+        const bool hasLeft = m.x1 < leftEnd, hasRight = rightStart < m.x2;
+        const size_t count = size_t{hasLeft} + size_t{hasRight};
+        // The first box is the left part when there is one, else the right part.
+        const int32_t l0 = hasLeft ? m.x1 : rightStart, r0 = hasLeft ? leftEnd : m.x2;
+        const bool folds = (count == aboveCount) & (count != 0) & (aboveBottom == top) & (l0 == aboveL0) &
+                           (r0 == aboveR0) & ((count < 2) | ((rightStart == aboveL1) & (m.x2 == aboveR1)));
+        if (folds) {
+            Box *b = sink.boxes() + above;
+            for (size_t i = 0; i < count; i++) b[i].y2 = bottom;
+            aboveBottom = bottom;
+            return;
+        }
+        Box *w = sink.end();
+        w[0] = Box{l0, top, r0, bottom};
+        w[1] = Box{rightStart, top, m.x2, bottom};
+        above = sink.size();
+        sink.grow(count);
+        aboveCount = count;
+        aboveBottom = bottom;
+        aboveL0 = l0, aboveR0 = r0, aboveL1 = rightStart, aboveR1 = m.x2;
     };
     // A subtrahend span that cuts nothing.
     constexpr int32_t kNoCut = INT32_MIN;
