@@ -209,12 +209,17 @@ bool EllipticShape(int x1, int y1, int x2, int y2, Rgn &out) {
     int64_t top = std::min(y1, y2), bottom = int64_t{std::max(y1, y2)} - 1;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
-    std::vector<EllipseBand> bands;
-    if (!EllipseBands(left, top, right - left, bottom - top, bands)) return false;
+    // The bands are copied into the region: their list is kept from call to call on each
+    // thread, as the reveals make an ellipse of a thousand bands or more every step, unless
+    // a very large one left it holding megabytes.
+    constexpr size_t kKeptBands = size_t{1} << 16;
+    thread_local std::vector<EllipseBand> bands;
+    const bool made = EllipseBands(left, top, right - left, bottom - top, bands);
     // A zero-width box at the very left edge of the coordinate range would come out one
     // pixel past it: what lies outside the 32-bit plane is cut off.
-    if (!AdoptEllipseBands(bands, out)) RgnFromBands(bands, out);
-    return true;
+    if (made && !AdoptEllipseBands(bands, out)) RgnFromBands(bands, out);
+    if (bands.capacity() > kKeptBands) std::vector<EllipseBand>().swap(bands);
+    return made;
 }
 
 }  // namespace
