@@ -16,13 +16,12 @@ void DrawableArea(const Dc &dc, const RECT &rc, Rgn &out) {
     }
     RECT box{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, bmp->width),
              std::min<LONG>(rc.bottom, bmp->height)};
-    if (!dc.st.clip) {
-        out.reset(box);
-        return;
+    out.reset(box);
+    if (dc.st.clip) {
+        Rgn cut;
+        IntersectWithBox(*dc.st.clip, pixman_box32_t{box.left, box.top, box.right, box.bottom}, cut);
+        SwapRgn(out, cut);
     }
-    Rgn cut;
-    IntersectWithBox(*dc.st.clip, pixman_box32_t{box.left, box.top, box.right, box.bottom}, cut);
-    SwapRgn(out, cut);
 }
 
 Area::Area(const Dc &dc, const RECT &rc) {
