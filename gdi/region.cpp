@@ -131,6 +131,14 @@ void RgnFromBands(const std::vector<EllipseBand> &bands, Rgn &out) {
 // do. A box the wrap would cut in two (one edge wrapping, the other not) is dropped.
 void OffsetRgnWrapped(Rgn &rgn, int32_t dx, int32_t dy) {
     if (dx == 0 && dy == 0) return;
+    const pixman_box32_t &e = rgn.get()->extents;
+    auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (!ReferencePaths() && pixman_region32_not_empty(rgn.get()) && fits(int64_t{e.x1} + dx) &&
+        fits(int64_t{e.x2} + dx) && fits(int64_t{e.y1} + dy) && fits(int64_t{e.y2} + dy)) {
+        // Nothing wraps: every box keeps its place in the bands, moved where it lies.
+        pixman_region32_translate(rgn.get(), dx, dy);
+        return;
+    }
     auto wrap = [](int32_t v, int32_t d) {
         return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
     };

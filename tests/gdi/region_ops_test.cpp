@@ -10,6 +10,7 @@
 #include "gdi/engine/region.h"
 #include "gdi/engine/region_ops.h"
 
+#include <climits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -206,7 +207,8 @@ TEST(RegionOps, AThinEllipseCutToAFewRowsIsPixmansAnswer) {
     EXPECT_EQ(got.kind(), SIMPLEREGION);
 }
 
-// Region calls made with the reference paths on and off give the same answers.
+// Region calls made with the reference paths on and off give the same answers: combining,
+// moving (wrapping at the 32-bit edge too), and asking about the results.
 struct Answers {
     std::vector<int> kinds;
     std::vector<RECT> boxes;
@@ -227,6 +229,12 @@ Answers AskRegionCalls(uint32_t seed) {
         out.kinds.push_back(GetRgnBox(a, &box));
         out.boxes.push_back(box);
         for (int p = 0; p < 20; p++) out.inside.push_back(PtInRegion(a, pick(-50, 300), pick(-50, 300)));
+        // Moves that stay inside the 32-bit plane and ones that wrap some boxes around it.
+        const int far = pick(0, 3) == 0 ? INT32_MAX - pick(0, 400) : pick(-300, 300);
+        out.kinds.push_back(OffsetRgn(a, far, pick(-300, 300)));
+        out.kinds.push_back(GetRgnBox(a, &box));
+        out.boxes.push_back(box);
+        out.kinds.push_back(OffsetRgn(a, -far, pick(-300, 300)));
         HRGN c = CreateRectRgn(0, 0, 0, 0);
         out.kinds.push_back(CombineRgn(c, b, a, RGN_XOR));
         out.inside.push_back(EqualRgn(a, c));
