@@ -111,7 +111,8 @@ constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32
 
 // A box copied unchanged between colour bitmaps, row pointers stepped rather than
 // recomputed, as small copies spend more on the walk than on the pixels.
-void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY, bool backwards) {
+[[gnu::always_inline]] inline void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY,
+                                           bool backwards) {
     const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
     const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(width) * 4;
     // Whole rows of bitmaps stored without padding, a pitch apart in both: one block of
@@ -174,13 +175,6 @@ void CopyShortBoxes(Bitmap &dst, const pixman_box32_t *boxes, int count, const B
     // reads: the boxes this far ahead are asked for while the current one is copied.
     constexpr int kBoxesAhead = 8;
     for (int k = 0; k < count; k++) {
-        if (k + kBoxesAhead < count) {
-            const pixman_box32_t &next = boxes[k + kBoxesAhead];
-            __builtin_prefetch(src.row32(next.y1 + offY) + next.x1 + offX, 0);
-            __builtin_prefetch(src.row32(next.y1 + offY) + next.x2 - 1 + offX, 0);
-            __builtin_prefetch(dst.row32(next.y1) + next.x1, 1);
-            __builtin_prefetch(dst.row32(next.y1) + next.x2 - 1, 1);
-        }
         const pixman_box32_t &b = boxes[k];
         const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
         const size_t bytes = static_cast<size_t>(width) * 4;
@@ -188,6 +182,13 @@ void CopyShortBoxes(Bitmap &dst, const pixman_box32_t *boxes, int count, const B
             dst.pitch == -static_cast<ptrdiff_t>(bytes)) {
             CopyBox(dst, src, b, offX, offY, false);
             continue;
+        }
+        if (k + kBoxesAhead < count) {
+            const pixman_box32_t &next = boxes[k + kBoxesAhead];
+            __builtin_prefetch(src.row32(next.y1 + offY) + next.x1 + offX, 0);
+            __builtin_prefetch(src.row32(next.y1 + offY) + next.x2 - 1 + offX, 0);
+            __builtin_prefetch(dst.row32(next.y1) + next.x1, 1);
+            __builtin_prefetch(dst.row32(next.y1) + next.x2 - 1, 1);
         }
         uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(b.y1) + b.x1);
         const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(b.y1 + offY) + b.x1 + offX);
