@@ -5,6 +5,7 @@
 #include "gdi/handles.h"
 #include "gdi/engine/raster/raster.h"
 #include "gdi/engine/region.h"
+#include "gdi/engine/region_ops.h"
 
 using namespace zefx::gdi;
 
@@ -37,18 +38,11 @@ int CombineClip(Dc &dc, const RECT &bounds, Rgn &rgn, int mode) {
     if (mode == RGN_COPY || (mode == RGN_AND && !dc.st.clip)) {
         SwapRgn(result, rgn);  // and-ing with no clip keeps the region as given, even past the surface
     } else {
-        Rgn current = dc.st.clip ? *dc.st.clip : Rgn(bounds);
-        switch (mode) {
-        case RGN_AND: pixman_region32_intersect(result.get(), current.get(), rgn.mut()); break;
-        case RGN_OR: pixman_region32_union(result.get(), current.get(), rgn.mut()); break;
-        case RGN_XOR: {
-            Rgn onlyClip, onlyRgn;
-            pixman_region32_subtract(onlyClip.get(), current.get(), rgn.mut());
-            pixman_region32_subtract(onlyRgn.get(), rgn.mut(), current.get());
-            pixman_region32_union(result.get(), onlyClip.get(), onlyRgn.get());
-            break;
-        }
-        default: pixman_region32_subtract(result.get(), current.get(), rgn.mut()); break;
+        if (dc.st.clip) {
+            CombineRegions(*dc.st.clip, rgn, mode, result);
+        } else {
+            const Rgn whole(bounds);
+            CombineRegions(whole, rgn, mode, result);
         }
     }
     if (!dc.st.clip) dc.st.clip.emplace();
@@ -100,8 +94,13 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
     }
     RECT screen = ScreenOf(hdc, *dc);
     DcLock lock(*dc);
-    Rgn visible(Bounds(*dc, screen));
-    if (dc->st.clip) pixman_region32_intersect(visible.get(), visible.get(), dc->st.clip->mut());
+    const RECT bounds = Bounds(*dc, screen);
+    Rgn visible(bounds);
+    if (dc->st.clip) {
+        Rgn cut;
+        IntersectWithBox(*dc->st.clip, pixman_box32_t{bounds.left, bounds.top, bounds.right, bounds.bottom}, cut);
+        SwapRgn(visible, cut);
+    }
     *lprect = visible.extents();
     return visible.kind();
 }

@@ -4,7 +4,9 @@
 #include "gdi/engine/figure.h"
 #include "gdi/handles.h"
 #include "gdi/engine/raster/raster.h"
+#include "gdi/engine/reference_paths.h"
 #include "gdi/engine/region.h"
+#include "gdi/engine/region_ops.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +22,17 @@ namespace {
 void FillThrough(Dc &dc, const Rgn &shape, const Pattern &pat) {
     Rgn area;
     DrawableArea(dc, shape.extents(), area);
-    pixman_region32_intersect(area.get(), area.get(), shape.mut());
+    const pixman_box32_t &reach = area.get()->extents, &whole = shape.get()->extents;
+    const bool cutsShape = area.get()->data == nullptr && (reach.x1 > whole.x1 || reach.y1 > whole.y1 ||
+                                                           reach.x2 < whole.x2 || reach.y2 < whole.y2);
+    if (cutsShape && !ReferencePaths()) {
+        // A shape reaching past the surface: only its bands crossing the surface are read.
+        Rgn cut;
+        IntersectWithBox(shape, reach, cut);
+        SwapRgn(area, cut);
+    } else {
+        pixman_region32_intersect(area.get(), area.get(), shape.mut());
+    }
     FillArea(dc, area, pat, Rop2ToRop3(dc.st.rop2));
 }
 

@@ -6,6 +6,7 @@
 #include "gdi/handles.h"
 #include "gdi/engine/reference_paths.h"
 #include "gdi/engine/region.h"
+#include "gdi/engine/region_ops.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -130,6 +131,14 @@ void RgnFromBands(const std::vector<EllipseBand> &bands, Rgn &out) {
 // do. A box the wrap would cut in two (one edge wrapping, the other not) is dropped.
 void OffsetRgnWrapped(Rgn &rgn, int32_t dx, int32_t dy) {
     if (dx == 0 && dy == 0) return;
+    const pixman_box32_t &e = rgn.get()->extents;
+    auto fits = [](int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    if (!ReferencePaths() && pixman_region32_not_empty(rgn.get()) && fits(int64_t{e.x1} + dx) &&
+        fits(int64_t{e.x2} + dx) && fits(int64_t{e.y1} + dy) && fits(int64_t{e.y2} + dy)) {
+        // Nothing wraps: every box keeps its place in the bands, moved where it lies.
+        pixman_region32_translate(rgn.get(), dx, dy);
+        return;
+    }
     auto wrap = [](int32_t v, int32_t d) {
         return static_cast<int32_t>(static_cast<uint32_t>(v) + static_cast<uint32_t>(d));
     };
@@ -208,12 +217,17 @@ bool EllipticShape(int x1, int y1, int x2, int y2, Rgn &out) {
     int64_t top = std::min(y1, y2), bottom = int64_t{std::max(y1, y2)} - 1;
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
-    std::vector<EllipseBand> bands;
-    if (!EllipseBands(left, top, right - left, bottom - top, bands)) return false;
+    // The bands are copied into the region: their list is kept from call to call on each
+    // thread, as the reveals make an ellipse of a thousand bands or more every step, unless
+    // a very large one left it holding megabytes.
+    constexpr size_t kKeptBands = size_t{1} << 16;
+    thread_local std::vector<EllipseBand> bands;
+    const bool made = EllipseBands(left, top, right - left, bottom - top, bands);
     // A zero-width box at the very left edge of the coordinate range would come out one
     // pixel past it: what lies outside the 32-bit plane is cut off.
-    if (!AdoptEllipseBands(bands, out)) RgnFromBands(bands, out);
-    return true;
+    if (made && !AdoptEllipseBands(bands, out)) RgnFromBands(bands, out);
+    if (bands.capacity() > kKeptBands) std::vector<EllipseBand>().swap(bands);
+    return made;
 }
 
 }  // namespace
@@ -267,19 +281,8 @@ int WINAPI CombineRgn(HRGN hrgnDst, HRGN hrgnSrc1, HRGN hrgnSrc2, int iMode) {
         return ERROR;
     }
     Rgn result;
-    switch (iMode) {
-    case RGN_AND: pixman_region32_intersect(result.get(), a->get(), b->get()); break;
-    case RGN_OR: pixman_region32_union(result.get(), a->get(), b->get()); break;
-    case RGN_XOR: {
-        Rgn onlyA, onlyB;
-        pixman_region32_subtract(onlyA.get(), a->get(), b->get());
-        pixman_region32_subtract(onlyB.get(), b->get(), a->get());
-        pixman_region32_union(result.get(), onlyA.get(), onlyB.get());
-        break;
-    }
-    case RGN_DIFF: pixman_region32_subtract(result.get(), a->get(), b->get()); break;
-    default: result = *a; break;
-    }
+    if (iMode == RGN_COPY) SwapRgn(result, *a);
+    else CombineRegions(*a, *b, iMode, result);
     int kind = result.kind();
     {
         std::lock_guard<SpinLock> lock(dst->lock);

@@ -1,6 +1,9 @@
 // Where a drawing operation may land: the rectangle asked for, the surface's bounds and its
 // clip region.
 #include "gdi/engine/raster/raster.h"
+#include "gdi/engine/reference_paths.h"
+#include "gdi/engine/region.h"
+#include "gdi/engine/region_ops.h"
 
 namespace zefx::gdi {
 
@@ -14,7 +17,11 @@ void DrawableArea(const Dc &dc, const RECT &rc, Rgn &out) {
     RECT box{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, bmp->width),
              std::min<LONG>(rc.bottom, bmp->height)};
     out.reset(box);
-    if (dc.st.clip) pixman_region32_intersect(out.get(), out.get(), dc.st.clip->mut());
+    if (dc.st.clip) {
+        Rgn cut;
+        IntersectWithBox(*dc.st.clip, pixman_box32_t{box.left, box.top, box.right, box.bottom}, cut);
+        SwapRgn(out, cut);
+    }
 }
 
 Area::Area(const Dc &dc, const RECT &rc) {
@@ -23,8 +30,16 @@ Area::Area(const Dc &dc, const RECT &rc) {
     RECT box{std::max<LONG>(rc.left, 0), std::max<LONG>(rc.top, 0), std::min<LONG>(rc.right, bmp->width),
              std::min<LONG>(rc.bottom, bmp->height)};
     if (dc.st.clip && pixman_region32_n_rects(dc.st.clip->mut()) > 1) {
-        rgn_.emplace(box);
-        pixman_region32_intersect(rgn_->get(), rgn_->get(), dc.st.clip->mut());
+        const pixman_box32_t cut{box.left, box.top, box.right, box.bottom};
+        const pixman_box32_t &reach = dc.st.clip->get()->extents;
+        // A clip inside the rectangle is the area as it is: its boxes are read in place.
+        if (!ReferencePaths() && cut.x1 <= reach.x1 && cut.y1 <= reach.y1 && cut.x2 >= reach.x2 && cut.y2 >= reach.y2) {
+            clip_ = &*dc.st.clip;
+            count_ = pixman_region32_n_rects(clip_->mut());
+            return;
+        }
+        rgn_.emplace();
+        IntersectWithBox(*dc.st.clip, cut, *rgn_);
         count_ = pixman_region32_n_rects(rgn_->get());
         return;
     }
@@ -39,12 +54,14 @@ Area::Area(const Dc &dc, const RECT &rc) {
 }
 
 const pixman_box32_t *Area::boxes(int &count) const {
+    if (clip_) return pixman_region32_rectangles(clip_->mut(), &count);
     if (rgn_) return pixman_region32_rectangles(rgn_->mut(), &count);
     count = count_;
     return &box_;
 }
 
 RECT Area::extents() const {
+    if (clip_) return clip_->extents();
     if (rgn_) return rgn_->extents();
     return count_ ? RECT{box_.x1, box_.y1, box_.x2, box_.y2} : RECT{0, 0, 0, 0};
 }

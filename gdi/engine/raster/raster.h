@@ -129,6 +129,7 @@ public:
 private:
     pixman_box32_t box_{};
     std::optional<Rgn> rgn_;
+    const Rgn *clip_ = nullptr;  // the surface's clip, read in place when the rectangle holds it
     int count_ = 0;
 };
 

@@ -139,8 +139,8 @@ bool Overlap(const uint8_t *a, const uint8_t *b, size_t n) { return a < b + n &&
 // A box copied unchanged between colour bitmaps, row pointers stepped rather than
 // recomputed, as small copies spend more on the walk than on the pixels. `streaming`: the
 // call is too large for the cache, and two surfaces' rows are written around it.
-void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY, bool backwards,
-             bool streaming) {
+[[gnu::always_inline]] inline void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX,
+                                           int32_t offY, bool backwards, bool streaming) {
     const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
     const ptrdiff_t rowBytes = static_cast<ptrdiff_t>(width) * 4;
     // Whole rows of bitmaps stored without padding, a pitch apart in both: one block of
@@ -186,15 +186,70 @@ bool WalkBackwards(const Bitmap &dst, const Bitmap &src, int32_t offX, int32_t o
     return &dst == &src && (offY < 0 || (offY == 0 && offX < 0));
 }
 
+// A row of `bytes` (at least K, at most 2K) as two moves of K bytes, the second ending where
+// the row ends: one way for every width of a class, where a jump on the exact width costs
+// more than the pixels for boxes whose widths change from box to box.
+template <size_t K>
+void CopyRowAsPair(uint8_t *__restrict d, const uint8_t *__restrict s, size_t bytes) {
+    uint8_t head[K], tail[K];
+    std::memcpy(head, s, K);
+    std::memcpy(tail, s + bytes - K, K);
+    std::memcpy(d, head, K);
+    std::memcpy(d + bytes - K, tail, K);
+}
+
+template <size_t K>
+void CopyRowsAsPairs(uint8_t *d, const uint8_t *s, ptrdiff_t dstPitch, ptrdiff_t srcPitch, int32_t rows,
+                     size_t bytes) {
+    for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch) CopyRowAsPair<K>(d, s, bytes);
+}
+
+// The boxes of a clip cut from curves (the crescents between two ellipses: thousands of
+// boxes a few pixels wide and a few rows high) copied between two bitmaps. Taller or wider
+// boxes, and whole rows, go as CopyBox takes them.
+void CopyShortBoxes(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
+                    int32_t offY, bool streaming) {
+    // Each box lies on rows of its own, so the processor cannot guess where the next one
+    // reads: the boxes this far ahead are asked for while the current one is copied.
+    constexpr int kBoxesAhead = 8;
+    for (int k = 0; k < count; k++) {
+        const pixman_box32_t &b = boxes[k];
+        const int32_t width = b.x2 - b.x1, rows = b.y2 - b.y1;
+        const size_t bytes = static_cast<size_t>(width) * 4;
+        if (width > kNarrowMax || rows > kPrefetchRows || dst.pitch == static_cast<ptrdiff_t>(bytes) ||
+            dst.pitch == -static_cast<ptrdiff_t>(bytes)) {
+            CopyBox(dst, src, b, offX, offY, false, streaming);
+            continue;
+        }
+        if (k + kBoxesAhead < count) {
+            const pixman_box32_t &next = boxes[k + kBoxesAhead];
+            __builtin_prefetch(src.row32(next.y1 + offY) + next.x1 + offX, 0);
+            __builtin_prefetch(src.row32(next.y1 + offY) + next.x2 - 1 + offX, 0);
+            __builtin_prefetch(dst.row32(next.y1) + next.x1, 1);
+            __builtin_prefetch(dst.row32(next.y1) + next.x2 - 1, 1);
+        }
+        uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(b.y1) + b.x1);
+        const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(b.y1 + offY) + b.x1 + offX);
+        if (bytes >= 32) CopyRowsAsPairs<32>(d, s, dst.pitch, src.pitch, rows, bytes);
+        else if (bytes >= 16) CopyRowsAsPairs<16>(d, s, dst.pitch, src.pitch, rows, bytes);
+        else if (bytes >= 8) CopyRowsAsPairs<8>(d, s, dst.pitch, src.pitch, rows, bytes);
+        else CopyRowsAsPairs<4>(d, s, dst.pitch, src.pitch, rows, bytes);
+    }
+}
+
 // The plain copy between colour bitmaps, kept apart from the combining walk so that a small
 // copy pays for none of that walk's row buffers. Streaming is for two distinct surfaces only:
 // within one, the rows written are read again by the same call.
 void CopyBoxesPlain(Bitmap &dst, const pixman_box32_t *boxes, int count, const Bitmap &src, int32_t offX,
                     int32_t offY, bool streaming) {
-    bool backwards = WalkBackwards(dst, src, offX, offY);
     streaming = streaming && &dst != &src;
-    for (int k = 0; k < count; k++)
-        CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards, streaming);
+    if (&dst != &src && !ReferencePaths()) {
+        CopyShortBoxes(dst, boxes, count, src, offX, offY, streaming);
+    } else {
+        bool backwards = WalkBackwards(dst, src, offX, offY);
+        for (int k = 0; k < count; k++)
+            CopyBox(dst, src, boxes[backwards ? count - 1 - k : k], offX, offY, backwards, streaming);
+    }
     if (streaming) StreamFence();
 }
 
