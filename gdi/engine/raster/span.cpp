@@ -111,6 +111,27 @@ constexpr auto MakeNarrowCopies(std::integer_sequence<int32_t, N...>) {
 constexpr int32_t kNarrowMax = 16;
 constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32_t, kNarrowMax>{});
 
+// Which way this thread copies its next narrow box whose order is free. A column of a
+// 1920-pixel 32-bpp frame has rows 7,680 bytes apart, a stride that maps onto an eighth of
+// the L2's sets: its 1,080 lines overflow them, so a column copied top to bottom has evicted
+// its own first lines by the end, and the next column (which shares every line with it)
+// would miss on all of them in the same order. Started where the last one ended, it finds
+// the lines most recently used still cached.
+thread_local bool tNarrowFromBottom = false;
+
+bool NextNarrowFromBottom() {
+    tNarrowFromBottom = !tNarrowFromBottom;
+    return tNarrowFromBottom;
+}
+
+// Whether a narrow box may be copied in either row order: between two bitmaps, or within
+// one where the pixels read and the pixels written are apart.
+bool NarrowOrderFree(const Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY) {
+    if (&dst != &src) return true;
+    const int64_t width = int64_t{b.x2} - b.x1, rows = int64_t{b.y2} - b.y1;
+    return offX >= width || -int64_t{offX} >= width || offY >= rows || -int64_t{offY} >= rows;
+}
+
 // Rows of one bitmap moved sideways, where the box and the move together span the whole
 // pitch (a scroll of a whole unpadded surface): the box's rows lie end to end in memory, a
 // few pixels apart, and one block move does them all, faster than a move for each row. The
@@ -156,19 +177,21 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
             std::memmove(d, s, bytes);
         return;
     }
-    int32_t first = backwards ? b.y2 - 1 : b.y1;
-    ptrdiff_t dstPitch = backwards ? -dst.pitch : dst.pitch, srcPitch = backwards ? -src.pitch : src.pitch;
+    // Rows of one bitmap overlap only when the copy stays on the same rows.
+    const bool rowsApart = &dst != &src || offY != 0;
+    const bool narrow = rowsApart && width <= kNarrowMax;
+    const bool fromBottom = narrow && NarrowOrderFree(dst, src, b, offX, offY) ? NextNarrowFromBottom() : backwards;
+    int32_t first = fromBottom ? b.y2 - 1 : b.y1;
+    ptrdiff_t dstPitch = fromBottom ? -dst.pitch : dst.pitch, srcPitch = fromBottom ? -src.pitch : src.pitch;
     uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(first) + b.x1);
     const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(first + offY) + b.x1 + offX);
-    // Rows of one bitmap overlap only when the copy stays on the same rows.
-    bool rowsApart = &dst != &src || offY != 0;
     if (!rowsApart) {
         if (MoveSidewaysAsOneBlock(dst, b, offX)) return;
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
             std::memmove(d, s, static_cast<size_t>(rowBytes));
         return;
     }
-    if (width <= kNarrowMax) {
+    if (narrow) {
         kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
         return;
     }
