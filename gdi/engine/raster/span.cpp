@@ -22,15 +22,11 @@ namespace {
 constexpr int32_t kChunk = 512;  // pixels per pass: the row buffers live on the stack
 
 // A colour surface filled with one word: the common case of PatBlt, FillRect and frames.
+// Rows go through the same store as the figure fills (word_fill.h).
 void FillSolid(Bitmap &bmp, const pixman_box32_t &b, uint32_t word) {
     word &= 0x00FFFFFF;
-    // The bounds in locals: read through the box, every store into the row might change
-    // them, and the loop would neither unroll nor vectorise.
-    const int32_t x1 = b.x1, x2 = b.x2, y2 = b.y2;
-    for (int32_t y = b.y1; y < y2; y++) {
-        uint32_t *row = bmp.row32(y);
-        for (int32_t x = x1; x < x2; x++) row[x] = word;
-    }
+    const auto n = static_cast<size_t>(b.x2 - b.x1);
+    for (int32_t y = b.y1; y < b.y2; y++) StoreWords(bmp.row32(y) + b.x1, n, word);
 }
 
 // One run of at most kChunk pixels of row y: the pattern fetched (when the operation reads
