@@ -107,6 +107,25 @@ void ColumnLoopAlternating(benchmark::State &state) {
     state.counters["pixels"] = kH;
 }
 
+// One column copied again and again, top to bottom every time or in alternating row order:
+// with every line already fetched once, what is left is the cache level each order finds
+// them in (the third level, or the second).
+template <bool Alternate>
+void SameColumnLoop(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    constexpr int x = 960;
+    bool up = false;
+    for (auto _ : state) {
+        if (Alternate && up)
+            for (int y = kH - 1; y >= 0; y--) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        else
+            for (int y = 0; y < kH; y++) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        benchmark::ClobberMemory();
+        up = !up;
+    }
+    state.counters["pixels"] = kH;
+}
+
 // Bare loops over 8-pixel strips, every other one across the frame and then the ones between
 // (as SrcCopyStrips8), top to bottom every time or in alternating row order.
 template <bool Alternate>
@@ -216,6 +235,8 @@ BENCHMARK(ScrollSideways1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyColumn);
 BENCHMARK(ColumnLoop);
 BENCHMARK(ColumnLoopAlternating);
+BENCHMARK(SameColumnLoop<false>);
+BENCHMARK(SameColumnLoop<true>);
 BENCHMARK(Strips8Loop<false>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Strips8Loop<true>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdjacentStrips8Loop<false>);
