@@ -25,7 +25,8 @@ using zefx::test::FirstDifference;
 using zefx::test::LeakGuard;
 using zefx::test::StateScope;
 
-constexpr int kW = 61, kH = 83;
+// Tall enough for boxes past the height from which the order alternates.
+constexpr int kW = 61, kH = 150;
 
 struct Move {
     const char *name;
@@ -35,17 +36,18 @@ struct Move {
 
 constexpr Move kMoves[] = {
     {"one column between surfaces", 5, 0, 1, kH, 5, 0, false},
-    {"a strip between surfaces, shifted", 10, 3, 8, 70, 2, 9, false},
-    {"the widest narrow box, off the top edge", 40, -6, 16, 90, 41, -1, false},
-    {"one wider than narrow", 20, 2, 17, 60, 3, 5, false},
+    {"a strip between surfaces, shifted", 10, 3, 8, 130, 2, 9, false},
+    {"the widest narrow box, off the top edge", 40, -6, 16, 160, 41, -1, false},
+    {"one wider than narrow", 20, 2, 17, 120, 3, 5, false},
+    {"a short strip between surfaces", 12, 20, 8, 8, 30, 60, false},
     {"a strip onto itself, beside", 30, 0, 8, kH, 20, 0, true},
-    {"a strip onto itself, just beside", 30, 4, 8, 60, 38, 10, true},
-    {"a strip onto itself, below, rows apart", 12, 40, 5, 30, 12, 5, true},
-    {"a column onto itself, one row down", 7, 1, 1, 70, 7, 0, true},
-    {"a column onto itself, one row up", 7, 0, 1, 70, 7, 1, true},
-    {"a strip onto itself, down and sideways", 9, 5, 8, 60, 4, 2, true},
-    {"a strip onto itself, up and sideways", 4, 2, 8, 60, 11, 9, true},
-    {"a strip onto itself, overlapping by one row", 3, 29, 6, 30, 5, 0, true},
+    {"a strip onto itself, just beside", 30, 4, 8, 120, 38, 10, true},
+    {"a strip onto itself, below, rows apart", 12, 75, 5, 70, 12, 5, true},
+    {"a column onto itself, one row down", 7, 1, 1, 140, 7, 0, true},
+    {"a column onto itself, one row up", 7, 0, 1, 140, 7, 1, true},
+    {"a strip onto itself, down and sideways", 9, 5, 8, 130, 4, 2, true},
+    {"a strip onto itself, up and sideways", 4, 2, 8, 130, 11, 9, true},
+    {"a strip onto itself, overlapping by one row", 3, 69, 6, 70, 5, 0, true},
 };
 
 // The pixels left by `move` drawn `times` times, each time one pixel further right.

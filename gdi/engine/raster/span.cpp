@@ -115,6 +115,10 @@ constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32
 // the lines most recently used still cached.
 thread_local bool tNarrowFromBottom = false;
 
+// Short boxes keep the walk's own order: their lines fit the sets in either order, and
+// turning the walk at every 8 x 8 block cost the block wipe 2004 a third more at step 8.
+constexpr int32_t kAlternateFromRows = 64;
+
 bool NextNarrowFromBottom() {
     tNarrowFromBottom = !tNarrowFromBottom;
     return tNarrowFromBottom;
@@ -173,21 +177,27 @@ void CopyBox(Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t of
             std::memmove(d, s, bytes);
         return;
     }
-    // Rows of one bitmap overlap only when the copy stays on the same rows.
-    const bool rowsApart = &dst != &src || offY != 0;
-    const bool narrow = rowsApart && width <= kNarrowMax;
-    const bool fromBottom = narrow && NarrowOrderFree(dst, src, b, offX, offY) ? NextNarrowFromBottom() : backwards;
-    int32_t first = fromBottom ? b.y2 - 1 : b.y1;
-    ptrdiff_t dstPitch = fromBottom ? -dst.pitch : dst.pitch, srcPitch = fromBottom ? -src.pitch : src.pitch;
+    int32_t first = backwards ? b.y2 - 1 : b.y1;
+    ptrdiff_t dstPitch = backwards ? -dst.pitch : dst.pitch, srcPitch = backwards ? -src.pitch : src.pitch;
     uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(first) + b.x1);
     const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(first + offY) + b.x1 + offX);
+    // Rows of one bitmap overlap only when the copy stays on the same rows.
+    const bool rowsApart = &dst != &src || offY != 0;
     if (!rowsApart) {
         if (MoveSidewaysAsOneBlock(dst, b, offX)) return;
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
             std::memmove(d, s, static_cast<size_t>(rowBytes));
         return;
     }
-    if (narrow) {
+    if (width <= kNarrowMax) {
+        if (rows >= kAlternateFromRows && NarrowOrderFree(dst, src, b, offX, offY) &&
+            NextNarrowFromBottom() != backwards) {
+            // From the other end: the last row first, the pitches turned round.
+            d += (rows - 1) * dstPitch;
+            s += (rows - 1) * srcPitch;
+            dstPitch = -dstPitch;
+            srcPitch = -srcPitch;
+        }
         kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
         return;
     }
