@@ -116,7 +116,7 @@ constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32
 thread_local bool tNarrowFromBottom = false;
 
 // Short boxes keep the walk's own order: their lines fit the sets in either order, and
-// turning the walk at every 8 x 8 block cost the block wipe 2004 a third more at step 8.
+// turning the walk at every 8 x 8 block made the block wipe 2004 at step 8 about 40% slower.
 constexpr int32_t kAlternateFromRows = 64;
 
 bool NextNarrowFromBottom() {
