@@ -87,6 +87,84 @@ void ColumnLoop(benchmark::State &state) {
     state.counters["pixels"] = kH;
 }
 
+// The column walk again, each column copied in the other row order from the one before:
+// a column's 1,080 lines fill the few cache sets a 7,680-byte stride maps to, so a walk
+// that always starts at the top finds its first lines evicted by its own last ones, while
+// one that starts where the last column ended finds them still cached.
+void ColumnLoopAlternating(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    int x = 0;
+    bool up = false;
+    for (auto _ : state) {
+        if (up)
+            for (int y = kH - 1; y >= 0; y--) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        else
+            for (int y = 0; y < kH; y++) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        benchmark::ClobberMemory();
+        up = !up;
+        x = (x + 1) % kW;
+    }
+    state.counters["pixels"] = kH;
+}
+
+// One column copied again and again, top to bottom every time or in alternating row order:
+// with every line already fetched once, what is left is the cache level each order finds
+// them in (the third level, or the second).
+template <bool Alternate>
+void SameColumnLoop(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    constexpr int x = 960;
+    bool up = false;
+    for (auto _ : state) {
+        if (Alternate && up)
+            for (int y = kH - 1; y >= 0; y--) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        else
+            for (int y = 0; y < kH; y++) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        benchmark::ClobberMemory();
+        up = !up;
+    }
+    state.counters["pixels"] = kH;
+}
+
+// Bare loops over 8-pixel strips, every other one across the frame and then the ones between
+// (as SrcCopyStrips8), top to bottom every time or in alternating row order.
+template <bool Alternate>
+void Strips8Loop(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    bool up = false;
+    for (auto _ : state) {
+        for (int first : {0, 8})
+            for (int x = first; x < kW; x += 16) {
+                if (Alternate && up)
+                    for (int y = kH - 1; y >= 0; y--) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
+                else
+                    for (int y = 0; y < kH; y++) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
+                benchmark::ClobberMemory();
+                up = !up;
+            }
+    }
+    state.SetBytesProcessed(state.iterations() * kW * kH * 4);
+}
+
+// Adjacent 8-pixel strips left to right (as a wipe's successive steps copy them): two strips
+// share each cache line.
+template <bool Alternate>
+void AdjacentStrips8Loop(benchmark::State &state) {
+    Surface src(kW, kH), dst(kW, kH);
+    bool up = false;
+    int x = 0;
+    for (auto _ : state) {
+        if (Alternate && up)
+            for (int y = kH - 1; y >= 0; y--) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
+        else
+            for (int y = 0; y < kH; y++) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
+        benchmark::ClobberMemory();
+        up = !up;
+        x = (x + 8) % kW;
+    }
+    state.counters["pixels"] = kH * 8;
+}
+
 // Strips 8 pixels wide and the full height, every other one across the frame and then the
 // ones between, as the interlaced wipes copy them: each row of a strip is a new cache line
 // in both surfaces.
@@ -156,6 +234,13 @@ BENCHMARK(SrcCopy4K)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ScrollSideways1080p)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyColumn);
 BENCHMARK(ColumnLoop);
+BENCHMARK(ColumnLoopAlternating);
+BENCHMARK(SameColumnLoop<false>);
+BENCHMARK(SameColumnLoop<true>);
+BENCHMARK(Strips8Loop<false>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Strips8Loop<true>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AdjacentStrips8Loop<false>);
+BENCHMARK(AdjacentStrips8Loop<true>);
 BENCHMARK(SrcCopyStrips8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyBands8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SrcCopyBlock8);

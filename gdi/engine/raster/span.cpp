@@ -22,15 +22,11 @@ namespace {
 constexpr int32_t kChunk = 512;  // pixels per pass: the row buffers live on the stack
 
 // A colour surface filled with one word: the common case of PatBlt, FillRect and frames.
+// Rows go through the same store as the figure fills (word_fill.h).
 void FillSolid(Bitmap &bmp, const pixman_box32_t &b, uint32_t word) {
     word &= 0x00FFFFFF;
-    // The bounds in locals: read through the box, every store into the row might change
-    // them, and the loop would neither unroll nor vectorise.
-    const int32_t x1 = b.x1, x2 = b.x2, y2 = b.y2;
-    for (int32_t y = b.y1; y < y2; y++) {
-        uint32_t *row = bmp.row32(y);
-        for (int32_t x = x1; x < x2; x++) row[x] = word;
-    }
+    const auto n = static_cast<size_t>(b.x2 - b.x1);
+    for (int32_t y = b.y1; y < b.y2; y++) StoreWords(bmp.row32(y) + b.x1, n, word);
 }
 
 // One run of at most kChunk pixels of row y: the pattern fetched (when the operation reads
@@ -111,6 +107,31 @@ constexpr auto MakeNarrowCopies(std::integer_sequence<int32_t, N...>) {
 constexpr int32_t kNarrowMax = 16;
 constexpr auto kNarrowCopies = MakeNarrowCopies(std::make_integer_sequence<int32_t, kNarrowMax>{});
 
+// Which way this thread copies its next narrow box whose order is free. A column of a
+// 1920-pixel 32-bpp frame has rows 7,680 bytes apart, a stride that maps onto an eighth of
+// the L2's sets: its 1,080 lines overflow them, so a column copied top to bottom has evicted
+// its own first lines by the end, and the next column (which shares every line with it)
+// would miss on all of them in the same order. Started where the last one ended, it finds
+// the lines most recently used still cached.
+thread_local bool tNarrowFromBottom = false;
+
+// Short boxes keep the walk's own order: their lines fit the sets in either order, and
+// turning the walk at every 8 x 8 block made the block wipe 2004 at step 8 about 40% slower.
+constexpr int32_t kAlternateFromRows = 64;
+
+bool NextNarrowFromBottom() {
+    tNarrowFromBottom = !tNarrowFromBottom;
+    return tNarrowFromBottom;
+}
+
+// Whether a narrow box may be copied in either row order: between two bitmaps, or within
+// one where the pixels read and the pixels written are apart.
+bool NarrowOrderFree(const Bitmap &dst, const Bitmap &src, const pixman_box32_t &b, int32_t offX, int32_t offY) {
+    if (&dst != &src) return true;
+    const int64_t width = int64_t{b.x2} - b.x1, rows = int64_t{b.y2} - b.y1;
+    return offX >= width || -int64_t{offX} >= width || offY >= rows || -int64_t{offY} >= rows;
+}
+
 // Rows of one bitmap moved sideways, where the box and the move together span the whole
 // pitch (a scroll of a whole unpadded surface): the box's rows lie end to end in memory, a
 // few pixels apart, and one block move does them all, faster than a move for each row. The
@@ -161,7 +182,7 @@ bool Overlap(const uint8_t *a, const uint8_t *b, size_t n) { return a < b + n &&
     uint8_t *d = reinterpret_cast<uint8_t *>(dst.row32(first) + b.x1);
     const uint8_t *s = reinterpret_cast<const uint8_t *>(src.row32(first + offY) + b.x1 + offX);
     // Rows of one bitmap overlap only when the copy stays on the same rows.
-    bool rowsApart = &dst != &src || offY != 0;
+    const bool rowsApart = &dst != &src || offY != 0;
     if (!rowsApart) {
         if (MoveSidewaysAsOneBlock(dst, b, offX)) return;
         for (int32_t r = 0; r < rows; r++, d += dstPitch, s += srcPitch)
@@ -169,6 +190,14 @@ bool Overlap(const uint8_t *a, const uint8_t *b, size_t n) { return a < b + n &&
         return;
     }
     if (width <= kNarrowMax) {
+        if (rows >= kAlternateFromRows && NarrowOrderFree(dst, src, b, offX, offY) &&
+            NextNarrowFromBottom() != backwards) {
+            // From the other end: the last row first, the pitches turned round.
+            d += (rows - 1) * dstPitch;
+            s += (rows - 1) * srcPitch;
+            dstPitch = -dstPitch;
+            srcPitch = -srcPitch;
+        }
         kNarrowCopies[static_cast<size_t>(width - 1)](d, s, dstPitch, srcPitch, rows);
         return;
     }
