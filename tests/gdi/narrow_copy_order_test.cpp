@@ -17,13 +17,7 @@ namespace {
 
 using zefx::gdi::ReferencePathsBuiltIn;
 using zefx::gdi::ReferencePathsScope;
-using zefx::test::Canvas;
-using zefx::test::Depth;
-using zefx::test::DepthName;
-using zefx::test::DrawState;
-using zefx::test::FirstDifference;
-using zefx::test::LeakGuard;
-using zefx::test::StateScope;
+using namespace zefx::test;
 
 // Tall enough for boxes past the height from which the order alternates.
 constexpr int kW = 61, kH = 150;

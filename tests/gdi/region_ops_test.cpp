@@ -26,7 +26,7 @@ using zefx::gdi::ReferencePathsBuiltIn;
 using zefx::gdi::ReferencePathsScope;
 using zefx::gdi::Rgn;
 using zefx::gdi::RgnFromBands;
-using zefx::test::LeakGuard;
+using namespace zefx::test;
 
 std::string Describe(const Rgn &r) {
     std::ostringstream s;

@@ -15,10 +15,7 @@ namespace {
 
 using zefx::gdi::ReferencePathsBuiltIn;
 using zefx::gdi::ReferencePathsScope;
-using zefx::test::Canvas;
-using zefx::test::Depth;
-using zefx::test::DepthName;
-using zefx::test::LeakGuard;
+using namespace zefx::test;
 
 // A clip of scattered boxes 1 to 20 pixels wide and 1 to 24 rows high, with a ring cut
 // between two ellipses over them.
