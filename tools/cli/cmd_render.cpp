@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 namespace zefx::cli {
 
@@ -211,7 +212,7 @@ int RunRender(const Args &args) {
     ProgressBar bar("rendering " + std::to_string(effect.effect), !quiet && ProgressBar::StderrIsTerminal());
     RenderTimes times;
     RenderInto(
-        sink, fromPicture, toPicture, effect, pacing,
+        sink, std::move(fromPicture), std::move(toPicture), effect, pacing,
         [&](double done) {
             ThrowIfInterrupted();
             bar.Update(done);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zefx::cli {
 
@@ -22,6 +23,11 @@ int64_t CountFrames(const Picture &from, const Picture &to, const EffectArgument
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
                    const Pacing &pacing, const std::function<void(double)> &onProgress, RenderTimes *times) {
+    return RenderInto(sink, Picture(from), Picture(to), args, pacing, onProgress, times);
+}
+
+int64_t RenderInto(FrameSink &sink, Picture &&from, Picture &&to, const EffectArguments &args, const Pacing &pacing,
+                   const std::function<void(double)> &onProgress, RenderTimes *times) {
     using Clock = std::chrono::steady_clock;
     Clock::duration spent{};
     struct Timer {
@@ -29,10 +35,13 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
         Clock::time_point start = Clock::now();
         ~Timer() { total += Clock::now() - start; }
     };
+    const int32_t width = from.width, height = from.height;
     std::vector<uint32_t> fromPixels, toPixels;
     TransitionPtr transition = [&] {
         Timer timer{spent};
-        return MakeTransition(from, to, args, fromPixels, toPixels, "the transition cannot be made");
+        fromPixels = TransitionPixels(std::move(from));
+        toPixels = TransitionPixels(std::move(to));
+        return MakeTransition(width, height, fromPixels, toPixels, args, "the transition cannot be made");
     }();
     struct Report {
         RenderTimes *times;
@@ -53,7 +62,7 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
     FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
     // False only for a frame past the end, which frames 0 and 1 never are.
     auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
-        zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
+        zefx_picture out{width, height, width * 4, writer.Buffer()};
         int32_t result = [&] {
             Timer timer{spent};
             return zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);
