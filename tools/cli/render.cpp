@@ -36,11 +36,12 @@ int64_t RenderInto(FrameSink &sink, Picture &&from, Picture &&to, const EffectAr
         ~Timer() { total += Clock::now() - start; }
     };
     const int32_t width = from.width, height = from.height;
-    std::vector<uint32_t> fromPixels, toPixels;
+    // The transition keeps its own copies: the pictures' pixels go once it is made, before
+    // the count draws, and the frame writer makes its buffers when the frames come.
     TransitionPtr transition = [&] {
         Timer timer{spent};
-        fromPixels = TransitionPixels(std::move(from));
-        toPixels = TransitionPixels(std::move(to));
+        const std::vector<uint32_t> fromPixels = TransitionPixels(std::move(from));
+        const std::vector<uint32_t> toPixels = TransitionPixels(std::move(to));
         return MakeTransition(width, height, fromPixels, toPixels, args, "the transition cannot be made");
     }();
     struct Report {
@@ -58,8 +59,7 @@ int64_t RenderInto(FrameSink &sink, Picture &&from, Picture &&to, const EffectAr
         return FrameCount(transition.get(), "the transition cannot be made");
     }() : -1;
     Timeline timeline(count, pacing.delayMs, pacing.maxFrames, pacing.fps);
-    // The transition keeps its own copies, so the pictures' copies become the frame buffers.
-    FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
+    FrameWriter writer(sink, static_cast<size_t>(width) * static_cast<size_t>(height));
     // False only for a frame past the end, which frames 0 and 1 never are.
     auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
         zefx_picture out{width, height, width * 4, writer.Buffer()};
