@@ -9,8 +9,8 @@ namespace zefx::cli {
 
 void ReturnFrameBuffersWhenFreed() {
 #if defined(__GLIBC__)
-    // Below a 1920x1080 frame (8.3 MB), above what the encoders allocate per frame.
-    constexpr int kMappedBlockBytes = 8 << 20;
+    // Below a 1920x1080 frame (8.3 MB) and a 3840x2160 raw video frame (12.4 MB).
+    constexpr int kMappedBlockBytes = 4 << 20;
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 #endif
 }
