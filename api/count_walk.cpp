@@ -9,7 +9,7 @@ int32_t CountPlane(const PlaneInput &input, std::unique_ptr<PlaneSurfaces> *surf
     if (*surfaces == nullptr) return EFX_ERR_RESOURCE;
     ClaimedFrame notes;
     if (int32_t result = RunNoting(input, **surfaces, &notes); result != EFX_SUCCESS) return result;
-    return SettleEnd(input, std::move(notes), (*surfaces)->destination, end);
+    return SettleEnd(input, std::move(notes), **surfaces, end);
 }
 
 }  // namespace zefx::api

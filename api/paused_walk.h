@@ -45,7 +45,7 @@ public:
     void Request(int64_t index);
     // Waits until the run pauses at the report asked for: EFX_SUCCESS, and frame() shows
     // that report's destination until the next Request; kRunEnded when the run returned
-    // first (destination() then holds the end, and TakeNotes() what the end rule needs);
+    // first (surfaces().destination then holds the end, and TakeNotes() what the end rule needs);
     // or the run's own failure code. Request and Wait are apart so that two walks can draw
     // towards their frames at once.
     int32_t Wait();
@@ -56,7 +56,7 @@ public:
     double progress() const { return shownProgress_; }
     // The destination's pixels (0x00RRGGBB in the low bits), while the run waits.
     const uint32_t *frame() const { return surfaces_->destination.bits(); }
-    const PlaneSurface &destination() const { return surfaces_->destination; }
+    const PlaneSurfaces &surfaces() const { return *surfaces_; }
     // What the run noted for the end rule, once Wait answered kRunEnded.
     ClaimedFrame TakeNotes() { return std::move(notes_); }
 

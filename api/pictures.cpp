@@ -1,6 +1,5 @@
 #include "api/pictures.h"
 
-#include <cstring>
 
 namespace zefx::api {
 
@@ -38,27 +37,33 @@ bool HasTranslucency(const zefx_picture &picture) {
 
 namespace {
 
+uint32_t ColourOf(uint32_t v) { return v & 0xFFFFFFu; }
+uint32_t AlphaOf(uint32_t v) { return (v >> 24) * 0x010101u; }
+
 // The picture's pixels, row by row without the row padding, each as `of` makes it.
 template <typename PixelOf>
-std::vector<uint32_t> Plane(const zefx_picture &picture, PixelOf of) {
+void CopyPlane(const zefx_picture &picture, uint32_t *plane, PixelOf of) {
     const size_t width = static_cast<size_t>(picture.width);
-    std::vector<uint32_t> plane(width * static_cast<size_t>(picture.height));
     for (int32_t y = 0; y < picture.height; y++) {
         const uint32_t *row = Row(picture, y);
-        uint32_t *to = plane.data() + y * width;
+        uint32_t *to = plane + y * width;
         for (size_t x = 0; x < width; x++) to[x] = of(row[x]);
     }
-    return plane;
 }
 
 }  // namespace
 
-std::vector<uint32_t> ColourPlane(const zefx_picture &picture) {
-    return Plane(picture, [](uint32_t v) { return v & 0xFFFFFFu; });
-}
+void CopyColours(const zefx_picture &picture, uint32_t *plane) { CopyPlane(picture, plane, ColourOf); }
 
-std::vector<uint32_t> AlphaPlane(const zefx_picture &picture) {
-    return Plane(picture, [](uint32_t v) { return (v >> 24) * 0x010101u; });
+void CopyAlphas(const zefx_picture &picture, uint32_t *plane) { CopyPlane(picture, plane, AlphaOf); }
+
+void CopyKeyedAlphas(const zefx_picture &to, const zefx_picture &from, uint32_t key, uint32_t *plane) {
+    const size_t width = static_cast<size_t>(to.width);
+    for (int32_t y = 0; y < to.height; y++) {
+        const uint32_t *toRow = Row(to, y), *fromRow = Row(from, y);
+        uint32_t *out = plane + y * width;
+        for (size_t x = 0; x < width; x++) out[x] = AlphaOf(ColourOf(toRow[x]) == key ? fromRow[x] : toRow[x]);
+    }
 }
 
 void WriteFrame(const uint32_t *colour, const uint32_t *alpha, zefx_picture &out) {
@@ -73,12 +78,6 @@ void WriteFrame(const uint32_t *colour, const uint32_t *alpha, zefx_picture &out
             for (size_t x = 0; x < width; x++) row[x] = (c[x] & 0xFFFFFFu) | (a[x] << 24);
         }
     }
-}
-
-void WritePacked(const uint32_t *pixels, zefx_picture &out) {
-    const size_t width = static_cast<size_t>(out.width);
-    for (int32_t y = 0; y < out.height; y++)
-        std::memcpy(Row(out, y), pixels + y * width, width * sizeof(uint32_t));
 }
 
 }  // namespace zefx::api

@@ -5,7 +5,6 @@
 #include <zefx/transition.h>
 
 #include <cstdint>
-#include <vector>
 
 namespace zefx::api {
 
@@ -19,16 +18,17 @@ int32_t CheckPicture(const zefx_picture *picture);
 
 // True when any pixel's alpha byte is not 0xFF.
 bool HasTranslucency(const zefx_picture &picture);
-// The colours in the low 24 bits, the top byte cleared as the drawing layer holds them, rows
-// packed.
-std::vector<uint32_t> ColourPlane(const zefx_picture &picture);
-// Each alpha byte A as the grey 0x00AAAAAA, rows packed.
-std::vector<uint32_t> AlphaPlane(const zefx_picture &picture);
+// Into `plane` (width * height pixels, rows packed, every one overwritten): the colours in
+// the low 24 bits, the top byte cleared as the drawing layer holds them.
+void CopyColours(const zefx_picture &picture, uint32_t *plane);
+// Into `plane` as CopyColours: each alpha byte A as the grey 0x00AAAAAA.
+void CopyAlphas(const zefx_picture &picture, uint32_t *plane);
+// As CopyAlphas of `to`, but FROM's alpha where TO's colour is `key` (0x00RRGGBB): a keyed
+// pixel of TO shows FROM, so its alpha must too.
+void CopyKeyedAlphas(const zefx_picture &to, const zefx_picture &from, uint32_t key, uint32_t *plane);
 
 // Writes the colours of `colour` with the alpha of `alpha` (its low byte; null: 0xFF) into
 // the picture's rows, never past its width.
 void WriteFrame(const uint32_t *colour, const uint32_t *alpha, zefx_picture &out);
-// Writes packed 0xAARRGGBB pixels into the picture's rows.
-void WritePacked(const uint32_t *pixels, zefx_picture &out);
 
 }  // namespace zefx::api

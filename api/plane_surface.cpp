@@ -4,10 +4,15 @@
 
 namespace zefx::api {
 
-bool PlaneSurface::Create(int32_t width, int32_t height, const uint32_t *pixels) {
+bool PlaneSurface::Make(int32_t width, int32_t height) {
     if (!surface_.Make(nullptr, width, height, ScratchSurface::Depth::kTrue)) return false;
     width_ = width;
     height_ = height;
+    return true;
+}
+
+bool PlaneSurface::Create(int32_t width, int32_t height, const uint32_t *pixels) {
+    if (!Make(width, height)) return false;
     Load(pixels);
     return true;
 }

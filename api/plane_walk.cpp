@@ -23,7 +23,7 @@ int32_t RunPasses(PlaneSurfaces &surfaces, const PlaneInput &input, uint32_t *cu
         if (current != nullptr) *current = pass;
         // No delay: the frames are taken at the reports, and their pacing is the caller's.
         int32_t result = Z_EfxEffectBlt(surfaces.destination.dc(), 0, 0, input.width, input.height,
-                                        surfaces.source.dc(), 0, 0, c.effect, c.step, 0, pass, passes, c.colorKeyOn,
+                                        surfaces.source->dc(), 0, 0, c.effect, c.step, 0, pass, passes, c.colorKeyOn,
                                         c.colorKey, c.barWidth, c.bar, c.rop);
         if (result != EFX_SUCCESS) return result;
     }

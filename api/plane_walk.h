@@ -25,21 +25,34 @@ struct EffectCall {
     DWORD rop = SRCCOPY;
 };
 
-// A plane's pictures (width * height pixels 0x00RRGGBB, owned by the caller) and its call.
+// A plane's pictures and its call: FROM (width * height pixels 0x00RRGGBB, rows packed) and
+// TO as a surface no run draws on, both owned by the transition, which outlives every run.
 struct PlaneInput {
     int32_t width = 0, height = 0;
     const uint32_t *from = nullptr;
-    const uint32_t *to = nullptr;
+    const PlaneSurface *to = nullptr;
     EffectCall call;
 };
 
-// The destination and source surfaces of one run, loaded with FROM and TO. No run draws on
-// the source, so a later run only loads FROM into the destination again.
+// The destination and source surfaces of one run, the destination loaded with FROM. No run
+// draws on the source, so every run of a plane reads TO from the one surface, and a later
+// run only loads FROM into the destination again.
 struct PlaneSurfaces {
-    PlaneSurface destination, source;
-    bool Create(const PlaneInput &input) {
-        return destination.Create(input.width, input.height, input.from) &&
-               source.Create(input.width, input.height, input.to);
+    PlaneSurface destination;
+    const PlaneSurface *source = nullptr;
+    // A copy of TO for a run beside one of the same plane paused part way: the paused call
+    // may have changed the shared surface's attributes for the time it runs.
+    PlaneSurface ownSource;
+
+    // FROM in a new destination; the source is `to` (null: the input's).
+    bool Create(const PlaneInput &input, const PlaneSurface *to = nullptr) {
+        source = to != nullptr ? to : input.to;
+        return destination.Create(input.width, input.height, input.from);
+    }
+    // As Create, with TO copied into a source of the run's own.
+    bool CreateApart(const PlaneInput &input) {
+        if (!ownSource.Create(input.width, input.height, input.to->bits())) return false;
+        return Create(input, &ownSource);
     }
 };
 

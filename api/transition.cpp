@@ -51,26 +51,31 @@ zefx::api::EffectCall AlphaCall(const zefx_options &opts) {
     return call;
 }
 
+// FROM's plane into a packed buffer and TO's straight into its surface, one copy each.
 int32_t Build(zefx_transition &t, const zefx_picture &from, const zefx_picture &to, const zefx_options &opts) {
+    using namespace zefx::api;
     t.width = from.width;
     t.height = from.height;
-    t.translucent = zefx::api::HasTranslucency(from) || zefx::api::HasTranslucency(to);
-    t.colourFrom = zefx::api::ColourPlane(from);
-    t.colourTo = zefx::api::ColourPlane(to);
-    t.colour = {t.width, t.height, t.colourFrom.data(), t.colourTo.data(), ColourCall(opts)};
+    const size_t pixels = static_cast<size_t>(t.width) * static_cast<size_t>(t.height);
+    t.translucent = HasTranslucency(from) || HasTranslucency(to);
+    t.colourFrom.reset(new uint32_t[pixels]);
+    CopyColours(from, t.colourFrom.get());
+    if (!t.colourTo.Make(t.width, t.height)) return EFX_ERR_RESOURCE;
+    CopyColours(to, t.colourTo.bits());
+    t.colour = {t.width, t.height, t.colourFrom.get(), &t.colourTo, ColourCall(opts)};
     if (t.translucent) {
-        t.alphaFrom = zefx::api::AlphaPlane(from);
-        t.alphaTo = zefx::api::AlphaPlane(to);
-        // A keyed pixel of TO shows FROM, so its alpha must too.
-        if (opts.color_key_on != 0) {
-            for (size_t i = 0; i < t.alphaTo.size(); i++)
-                if (t.colourTo[i] == (opts.color_key & 0xFFFFFFu)) t.alphaTo[i] = t.alphaFrom[i];
-        }
-        t.alpha = {t.width, t.height, t.alphaFrom.data(), t.alphaTo.data(), AlphaCall(opts)};
+        t.alphaFrom.reset(new uint32_t[pixels]);
+        CopyAlphas(from, t.alphaFrom.get());
+        if (!t.alphaTo.Make(t.width, t.height)) return EFX_ERR_RESOURCE;
+        if (opts.color_key_on != 0)
+            CopyKeyedAlphas(to, from, opts.color_key & 0xFFFFFFu, t.alphaTo.bits());
+        else
+            CopyAlphas(to, t.alphaTo.bits());
+        t.alpha = {t.width, t.height, t.alphaFrom.get(), &t.alphaTo, AlphaCall(opts)};
     }
 
-    // The surfaces are made now, so that a picture too large for them is refused here; the
-    // first walk starts on them.
+    // The run's surfaces are made now too, so that a picture too large for them is refused
+    // here; the first walk starts on them.
     t.colourSurfaces = zefx::api::SurfacesForRun(t.colour, nullptr);
     if (t.colourSurfaces == nullptr) return EFX_ERR_RESOURCE;
     if (t.translucent) {

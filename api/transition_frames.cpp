@@ -25,15 +25,12 @@ struct Plane {
 Plane ColourOf(zefx_transition &t) { return {t.colour, t.colourSurfaces, t.colourWalk, t.colourEnd}; }
 Plane AlphaOf(zefx_transition &t) { return {t.alpha, t.alphaSurfaces, t.alphaWalk, t.alphaEnd}; }
 
-// Once both planes' ends are known: the frame count and the last frame.
+// Once both planes' ends are known: the frame count.
 int32_t SettleCount(zefx_transition &t) {
     if (t.frameCount != 0 || !t.colourEnd || (t.translucent && !t.alphaEnd)) return EFX_SUCCESS;
     const bool endDiffers = t.colourEnd->endDiffers || (t.translucent && t.alphaEnd->endDiffers);
     const int64_t frames = t.colourEnd->reports + (endDiffers ? 1 : 0);
     if (frames > INT32_MAX) return EFX_ERR_RESOURCE;
-    t.end = std::move(t.colourEnd->end);
-    for (size_t i = 0; i < t.end.size(); i++)
-        t.end[i] = (t.end[i] & 0xFFFFFFu) | (t.translucent ? t.alphaEnd->end[i] << 24 : 0xFF000000u);
     // Frame 0 shows FROM and the last TO, even for a transition that reports nothing.
     t.frameCount = frames < 2 ? 2 : static_cast<int32_t>(frames);
     return EFX_SUCCESS;
@@ -44,6 +41,11 @@ int32_t CountPlaneOf(Plane plane) {
     // A walk that serves frames holds its own pair of surfaces; the count's are then let go,
     // so that the object holds no more than one pair a plane for long.
     std::unique_ptr<PlaneSurfaces> surfaces = std::move(plane.spare);
+    if (plane.walk != nullptr) {
+        // The walk waits inside its call on the plane's TO, so the count reads a copy.
+        surfaces.reset(new PlaneSurfaces);
+        if (!surfaces->CreateApart(plane.input)) return EFX_ERR_RESOURCE;
+    }
     PlaneEnd end;
     const int32_t result = CountPlane(plane.input, &surfaces, &end);
     if (plane.walk == nullptr) plane.spare = std::move(surfaces);
@@ -67,7 +69,7 @@ int32_t LearnEnd(Plane plane) {
     // A run that ends before an end it already told is not the same run.
     if (plane.end) return EFX_ERR_RESOURCE;
     PlaneEnd end;
-    const int32_t result = SettleEnd(plane.input, plane.walk->TakeNotes(), plane.walk->destination(), &end);
+    const int32_t result = SettleEnd(plane.input, plane.walk->TakeNotes(), plane.walk->surfaces(), &end);
     plane.spare = plane.walk->Stop();
     plane.walk.reset();
     if (result != EFX_SUCCESS) return result;
@@ -105,7 +107,7 @@ int32_t WalkTo(zefx_transition &t, int64_t k) {
 }
 
 void WriteEnd(zefx_transition &t, zefx_picture &out) {
-    WritePacked(t.end.data(), out);
+    WriteFrame(t.colourEnd->Pixels(t.colour), t.translucent ? t.alphaEnd->Pixels(t.alpha) : nullptr, out);
     t.progress = 1;
 }
 
@@ -132,7 +134,7 @@ int32_t WriteTransitionFrame(zefx_transition &t, int32_t k, zefx_picture &out) {
     }
     // Every routine makes its first report before it draws, so frame 0 is FROM itself.
     if (k == 0) {
-        WriteFrame(t.colourFrom.data(), t.translucent ? t.alphaFrom.data() : nullptr, out);
+        WriteFrame(t.colourFrom.get(), t.translucent ? t.alphaFrom.get() : nullptr, out);
         t.progress = 0;
         return EFX_SUCCESS;
     }
@@ -156,7 +158,7 @@ int32_t WriteTransitionFrame(zefx_transition &t, int32_t k, zefx_picture &out) {
     }
     // Report k lies before the colours' end, so their walk waits at it.
     const uint32_t *alpha = nullptr;
-    if (t.translucent) alpha = t.alphaEnd && k >= t.alphaEnd->reports ? t.alphaEnd->end.data() : t.alphaWalk->frame();
+    if (t.translucent) alpha = t.alphaEnd && k >= t.alphaEnd->reports ? t.alphaEnd->Pixels(t.alpha) : t.alphaWalk->frame();
     WriteFrame(t.colourWalk->frame(), alpha, out);
     t.progress = t.colourWalk->progress();
     return EFX_SUCCESS;

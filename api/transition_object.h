@@ -17,14 +17,14 @@
 struct zefx_transition {
     int32_t width = 0, height = 0;
     bool translucent = false;  // the alpha plane runs beside the colours
-    std::vector<uint32_t> colourFrom, colourTo;
-    std::vector<uint32_t> alphaFrom, alphaTo;  // only when translucent
+    // FROM's planes, packed, for frame 0 and each run's destination; TO's are the surfaces
+    // every run reads. The alpha planes only when translucent.
+    std::unique_ptr<uint32_t[]> colourFrom, alphaFrom;
+    zefx::api::PlaneSurface colourTo, alphaTo;
     zefx::api::PlaneInput colour, alpha;
     std::optional<zefx::api::PlaneEnd> colourEnd, alphaEnd;
-    // 0 until both planes' ends are known; then the end holds the last frame, 0xAARRGGBB
-    // (and colourEnd's pixels have moved into it).
+    // 0 until both planes' ends are known; the last frame is then made of them.
     int32_t frameCount = 0;
-    std::vector<uint32_t> end;
     double progress = 0;  // of the frame written last
     // The surfaces of the last run that ended, for the next walk to start on.
     std::unique_ptr<zefx::api::PlaneSurfaces> colourSurfaces, alphaSurfaces;

@@ -307,6 +307,31 @@ TEST(FramePipeline, FramesReachTheSinkInOrderAndTheFramesInHandStayBounded) {
     }
 }
 
+// A sink that wants one encoder encodes briefly and writes long: the caller draws into the
+// one buffer while the writer writes, and at most that many frames plus one are in hand.
+class BriefEncodeSink : public NumberingSink {
+    int UsefulWorkers() const override { return 1; }
+};
+
+TEST(FramePipeline, ASinkWantingOneEncoderGetsOneBufferMadeWhenFirstNeeded) {
+    BriefEncodeSink sink;
+    sink.slowWriteUs = 1000;
+    {
+        FrameWriter writer(sink, 4);
+        EXPECT_EQ(writer.buffers(), 1u);
+        for (uint32_t k = 0; k < 30; k++) {
+            uint32_t *buffer = writer.Buffer();
+            buffer[3] = 0;  // the whole frame is there
+            buffer[0] = k;
+            writer.Submit(10, 1);
+        }
+        writer.Flush();
+        EXPECT_LE(sink.mostAlive.load(), 2);
+    }
+    ASSERT_EQ(sink.written.size(), 30u);
+    for (uint32_t k = 0; k < 30; k++) EXPECT_EQ(sink.written[k], k);
+}
+
 // A failure in any stage reaches the caller on its next call with the sink's own message,
 // and the writer then stops every thread.
 TEST(FramePipeline, AnEncoderFailureOnAWorkerComesBackAndStopsEveryThread) {

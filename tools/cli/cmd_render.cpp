@@ -5,6 +5,7 @@
 #include "tools/cli/error.h"
 #include "tools/cli/fit.h"
 #include "tools/cli/flatten.h"
+#include "tools/cli/frame_memory.h"
 #include "tools/cli/frame_rate.h"
 #include "tools/cli/interrupt.h"
 #include "tools/cli/load.h"
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <utility>
 
 namespace zefx::cli {
 
@@ -174,6 +176,7 @@ int RunRender(const Args &args) {
         throw UsageError("unknown effect code " + std::to_string(effect.effect) + " (see zefx list)");
 
     CheckOutputTarget(*out, kind, options.positionals(), output.overwrite);
+    ReturnFrameBuffersWhenFreed();
     const Clock::time_point loading = Clock::now();
     PictureSource from = OpenPicture(options.positionals()[0], maxPixels);
     PictureSource to = OpenPicture(options.positionals()[1], maxPixels);
@@ -211,7 +214,7 @@ int RunRender(const Args &args) {
     ProgressBar bar("rendering " + std::to_string(effect.effect), !quiet && ProgressBar::StderrIsTerminal());
     RenderTimes times;
     RenderInto(
-        sink, fromPicture, toPicture, effect, pacing,
+        sink, std::move(fromPicture), std::move(toPicture), effect, pacing,
         [&](double done) {
             ThrowIfInterrupted();
             bar.Update(done);

@@ -15,6 +15,13 @@ std::vector<uint32_t> TransitionPixels(const Picture &picture) {
     return pixels;
 }
 
+std::vector<uint32_t> TransitionPixels(Picture &&picture) {
+    std::vector<uint32_t> pixels = std::move(picture.pixels);
+    if (!picture.hasAlpha)
+        for (uint32_t &pixel : pixels) pixel |= 0xFF000000u;
+    return pixels;
+}
+
 int32_t FrameCount(const zefx_transition *transition, const std::string &failure) {
     const int32_t count = zefx_transition_frame_count(transition);
     if (count < 0) throw Error(failure + ": " + DescribeResult(count));
@@ -26,8 +33,15 @@ TransitionPtr MakeTransition(const Picture &from, const Picture &to, const Effec
                              const std::string &failure) {
     fromPixels = TransitionPixels(from);
     toPixels = TransitionPixels(to);
-    zefx_picture f{from.width, from.height, from.width * 4, fromPixels.data()};
-    zefx_picture t{to.width, to.height, to.width * 4, toPixels.data()};
+    return MakeTransition(from.width, from.height, fromPixels, toPixels, args, failure);
+}
+
+TransitionPtr MakeTransition(int32_t width, int32_t height, const std::vector<uint32_t> &fromPixels,
+                             const std::vector<uint32_t> &toPixels, const EffectArguments &args,
+                             const std::string &failure) {
+    // The library only reads the pictures.
+    zefx_picture f{width, height, width * 4, const_cast<uint32_t *>(fromPixels.data())};
+    zefx_picture t{width, height, width * 4, const_cast<uint32_t *>(toPixels.data())};
     zefx_options options;
     zefx_options_init(&options);
     options.effect = args.effect;

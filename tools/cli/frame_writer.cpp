@@ -8,8 +8,8 @@ namespace zefx::cli {
 
 namespace {
 
-// What the workers may hold beside the pictures and the transition, which at 3840x2160
-// already take about 400 MB: large frames get fewer workers rather than more memory.
+// What the workers may hold beside the transition, which at 3840x2160 already takes about
+// 100 MB: large frames get fewer workers rather than more memory.
 constexpr size_t kWorkerBudgetBytes = size_t{128} << 20;
 constexpr size_t kFramesPerEncodeWorker = 3;
 
@@ -21,18 +21,20 @@ int EncoderWorkers(size_t bytesPerWorker) {
     return static_cast<int>(std::min<size_t>(static_cast<size_t>(threads), byMemory));
 }
 
-FrameWriter::FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vector<uint32_t> second, int workers)
-    : sink_(sink), stages_(sink.stages()), readsPrevious_(stages_ != nullptr && stages_->ReadsPreviousFrame()) {
-    const size_t frameBytes = first.size() * sizeof(uint32_t);
+FrameWriter::FrameWriter(FrameSink &sink, size_t framePixels, int workers)
+    : sink_(sink), stages_(sink.stages()), readsPrevious_(stages_ != nullptr && stages_->ReadsPreviousFrame()),
+      framePixels_(framePixels) {
+    const size_t frameBytes = framePixels * sizeof(uint32_t);
     const int count = stages_ == nullptr ? 1
                       : workers > 0   ? workers
                                       : std::min(EncoderWorkers(frameBytes * kFramesPerEncodeWorker), stages_->UsefulWorkers());
     // One buffer the caller draws into, one each worker encodes, one kept for the next
-    // frame's encode when it reads the frame before; those past two are made when needed.
-    const size_t maxSlots = std::max<size_t>(2, static_cast<size_t>(count) + 1 + (readsPrevious_ ? 1 : 0));
-    slots_.reserve(maxSlots);
-    slots_.push_back(std::move(first));
-    slots_.push_back(std::move(second));
+    // frame's encode when it reads the frame before. A sink wanting a single encoder says
+    // its encode is a fraction of its write: the caller draws while the writer writes, so
+    // that buffer alone serves both.
+    const bool encodeIsBrief = stages_ != nullptr && stages_->UsefulWorkers() == 1 && !readsPrevious_;
+    const size_t maxSlots =
+        encodeIsBrief ? 1 : std::max<size_t>(2, static_cast<size_t>(count) + 1 + (readsPrevious_ ? 1 : 0));
     slots_.resize(maxSlots);
     uses_.assign(maxSlots, 0);
     // Encoded frames waiting for the writer are bounded too: one beyond the buffers.
@@ -45,6 +47,14 @@ FrameWriter::FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vect
         Stop();
         throw;
     }
+}
+
+FrameWriter::FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vector<uint32_t> second, int workers)
+    : FrameWriter(sink, first.size(), workers) {
+    // Set before any frame is asked for, so no worker reads the slots yet.
+    std::lock_guard<std::mutex> lock(mutex_);
+    slots_[0] = std::move(first);
+    if (slots_.size() > 1) slots_[1] = std::move(second);
 }
 
 FrameWriter::~FrameWriter() { Stop(); }
@@ -152,7 +162,7 @@ uint32_t *FrameWriter::Buffer() {
         RethrowFailure();
         current_ = freeSlot();
         std::vector<uint32_t> &slot = slots_[static_cast<size_t>(current_)];
-        if (slot.empty()) slot.resize(slots_[0].size());
+        if (slot.empty()) slot.resize(framePixels_);
         uses_[static_cast<size_t>(current_)] = 1;
     }
     return slots_[static_cast<size_t>(current_)].data();

@@ -27,10 +27,12 @@ int EncoderWorkers(size_t bytesPerWorker);
 
 class FrameWriter {
 public:
-    // Draws frames into the two buffers given (of one frame each; their contents are
-    // overwritten) and as many more as the workers need, so a caller with picture-sized
-    // scratch can hand it on. workers <= 0: EncoderWorkers for about three frames a worker
-    // (the frame, the encoder's planes and what it makes).
+    // Draws frames of `framePixels` pixels into buffers it makes when first needed, as many
+    // as the workers need. workers <= 0: EncoderWorkers for about three frames a worker (the
+    // frame, the encoder's planes and what it makes).
+    FrameWriter(FrameSink &sink, size_t framePixels, int workers = 0);
+    // As above, starting with the two buffers given (of one frame each; their contents are
+    // overwritten), so a caller with frame-sized scratch can hand it on.
     FrameWriter(FrameSink &sink, std::vector<uint32_t> first, std::vector<uint32_t> second, int workers = 0);
     // Stops the threads after the frames in hand, writing nothing more; no thread is left.
     ~FrameWriter();
@@ -71,7 +73,8 @@ private:
     FrameSink &sink_;
     FrameStages *stages_;  // null: every frame goes through Add on the one worker
     bool readsPrevious_;
-    std::vector<std::vector<uint32_t>> slots_;
+    size_t framePixels_;
+    std::vector<std::vector<uint32_t>> slots_;  // an empty one is made when first needed
     std::vector<int> uses_;    // a slot is free at 0
     int current_ = -1;         // the slot handed out by Buffer, not yet submitted
     int lastSlot_ = -1;        // the slot of the frame submitted last

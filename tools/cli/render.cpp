@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zefx::cli {
 
@@ -22,6 +23,11 @@ int64_t CountFrames(const Picture &from, const Picture &to, const EffectArgument
 
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
                    const Pacing &pacing, const std::function<void(double)> &onProgress, RenderTimes *times) {
+    return RenderInto(sink, Picture(from), Picture(to), args, pacing, onProgress, times);
+}
+
+int64_t RenderInto(FrameSink &sink, Picture &&from, Picture &&to, const EffectArguments &args, const Pacing &pacing,
+                   const std::function<void(double)> &onProgress, RenderTimes *times) {
     using Clock = std::chrono::steady_clock;
     Clock::duration spent{};
     struct Timer {
@@ -29,10 +35,14 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
         Clock::time_point start = Clock::now();
         ~Timer() { total += Clock::now() - start; }
     };
-    std::vector<uint32_t> fromPixels, toPixels;
+    const int32_t width = from.width, height = from.height;
+    // The transition keeps its own copies: the pictures' pixels go once it is made, before
+    // the count draws, and the frame writer makes its buffers when the frames come.
     TransitionPtr transition = [&] {
         Timer timer{spent};
-        return MakeTransition(from, to, args, fromPixels, toPixels, "the transition cannot be made");
+        const std::vector<uint32_t> fromPixels = TransitionPixels(std::move(from));
+        const std::vector<uint32_t> toPixels = TransitionPixels(std::move(to));
+        return MakeTransition(width, height, fromPixels, toPixels, args, "the transition cannot be made");
     }();
     struct Report {
         RenderTimes *times;
@@ -49,11 +59,10 @@ int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, cons
         return FrameCount(transition.get(), "the transition cannot be made");
     }() : -1;
     Timeline timeline(count, pacing.delayMs, pacing.maxFrames, pacing.fps);
-    // The transition keeps its own copies, so the pictures' copies become the frame buffers.
-    FrameWriter writer(sink, std::move(fromPixels), std::move(toPixels));
+    FrameWriter writer(sink, static_cast<size_t>(width) * static_cast<size_t>(height));
     // False only for a frame past the end, which frames 0 and 1 never are.
     auto submit = [&](int64_t k, double durationMs, int64_t repeats) {
-        zefx_picture out{from.width, from.height, from.width * 4, writer.Buffer()};
+        zefx_picture out{width, height, width * 4, writer.Buffer()};
         int32_t result = [&] {
             Timer timer{spent};
             return zefx_transition_frame(transition.get(), static_cast<int32_t>(k), &out);

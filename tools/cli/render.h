@@ -49,5 +49,9 @@ struct RenderTimes {
 int64_t RenderInto(FrameSink &sink, const Picture &from, const Picture &to, const EffectArguments &args,
                    const Pacing &pacing, const std::function<void(double)> &onProgress,
                    RenderTimes *times = nullptr);
+// The same, taking the pictures: their pixels become the transition's input and are freed
+// once it has made its copies, so the render holds none of its own beside them.
+int64_t RenderInto(FrameSink &sink, Picture &&from, Picture &&to, const EffectArguments &args, const Pacing &pacing,
+                   const std::function<void(double)> &onProgress, RenderTimes *times = nullptr);
 
 }  // namespace zefx::cli
