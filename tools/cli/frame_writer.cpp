@@ -9,8 +9,9 @@ namespace zefx::cli {
 namespace {
 
 // What the workers may hold beside the transition, which at 3840x2160 already takes about
-// 100 MB: large frames get fewer workers rather than more memory.
-constexpr size_t kWorkerBudgetBytes = size_t{128} << 20;
+// 100 MB: large frames get fewer workers rather than more memory. At 1920x1080 this allows
+// four WebP workers, which keep a render within what ffmpeg holds for the same job.
+constexpr size_t kWorkerBudgetBytes = size_t{100} << 20;
 constexpr size_t kFramesPerEncodeWorker = 3;
 
 }  // namespace
