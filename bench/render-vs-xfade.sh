@@ -63,5 +63,5 @@ for pair in "${pairs[@]}"; do
       printf "| %s (%s) | %s | %.1f | %.1f | %.1f | %.1f× | %.1f× |\n", c, s, x, n / z, n / f1, n / fa, f1 / z, fa / z }'
 done
 echo
-echo "zefx render draws on one thread (it has no thread option); the whole run is timed, start-up and the"
-echo "conversion to 4:2:0 included, best of $rounds interleaved runs each."
+echo "zefx render runs as a user runs it, on every core (its default; --threads sets the count); the whole"
+echo "run is timed, start-up and the conversion to 4:2:0 included, best of $rounds interleaved runs each."
