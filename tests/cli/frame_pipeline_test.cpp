@@ -6,6 +6,7 @@
 
 #include "photo_like.h"
 #include "scratch.h"
+#include "webp_frames.h"
 
 #include "tools/cli/error.h"
 #include "tools/cli/frame_writer.h"
@@ -13,7 +14,6 @@
 #include "tools/cli/sink.h"
 
 #include <gtest/gtest.h>
-#include <webp/demux.h>
 #include <zefx/transition.h>
 
 #include <atomic>
@@ -158,28 +158,16 @@ struct DecodedWebp {
 };
 
 DecodedWebp DecodeWebp(const std::string &path) {
-    const std::string bytes = ReadAll(path);
-    WebPData data{reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()};
-    WebPAnimDecoderOptions options;
-    WebPAnimDecoderOptionsInit(&options);
-    options.color_mode = MODE_BGRA;
+    test::WebpAnimation animation = test::DecodeWebpAnimation(path);
     DecodedWebp out;
-    WebPAnimDecoder *decoder = WebPAnimDecoderNew(&data, &options);
-    if (decoder == nullptr) return out;
-    WebPAnimInfo info;
-    WebPAnimDecoderGetInfo(decoder, &info);
-    out.loopCount = info.loop_count;
-    uint8_t *buffer;
-    int timestamp;
-    while (WebPAnimDecoderGetNext(decoder, &buffer, &timestamp)) {
-        Picture p(static_cast<int32_t>(info.canvas_width), static_cast<int32_t>(info.canvas_height));
-        const uint32_t *words = reinterpret_cast<const uint32_t *>(buffer);
-        p.pixels.assign(words, words + p.pixels.size());
+    for (std::vector<uint32_t> &canvas : animation.canvases) {
+        Picture p(animation.width, animation.height);
+        p.pixels = std::move(canvas);
         out.frames.push_back(std::move(p));
-        out.timestamps.push_back(timestamp);
     }
-    out.ok = true;
-    WebPAnimDecoderDelete(decoder);
+    out.timestamps = std::move(animation.timestamps);
+    out.loopCount = animation.loopCount;
+    out.ok = animation.ok;
     return out;
 }
 

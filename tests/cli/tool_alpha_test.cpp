@@ -6,6 +6,7 @@
 
 #include "gif_frames.h"
 #include "picture_fixtures.h"
+#include "webp_frames.h"
 
 #include "tools/cli/decode.h"
 #include "tools/cli/fit.h"
@@ -13,7 +14,6 @@
 #include "tools/cli/load.h"
 #include "tools/cli/sink.h"
 
-#include <webp/demux.h>
 #include <zefx/transition.h>
 
 #include <gtest/gtest.h>
@@ -113,31 +113,9 @@ Frames WithoutRepeats(const Frames &frames) {
     return out;
 }
 
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::ReadAll;
 
-Frames DecodeWebp(const std::string &path) {
-    std::string bytes = ReadAll(path);
-    WebPData data{reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()};
-    WebPAnimDecoderOptions options;
-    WebPAnimDecoderOptionsInit(&options);
-    options.color_mode = MODE_BGRA;  // not premultiplied: the words are 0xAARRGGBB
-    WebPAnimDecoder *decoder = WebPAnimDecoderNew(&data, &options);
-    Frames frames;
-    if (decoder == nullptr) return frames;
-    uint8_t *buffer = nullptr;
-    int timestamp = 0;
-    while (WebPAnimDecoderGetNext(decoder, &buffer, &timestamp)) {
-        const uint32_t *words = reinterpret_cast<const uint32_t *>(buffer);
-        frames.emplace_back(words, words + kW * kH);
-    }
-    WebPAnimDecoderDelete(decoder);
-    return frames;
-}
+Frames DecodeWebp(const std::string &path) { return test::DecodeWebpAnimation(path).canvases; }
 
 Frames DecodeGifScreens(const std::string &path) {
     Frames frames;

@@ -13,6 +13,7 @@
 #include "gif_frames.h"
 #include "picture_fixtures.h"
 #include "support.h"
+#include "webp_frames.h"
 #include "tools/cli/demo_pictures.h"
 #include "tools/cli/encode_png.h"
 
@@ -20,7 +21,6 @@
 
 #include <gif_lib.h>
 #include <jpeglib.h>
-#include <webp/demux.h>
 #include <webp/encode.h>
 
 #include "scratch.h"
@@ -90,25 +90,13 @@ std::string RenderArgs(const std::string &out) {
 
 // Every frame of an animated WebP as 0xAARRGGBB pictures.
 std::vector<Picture> DecodeWebpFrames(const std::string &path) {
-    std::string bytes = ReadAll(path);
-    WebPData data{reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()};
-    WebPAnimDecoderOptions options;
-    WebPAnimDecoderOptionsInit(&options);
-    options.color_mode = MODE_BGRA;
-    WebPAnimDecoder *decoder = WebPAnimDecoderNew(&data, &options);
+    zefx::test::WebpAnimation animation = zefx::test::DecodeWebpAnimation(path);
     std::vector<Picture> frames;
-    if (decoder == nullptr) return frames;
-    WebPAnimInfo info;
-    WebPAnimDecoderGetInfo(decoder, &info);
-    uint8_t *buffer;
-    int timestamp;
-    while (WebPAnimDecoderGetNext(decoder, &buffer, &timestamp)) {
-        Picture p(static_cast<int32_t>(info.canvas_width), static_cast<int32_t>(info.canvas_height));
-        const uint32_t *words = reinterpret_cast<const uint32_t *>(buffer);
-        p.pixels.assign(words, words + p.pixels.size());
+    for (std::vector<uint32_t> &canvas : animation.canvases) {
+        Picture p(animation.width, animation.height);
+        p.pixels = std::move(canvas);
         frames.push_back(std::move(p));
     }
-    WebPAnimDecoderDelete(decoder);
     return frames;
 }
 
