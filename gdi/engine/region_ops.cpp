@@ -220,33 +220,21 @@ bool Sweep(const Rgn &a, const Rgn &b, Rgn &out) {
     if (!sink.ok()) return false;
     int32_t ybot = std::min(r1->y1, r2->y1);
     size_t previous = 0;
+    // The rows of one region's band above where the other's band starts, when the operation
+    // keeps what only that region covers.
+    auto appendAlone = [&](const Box *band, const Box *bandEnd, int32_t otherTop) {
+        const int32_t top = std::max(band->y1, ybot), bottom = std::min(band->y2, otherTop);
+        if (top == bottom) return;
+        const size_t current = sink.size();
+        AppendBandRows(sink, band, bandEnd, top, bottom);
+        previous = sink.coalesce(previous, current);
+    };
     do {
         const Box *e1 = BandEnd(r1, end1), *e2 = BandEnd(r2, end2);
         const int32_t y1a = r1->y1, y1b = r2->y1;
-        int32_t ytop;
-        if (y1a < y1b) {
-            if (keepOnlyA) {
-                const int32_t top = std::max(y1a, ybot), bottom = std::min(r1->y2, y1b);
-                if (top != bottom) {
-                    const size_t current = sink.size();
-                    AppendBandRows(sink, r1, e1, top, bottom);
-                    previous = sink.coalesce(previous, current);
-                }
-            }
-            ytop = y1b;
-        } else if (y1b < y1a) {
-            if (keepOnlyB) {
-                const int32_t top = std::max(y1b, ybot), bottom = std::min(r2->y2, y1a);
-                if (top != bottom) {
-                    const size_t current = sink.size();
-                    AppendBandRows(sink, r2, e2, top, bottom);
-                    previous = sink.coalesce(previous, current);
-                }
-            }
-            ytop = y1a;
-        } else {
-            ytop = y1a;
-        }
+        if (y1a < y1b && keepOnlyA) appendAlone(r1, e1, y1b);
+        if (y1b < y1a && keepOnlyB) appendAlone(r2, e2, y1a);
+        const int32_t ytop = std::max(y1a, y1b);
         ybot = std::min(r1->y2, r2->y2);
         if (ybot > ytop) {
             const size_t current = sink.size();
