@@ -75,12 +75,21 @@ void SrcCopyColumn(benchmark::State &state) {
     state.counters["pixels"] = kH;
 }
 
+// The bare loops below: `bytes` of each row of the column at x, from the top or the bottom.
+template <size_t Bytes>
+void CopyColumnRows(Surface &dst, const Surface &src, int x, bool fromBottom) {
+    if (fromBottom)
+        for (int y = kH - 1; y >= 0; y--) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], Bytes);
+    else
+        for (int y = 0; y < kH; y++) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], Bytes);
+}
+
 // The same column walk written as a bare loop: what the memory costs without any call.
 void ColumnLoop(benchmark::State &state) {
     Surface src(kW, kH), dst(kW, kH);
     int x = 0;
     for (auto _ : state) {
-        for (int y = 0; y < kH; y++) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        CopyColumnRows<4>(dst, src, x, false);
         benchmark::ClobberMemory();
         x = (x + 1) % kW;
     }
@@ -96,10 +105,7 @@ void ColumnLoopAlternating(benchmark::State &state) {
     int x = 0;
     bool up = false;
     for (auto _ : state) {
-        if (up)
-            for (int y = kH - 1; y >= 0; y--) dst.bits[y * kW + x] = src.bits[y * kW + x];
-        else
-            for (int y = 0; y < kH; y++) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        CopyColumnRows<4>(dst, src, x, up);
         benchmark::ClobberMemory();
         up = !up;
         x = (x + 1) % kW;
@@ -116,10 +122,7 @@ void SameColumnLoop(benchmark::State &state) {
     constexpr int x = 960;
     bool up = false;
     for (auto _ : state) {
-        if (Alternate && up)
-            for (int y = kH - 1; y >= 0; y--) dst.bits[y * kW + x] = src.bits[y * kW + x];
-        else
-            for (int y = 0; y < kH; y++) dst.bits[y * kW + x] = src.bits[y * kW + x];
+        CopyColumnRows<4>(dst, src, x, Alternate && up);
         benchmark::ClobberMemory();
         up = !up;
     }
@@ -135,10 +138,7 @@ void Strips8Loop(benchmark::State &state) {
     for (auto _ : state) {
         for (int first : {0, 8})
             for (int x = first; x < kW; x += 16) {
-                if (Alternate && up)
-                    for (int y = kH - 1; y >= 0; y--) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
-                else
-                    for (int y = 0; y < kH; y++) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
+                CopyColumnRows<32>(dst, src, x, Alternate && up);
                 benchmark::ClobberMemory();
                 up = !up;
             }
@@ -154,10 +154,7 @@ void AdjacentStrips8Loop(benchmark::State &state) {
     bool up = false;
     int x = 0;
     for (auto _ : state) {
-        if (Alternate && up)
-            for (int y = kH - 1; y >= 0; y--) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
-        else
-            for (int y = 0; y < kH; y++) std::memcpy(&dst.bits[y * kW + x], &src.bits[y * kW + x], 32);
+        CopyColumnRows<32>(dst, src, x, Alternate && up);
         benchmark::ClobberMemory();
         up = !up;
         x = (x + 8) % kW;
